@@ -1,0 +1,61 @@
+# Compile options shared by every target of the project.
+function(halvane_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(HALVANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(HALVANE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                             -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
+  endif()
+endfunction()
+
+# One folder of the library: an object library of every .cpp in it (subfolders included), so
+# that the layers build and test on their own and `halvane` gathers them into one library.
+function(halvane_module name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(ARG_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+  halvane_options(${name})
+endfunction()
+
+# A GoogleTest executable of every .cpp in the calling folder (not its subfolders), linked
+# with the given modules.
+function(halvane_test name)
+  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_MODULES} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE HALVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             HALVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  halvane_options(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A Google Benchmark executable of every .cpp in the calling folder.
+function(halvane_bench name)
+  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_MODULES} benchmark::benchmark benchmark::benchmark_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+  target_compile_definitions(${name} PRIVATE HALVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  halvane_options(${name})
+endfunction()
+
+# Adds every folder below the calling one that has a CMakeLists.txt of its own.
+function(halvane_add_subfolders)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(list_file ${lists})
+    get_filename_component(dir ${list_file} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()

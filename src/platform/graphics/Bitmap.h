@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Types.h"
+
+class TCanvas;
+
+enum TTransparentMode : uint8_t { tmAuto, tmFixed };
+
+// A 32-bit image in plain memory: rows top-down, Width() pixels a row, 0x00RRGGBB.
+class TBitmap {
+ public:
+  TBitmap();
+  TBitmap(int width, int height);
+  ~TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  // Resizing keeps the top-left part of the image; pixels that appear are white.
+  void SetWidth(int value) { SetSize(value, FHeight); }
+  void SetHeight(int value) { SetSize(FWidth, value); }
+  void SetSize(int width, int height);
+  bool Empty() const { return FWidth == 0 || FHeight == 0; }
+
+  TCanvas& Canvas();
+
+  TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
+  const TPixel* ScanLine(int y) const { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
+  TPixel* Pixels() { return FPixels.data(); }
+  const TPixel* Pixels() const { return FPixels.data(); }
+
+  // The bottom-left pixel's colour unless the application fixed one (which sets tmFixed);
+  // clDefault as the fixed colour goes back to tmAuto.
+  TColor TransparentColor() const;
+  void SetTransparentColor(TColor value);
+  TTransparentMode TransparentMode() const { return FTransparentMode; }
+  void SetTransparentMode(TTransparentMode value) { FTransparentMode = value; }
+
+  // The transparency mask: a bitmap of the same size, white (0x00FFFFFF) where the pixel has
+  // the transparent colour, black elsewhere.
+  std::unique_ptr<TBitmap> MaskHandle() const;
+
+  // Copies size, pixels and transparency settings; nullptr empties this bitmap.
+  void Assign(const TBitmap* source);
+  bool SamePixels(const TBitmap& other) const;
+
+  // Loading decodes first, so a failure (EImageError) leaves the bitmap as it was.
+  void LoadFromFile(const AnsiString& path);
+  void LoadFromBytes(const std::vector<uint8_t>& bytes, const AnsiString& source);
+  // By extension: ".png" writes PNG, anything else BMP.
+  void SaveToFile(const AnsiString& path) const;
+  std::vector<uint8_t> SaveToBmpBytes() const;
+
+  // Called after Assign, a load and SetSize, so that an owner (an image control) can repaint.
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+
+  int FWidth = 0;
+  int FHeight = 0;
+  std::vector<TPixel> FPixels;
+  TColor FTransparentColor = clDefault;
+  TTransparentMode FTransparentMode = tmAuto;
+  std::unique_ptr<TCanvas> FCanvas;
+};

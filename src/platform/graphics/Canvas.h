@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Types.h"
+
+enum TBrushStyle : uint8_t { bsSolid, bsClear };
+
+class TBrush {
+ public:
+  TColor Color() const { return FColor; }
+  // Assigning a colour makes the brush solid again, as the class library's brush does.
+  void SetColor(TColor value) {
+    FColor = value;
+    FStyle = bsSolid;
+  }
+  TBrushStyle Style() const { return FStyle; }
+  void SetStyle(TBrushStyle value) { FStyle = value; }
+
+ private:
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+};
+
+class TPen {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor value) { FColor = value; }
+
+ private:
+  TColor FColor = clBlack;
+};
+
+// Where a canvas draws: a bitmap, the offset of the canvas's (0, 0) in it, and the clip in
+// bitmap coordinates (already inside the bitmap). No bitmap: drawing does nothing, reading
+// gives black.
+struct TCanvasSurface {
+  TBitmap* Bitmap = nullptr;
+  TPoint Origin;
+  TRect Clip;
+};
+
+// Drawing on a bitmap, or on a control's place on its form's surface. Coordinates are the
+// canvas's own; everything is clipped, so nothing is ever read or written out of bounds.
+class TCanvas {
+ public:
+  explicit TCanvas(TBitmap& bitmap);
+  // A canvas whose place is found anew for every operation (a control that moves).
+  explicit TCanvas(std::function<TCanvasSurface()> locate);
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TBrush& Brush() { return FBrush; }
+  TPen& Pen() { return FPen; }
+  TFont& Font() { return FFont; }
+
+  // Fills with the brush colour whatever the brush style, right and bottom edges excluded.
+  void FillRect(const TRect& rect);
+  // Copies sourceRect of source onto dest; pixel for pixel when the sizes match, else stretched
+  // by nearest neighbour (a negative extent mirrors).
+  void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+  // The whole bitmap, unscaled, top-left corner at (x, y).
+  void Draw(int x, int y, const TBitmap& bitmap);
+  void MoveTo(int x, int y);
+  // A one-pixel line in the pen colour from the pen position to (x, y): start pixel drawn, end
+  // pixel not; the pen position becomes (x, y).
+  void LineTo(int x, int y);
+  TPoint PenPos() const { return FPenPos; }
+  TColor Pixel(int x, int y);
+  void SetPixel(int x, int y, TColor color);
+
+  // With a solid brush the text cell is filled with the brush colour first; with bsClear not.
+  void TextOut(int x, int y, const AnsiString& text);
+  int TextWidth(const AnsiString& text);
+  int TextHeight(const AnsiString& text);
+
+  TCanvasSurface Surface() const;
+
+ private:
+  std::function<TCanvasSurface()> FLocate;
+  TBrush FBrush;
+  TPen FPen;
+  TFont FFont;
+  TPoint FPenPos;
+};

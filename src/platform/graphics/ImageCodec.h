@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Types.h"
+
+// Decoded images as plain top-down rows of 0x00RRGGBB pixels.
+struct TRawImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<TPixel> Pixels;  // Width * Height, row 0 at the top
+};
+
+// Every failure names the source (a file name, or a description such as "Bitmap.Data") and what
+// is wrong: "icon.bmp: truncated pixel data", "x.png: not a PNG or BMP image".
+class EImageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr uint64_t MaxImagePixelBytes = 256ull * 1024 * 1024;
+
+namespace ImageCodec {
+
+// BMP: 1, 4, 8, 24 and 32 bits per pixel; bottom-up and top-down; uncompressed, RLE4 and RLE8.
+TRawImage DecodeBmp(const std::vector<uint8_t>& bytes, const AnsiString& source);
+// A 24-bit bottom-up BMP file, or 4-bit with a palette when `fourBit` (16 colours at most).
+std::vector<uint8_t> EncodeBmp(const TRawImage& image, bool fourBit = false);
+TRawImage DecodePng(const std::vector<uint8_t>& bytes, const AnsiString& source);
+std::vector<uint8_t> EncodePng(const TRawImage& image);
+
+// By content: PNG signature or "BM".
+TRawImage Decode(const std::vector<uint8_t>& bytes, const AnsiString& source);
+
+std::vector<uint8_t> ReadFile(const AnsiString& path);
+void WriteFile(const AnsiString& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace ImageCodec

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Byte strings, as the classic class library keeps captions: one character is one byte.
+using AnsiString = std::string;
+
+struct TPoint {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Right and Bottom are exclusive.
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+  bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+  TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+inline TPoint Point(int x, int y) { return {x, y}; }
+inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TRect Bounds(int left, int top, int width, int height) {
+  return {left, top, left + width, top + height};
+}
+// The common part of two rectangles; an empty result may have any coordinates.
+TRect IntersectRect(const TRect& a, const TRect& b);
+// The smallest rectangle holding both; an empty rectangle adds nothing.
+TRect UnionRect(const TRect& a, const TRect& b);
+bool RectsOverlap(const TRect& a, const TRect& b);
+
+// A set over a small enumeration (at most 32 members), as the classic `set of` types.
+template <class E>
+class TSet {
+ public:
+  constexpr TSet() = default;
+  constexpr TSet(std::initializer_list<E> members) {
+    for (E m : members) FBits |= Bit(m);
+  }
+  constexpr bool Contains(E m) const { return (FBits & Bit(m)) != 0; }
+  constexpr TSet& Include(E m) {
+    FBits |= Bit(m);
+    return *this;
+  }
+  constexpr TSet& Exclude(E m) {
+    FBits &= ~Bit(m);
+    return *this;
+  }
+  constexpr bool Empty() const { return FBits == 0; }
+  constexpr uint32_t Bits() const { return FBits; }
+  static constexpr TSet FromBits(uint32_t bits) {
+    TSet s;
+    s.FBits = bits;
+    return s;
+  }
+  friend constexpr bool operator==(TSet, TSet) = default;
+
+ private:
+  static constexpr uint32_t Bit(E m) { return 1u << static_cast<unsigned>(m); }
+  uint32_t FBits = 0;
+};
+
+// a * b / c with a 64-bit intermediate, rounded to the nearest integer with halves away
+// from zero (2.5 gives 3, -2.5 gives -3); -1 when c is 0.
+int MulDiv(int a, int b, int c);
+
+// Remove leading or trailing characters whose code, read as unsigned, is 32 or less.
+AnsiString TrimLeft(const AnsiString& s);
+AnsiString TrimRight(const AnsiString& s);
+
+// An ordered list of strings, as the class library's TStringList (unsorted).
+class TStringList {
+ public:
+  int Count() const { return static_cast<int>(FItems.size()); }
+  void Clear() { FItems.clear(); }
+  int Add(const AnsiString& s) {
+    FItems.push_back(s);
+    return Count() - 1;
+  }
+  const AnsiString& Strings(int index) const { return FItems.at(static_cast<size_t>(index)); }
+  void SetStrings(int index, const AnsiString& s) { FItems.at(static_cast<size_t>(index)) = s; }
+  const std::vector<AnsiString>& Items() const { return FItems; }
+
+ private:
+  std::vector<AnsiString> FItems;
+};
