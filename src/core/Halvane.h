@@ -1,0 +1,296 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/controls/Control.h"
+#include "platform/controls/Messages.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Types.h"
+
+enum THalvaneLook : uint8_t { loButton, loPanel, loClickablePanel };
+enum THalvaneState : uint8_t { stUp, stDown, stDisabled };
+enum THalvaneAutoSize : uint8_t { asWidthOnly, asHeightOnly, asBoth };
+enum THalvaneBitmapDisplay : uint8_t {
+  bdTopLeft,
+  bdTopCenter,
+  bdTopRight,
+  bdMiddleLeft,
+  bdMiddleCenter,
+  bdMiddleRight,
+  bdBottomLeft,
+  bdBottomCenter,
+  bdBottomRight,
+};
+enum THalvaneBitmapNumber : uint8_t { bn1, bn2, bn3, bn4 };
+enum THalvaneCaptionDisplay : uint8_t {
+  cdBitmapLeft,
+  cdBitmapRight,
+  cdBitmapTop,
+  cdBitmapBottom,
+  cdTopLeft,
+  cdTopCenter,
+  cdTopRight,
+  cdMiddleLeft,
+  cdMiddleCenter,
+  cdMiddleRight,
+  cdBottomLeft,
+  cdBottomCenter,
+  cdBottomRight,
+};
+enum THalvaneGradientType : uint8_t {
+  grLeftToRight,
+  grRightToLeft,
+  grTopToBottom,
+  grBottomToTop,
+  grHorizCenterToBorder,
+  grHorizBorderToCenter,
+  grVertCenterToBorder,
+  grVertBorderToCenter,
+};
+
+// One colour split into channels, each 0 to 255 (or a signed change between two colours).
+struct THalvaneChannels {
+  int R = 0;
+  int G = 0;
+  int B = 0;
+};
+
+// A see-through bitmap button and panel: glyph, multi-line caption with sub- and superscript
+// markup, bevels, hover frame, gradient, push, toggle and radio-group behaviour. Every paint is
+// composed in an off-screen buffer over a snapshot of what the parent shows beneath the control.
+class THalvane : public TGraphicControl {
+ public:
+  explicit THalvane(TComponent* AOwner);
+  THalvane(TComponent* AOwner, const bool& ANoDefaultSize);
+  ~THalvane() override;
+
+  const char* ClassName() const override { return "THalvane"; }
+  void Dispatch(void* Message) override;
+
+  // Published properties, in published order (base-class ones keep the base's accessors).
+  bool HasFocus() const { return FHasFocus; }
+  TAlignment Alignment() const { return FAlignment; }
+  bool AllowAllUp() const { return FAllowAllUp; }
+  bool AllowDown() const { return FAllowDown; }
+  bool AllowFocus() const { return FAllowFocus; }
+  bool AllowFullTransparency() const { return FAllowFullTransparency; }
+  bool AutoRefresh() const { return FAutoRefresh; }
+  bool AllowSubAndSuperChars() const { return FAllowSubAndSuperChars; }
+  bool AutoSize() const { return FAutoSize; }
+  THalvaneAutoSize AutoSizeParams() const { return FAutoSizeParams; }
+  TColor BackgroundColor() const { return FBackgroundColor; }
+  // The owned glyph bitmap; changing it in place neither repaints nor rebuilds the mask.
+  TBitmap* Bitmap() const { return FBitmap.get(); }
+  THalvaneBitmapDisplay BitmapDisplay() const { return FBitmapDisplay; }
+  THalvaneBitmapNumber BitmapNumber() const { return FBitmapNumber; }
+  TBevelCut BevelInner() const { return FBevelInner; }
+  TBevelCut BevelOuter() const { return FBevelOuter; }
+  int BevelWidth() const { return FBevelWidth; }
+  int BorderWidth() const { return FBorderWidth; }
+  THalvaneCaptionDisplay CaptionDisplay() const { return FCaptionDisplay; }
+  int CaptionNbLines() const { return FCaptionNbLines; }
+  int CaptionToBitmapDist() const { return FCaptionToBitmapDist; }
+  const AnsiString& EscapeChar() const { return FEscapeChar; }
+  TColor FocusColor() const { return FFocusColor; }
+  int FocusWidth() const { return FFocusWidth; }
+  TColor GradientColor() const { return FGradientColor; }
+  bool GradientEnabled() const { return FGradientEnabled; }
+  int GradientNbOfColors() const { return FGradientNbOfColors; }
+  THalvaneGradientType GradientType() const { return FGradientType; }
+  int GroupIndex() const { return FGroupIndex; }
+  THalvaneLook Look() const { return FLook; }
+  THalvaneState State() const { return FState; }
+  bool Stretch() const { return FStretch; }
+  const AnsiString& SubChar() const { return FSubChar; }
+  int SubCharDist() const { return FSubCharDist; }
+  int SubFontSizeDiff() const { return FSubFontSizeDiff; }
+  const AnsiString& SuperChar() const { return FSuperChar; }
+  int SuperCharDist() const { return FSuperCharDist; }
+  int SuperFontSizeDiff() const { return FSuperFontSizeDiff; }
+
+  void SetAlignment(const TAlignment& Value);
+  void SetAllowAllUp(const bool& Value);
+  void SetAllowDown(const bool& Value);
+  void SetAllowFocus(const bool& Value);
+  void SetAllowFullTransparency(const bool& Value);
+  void SetAutoRefresh(const bool& Value);
+  void SetAllowSubAndSuperChars(const bool& Value);
+  void SetAutoSize(const bool& Value);
+  void SetAutoSizeParams(const THalvaneAutoSize& Value);
+  void SetBackgroundColor(const TColor& Value);
+  void SetBitmap(const TBitmap* Value);
+  void SetBitmapDisplay(const THalvaneBitmapDisplay& Value);
+  void SetBitmapNumber(const THalvaneBitmapNumber& Value);
+  void SetBevelInner(const TBevelCut& Value);
+  void SetBevelOuter(const TBevelCut& Value);
+  void SetBevelWidth(const int& Value);
+  void SetBorderWidth(const int& Value);
+  void SetCaptionDisplay(const THalvaneCaptionDisplay& Value);
+  void SetCaptionNbLines(const int& Value);
+  void SetCaptionToBitmapDist(const int& Value);
+  void SetEscapeChar(const AnsiString& Value);
+  void SetFocusColor(const TColor& Value);
+  void SetFocusWidth(const int& Value);
+  void SetGradientColor(const TColor& Value);
+  void SetGradientEnabled(const bool& Value);
+  void SetGradientNbOfColors(const int& Value);
+  void SetGradientType(const THalvaneGradientType& Value);
+  void SetGroupIndex(const int& Value);
+  void SetLook(const THalvaneLook& Value);
+  void SetState(const THalvaneState& Value);
+  void SetStretch(const bool& Value);
+  void SetSubChar(const AnsiString& Value);
+  void SetSubCharDist(const int& Value);
+  void SetSubFontSizeDiff(const int& Value);
+  void SetSuperChar(const AnsiString& Value);
+  void SetSuperCharDist(const int& Value);
+  void SetSuperFontSizeDiff(const int& Value);
+
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+
+  // Paints once, reusing the background snapshot, even while AutoRefresh is false.
+  void ForceRefresh();
+  // What auto-size would choose: the height for a given width, the width for a given height.
+  int SimulateNewWidth(const int& NewWidth);
+  int SimulateNewHeight(const int& NewHeight);
+  bool OverControl(const int& X, const int& Y);
+  bool OverControl(const TPoint& P);
+
+  // The layout of the last layout pass, read-only, for inspection.
+  const TStringList& CaptionLines() const { return *FCaptionLines; }
+  int CaptionWidth() const { return FCaptionWidth; }
+  int CaptionHeight() const { return FCaptionHeight; }
+  int BitmapWidth() const { return FBitmapWidth; }
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+ private:
+  friend class THalvaneTestAccess;
+
+  void Initialize(const bool& ANoDefaultSize);
+
+  // The refresh step: the coming paint is the control's own, and it runs now.
+  void InternalRepaint();
+  // FDrawDown while a press is tracked, otherwise State.
+  THalvaneState DisplayedState() const;
+
+  void CMFontChanged(TMessage& Message);
+  void CMTextChanged(TMessage& Message);
+  void CMMouseEnter(TMessage& Message);
+  void CMMouseLeave(TMessage& Message);
+  void CMButtonPressed(TMessage& Message);
+
+  void DisplayBackground(const TRect& Rect);
+  void ComputeUnderCtrlBitmap();
+
+  void GetWorkableRegion(TRect& Rect);
+  void DisplayLook(TRect& Rect);
+  void AdjustColors(const TBevelCut& Bevel, TColor& TopColor, TColor& BottomColor);
+  void UpdateRectSize(TRect& Rect, int Delta);
+
+  void ComputeGradientBitmap(const int& AWidth, const int& AHeight);
+  void HorizGradientFill(const int& AWidth, const int& AHeight, const THalvaneChannels& Start1,
+                         const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
+                         const THalvaneChannels& Delta2);
+  void VertGradientFill(const int& AWidth, const int& AHeight, const THalvaneChannels& Start1,
+                        const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
+                        const THalvaneChannels& Delta2);
+
+  void DisplayBitmap(const TRect& Rect);
+  void GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect);
+  void ComputeMonoBitmap();
+
+  bool HasSubOrSuperChars(const AnsiString& Text, const bool& LookForSub, const bool& LookForSuper);
+  bool HasSubChars(const AnsiString& Text);
+  bool HasSuperChars(const AnsiString& Text);
+  int CanvasTextWidth(const AnsiString& Text);
+  int CanvasTextHeight(const AnsiString& Text);
+  void CanvasTextOut(int X, int Y, const AnsiString& Text);
+
+  void ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulate);
+  AnsiString GetACaptionLine(AnsiString& Text, const int& WidthLimit, const bool& LastLine);
+  int CrtWidth(const AnsiString& Text, const int& PrefixLength, const int& TextLength,
+               const bool& AddEllipsis);
+  void DisplayCaption(const TRect& Rect);
+
+  int GetBitmapWidth();
+  void GetMaxima(int& MaxWidth, int& MaxHeight);
+  void GetBitmapPos(const TRect& Rect, TPoint& Pos);
+  void GetCaptionPos(const TRect& Rect, TPoint& Pos);
+  void CheckSize(const bool& Simulate);
+  void OptimalSize(int& OptimalWidth, int& OptimalHeight);
+
+  void UpdateExclusive();
+
+  // Published property fields.
+  bool FHasFocus = false;
+  TAlignment FAlignment = taCenter;
+  bool FAllowAllUp = false;
+  bool FAllowDown = false;
+  bool FAllowFocus = false;
+  bool FAllowFullTransparency = false;
+  bool FAutoRefresh = true;
+  bool FAllowSubAndSuperChars = false;
+  bool FAutoSize = false;
+  THalvaneAutoSize FAutoSizeParams = asBoth;
+  TColor FBackgroundColor = clBtnFace;
+  std::unique_ptr<TBitmap> FBitmap;
+  THalvaneBitmapDisplay FBitmapDisplay = bdMiddleCenter;
+  THalvaneBitmapNumber FBitmapNumber = bn1;
+  TBevelCut FBevelInner = bvNone;
+  TBevelCut FBevelOuter = bvRaised;
+  int FBevelWidth = 1;
+  int FBorderWidth = 0;
+  THalvaneCaptionDisplay FCaptionDisplay = cdBitmapTop;
+  int FCaptionNbLines = 3;
+  int FCaptionToBitmapDist = 7;
+  AnsiString FEscapeChar;
+  TColor FFocusColor = clHighlight;
+  int FFocusWidth = 2;
+  TColor FGradientColor = 0;
+  bool FGradientEnabled = false;
+  int FGradientNbOfColors = 0;
+  THalvaneGradientType FGradientType = grLeftToRight;
+  int FGroupIndex = 0;
+  THalvaneLook FLook = loButton;
+  THalvaneState FState = stUp;
+  bool FStretch = false;
+  AnsiString FSubChar;
+  int FSubCharDist = 0;
+  int FSubFontSizeDiff = 3;
+  AnsiString FSuperChar;
+  int FSuperCharDist = 0;
+  int FSuperFontSizeDiff = 3;
+
+  // Private state shared by the subsystems.
+  bool FFirstDisplay = false;
+  bool FInternalRefresh = false;
+  bool FCapturing = false;
+  std::unique_ptr<TBitmap> FBufferBitmap;
+  std::unique_ptr<TBitmap> FUnderCtrlBitmap;
+  std::unique_ptr<TBitmap> FGradientBitmap;
+  std::unique_ptr<TBitmap> FMonoBitmap;
+  bool FMonoBitmapDirty = false;
+  std::unique_ptr<TStringList> FCaptionLines;
+  int FCaptionWidth = 0;
+  int FCaptionHeight = 0;
+  int FBitmapWidth = 0;
+  int FTextHeight = 0;
+  int FSubTextHeight = 0;
+  int FSuperTextHeight = 0;
+  int FSimulatedWidth = 0;
+  int FSimulatedHeight = 0;
+  bool FTracking = false;
+  THalvaneState FDrawDown = stUp;
+  // The optimal size last asked of the class library, so that a size it keeps refusing (an
+  // aligned control) is not asked for again at every paint.
+  int FRequestedWidth = -1;
+  int FRequestedHeight = -1;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/Types.h"
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+// Ties a component to the code that calls out of it: a handler may destroy the component it
+// was called for, and whoever called the handler checks Alive() before touching it again.
+class TAliveGuard {
+ public:
+  TAliveGuard() = default;
+  explicit TAliveGuard(std::shared_ptr<const bool> flag) : FFlag(std::move(flag)) {}
+  bool Alive() const { return FFlag && *FFlag; }
+
+ private:
+  std::shared_ptr<const bool> FFlag;
+};
+
+// Owns the components created with it as their owner and frees them with itself.
+class TComponent : public TObject {
+ public:
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  virtual const char* ClassName() const { return "TComponent"; }
+
+  const AnsiString& Name() const { return FName; }
+  void SetName(const AnsiString& value) { FName = value; }
+  TComponent* Owner() const { return FOwner; }
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  TComponent* Components(int index) const { return FComponents.at(static_cast<size_t>(index)); }
+  // Among the owned components, by name (case-insensitive, as names in form files are).
+  TComponent* FindComponent(const AnsiString& name) const;
+
+  int Tag() const { return FTag; }
+  void SetTag(int value) { FTag = value; }
+
+  // Form loading: between BeginLoading and Loaded the component is being read from a stream.
+  bool Loading() const { return FLoading; }
+  void BeginLoading() { FLoading = true; }
+  virtual void Loaded() { FLoading = false; }
+
+  // The name of the handler bound to an event property by a form file ("OkButtonClick"), so that
+  // the form can be written back; empty when the event was assigned in code or not at all.
+  AnsiString EventBinding(const AnsiString& property) const;
+  void SetEventBinding(const AnsiString& property, const AnsiString& handler);
+
+  TAliveGuard Guard() const { return TAliveGuard(FAlive); }
+
+ private:
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+
+  AnsiString FName;
+  TComponent* FOwner = nullptr;
+  std::vector<TComponent*> FComponents;
+  int FTag = 0;
+  bool FLoading = false;
+  std::map<AnsiString, AnsiString> FEventBindings;
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/controls/Component.h"
+#include "platform/controls/Messages.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Types.h"
+
+class TWinControl;
+class TForm;
+
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+
+enum TControlStyleFlag : uint8_t {
+  csAcceptsControls,
+  csCaptureMouse,
+  csDesignInteractive,
+  csClickEvents,
+  csFramed,
+  csSetCaption,
+  csOpaque,
+  csDoubleClicks,
+  csFixedWidth,
+  csFixedHeight,
+  csNoDesignVisible,
+  csReplicatable,
+  csNoStdEvents,
+  csDisplayDragImage,
+  csReflector,
+  csActionClient,
+  csMenuEvents,
+};
+using TControlStyle = TSet<TControlStyleFlag>;
+
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+enum TShiftFlag : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftFlag>;
+
+enum TDragMode : uint8_t { dmManual, dmAutomatic };
+enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+using TCursor = int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crDrag = -12;
+
+// What a drag carries besides its source; handlers of OnStartDrag may supply one.
+class TDragObject : public TObject {};
+
+// A context menu reference; the layer shows no menus, it keeps the reference for the form.
+class TPopupMenu;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
+
+// A control: bounds in its parent's client coordinates, caption text, font, style, visibility,
+// input handlers and events, and its part in painting. All painting goes through the form that
+// holds the control; a control on no shown form draws nothing.
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  const char* ClassName() const override { return "TControl"; }
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+  void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+  void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+  void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+  // A change invalidates the old and the new area (painted when the message loop next runs) and
+  // lets the parent align its controls again.
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  virtual TRect GetClientRect() const { return {0, 0, FWidth, FHeight}; }
+  TRect ClientRect() const { return GetClientRect(); }
+
+  TWinControl* Parent() const { return FParent; }
+  virtual void SetParent(TWinControl* parent);
+  TForm* ParentForm() const;
+
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value);
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool value);
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign value);
+
+  // The caption text; a change notifies the control with CM_TEXTCHANGED.
+  AnsiString GetText() const { return FText; }
+  void SetText(const AnsiString& value);
+  AnsiString Caption() const { return GetText(); }
+  void SetCaption(const AnsiString& value) { SetText(value); }
+
+  // Any change of the font notifies the control with CM_FONTCHANGED. Changing it (or assigning
+  // a font through SetFont) clears ParentFont; with ParentFont the parent's font is copied in.
+  TFont& Font() { return FFont; }
+  const TFont& Font() const { return FFont; }
+  void SetFont(const TFont& value);
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool value);
+
+  TControlStyle ControlStyle() const { return FControlStyle; }
+  void SetControlStyle(TControlStyle value) { FControlStyle = value; }
+
+  TDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode value) { FDragMode = value; }
+  TCursor DragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor value) { FDragCursor = value; }
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* value) { FPopupMenu = value; }
+  bool ShowHint() const { return FShowHint; }
+  void SetShowHint(bool value);
+  bool ParentShowHint() const { return FParentShowHint; }
+  void SetParentShowHint(bool value);
+  const AnsiString& Hint() const { return FHint; }
+  void SetHint(const AnsiString& value) { FHint = value; }
+
+  // With csOpaque: paints the control at once onto its parent's surface, then the controls above
+  // it that overlap it; the parent is not repainted. Without: the parent repaints the control's
+  // area at once (its background and every control there, this one included).
+  virtual void Repaint();
+  // Marks the control's area for a paint when the message loop next runs (a paint from outside).
+  void Invalidate();
+
+  // Fires OnClick.
+  virtual void Click();
+  // Starts drag and drop: at once when immediate, else once the pointer has moved threshold
+  // pixels (a negative threshold means 5) with the button held.
+  void BeginDrag(bool immediate, int threshold = -1);
+  bool Dragging() const;
+
+  // The message map: every message of the control arrives here; what a class does not handle it
+  // passes to the inherited Dispatch, and the base ends in DefaultHandler.
+  virtual void Dispatch(void* message);
+  intptr_t Perform(uint32_t msg, intptr_t wParam = 0, intptr_t lParam = 0);
+
+  TNotifyEvent OnClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TDragDropEvent OnDragDrop;
+  TDragOverEvent OnDragOver;
+  TEndDragEvent OnEndDrag;
+  TStartDragEvent OnStartDrag;
+
+  // Windowed controls (containers) hold children; graphic controls draw on their parent.
+  virtual bool IsWindowed() const { return false; }
+  // Visible, and every parent up to a form visible too.
+  bool Showing() const;
+
+  // The layer's own entry points, used by the form's input routing and painting; applications
+  // use the events instead.
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) { MouseDown(button, shift, x, y); }
+  void HandleMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) { MouseUp(button, shift, x, y); }
+  // Draws the control onto the form's surface within the form's current clip.
+  virtual void PaintControl() {}
+
+  // Drag and drop, as the form's routing calls it.
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void DragDrop(TObject* source, int x, int y);
+  virtual void DoEndDrag(TObject* target, int x, int y);
+  virtual void DoStartDrag(TDragObject*& dragObject);
+
+ protected:
+  // Fire OnMouseDown, OnMouseMove and OnMouseUp.
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // What the base does with a message no class handled: CM_PARENTFONTCHANGED copies the
+  // parent's font when ParentFont is set; CM_ENABLEDCHANGED and CM_VISIBLECHANGED invalidate.
+  virtual void DefaultHandler(TMessage& message);
+
+  // The control's place on the form's surface, for canvases onto it: origin in form
+  // coordinates, clipped to the control, its parents and the form's current paint clip.
+  TCanvasSurface FormSurface() const;
+
+ private:
+  friend class TWinControl;
+  void FontChanged();
+  void TakeParentFont();
+
+  int FLeft = 0;
+  int FTop = 0;
+  int FWidth = 0;
+  int FHeight = 0;
+  TWinControl* FParent = nullptr;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TAlign FAlign = alNone;
+  AnsiString FText;
+  TFont FFont;
+  bool FParentFont = true;
+  bool FTakingParentFont = false;
+  TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  TDragMode FDragMode = dmManual;
+  TCursor FDragCursor = crDrag;
+  TPopupMenu* FPopupMenu = nullptr;
+  bool FShowHint = false;
+  bool FParentShowHint = true;
+  AnsiString FHint;
+};
+
+// A windowless control that paints itself on its parent's surface through Canvas.
+class TGraphicControl : public TControl {
+ public:
+  explicit TGraphicControl(TComponent* owner);
+  ~TGraphicControl() override;
+  const char* ClassName() const override { return "TGraphicControl"; }
+
+  // Draws onto the form's surface at the control's place; reading it gives what the surface
+  // shows there.
+  TCanvas& Canvas() { return *FCanvas; }
+  void PaintControl() override { Paint(); }
+
+ protected:
+  virtual void Paint() {}
+
+ private:
+  std::unique_ptr<TCanvas> FCanvas;
+};
+
+class TPopupMenu : public TComponent {
+ public:
+  using TComponent::TComponent;
+  const char* ClassName() const override { return "TPopupMenu"; }
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/controls/WinControl.h"
+#include "platform/graphics/Bitmap.h"
+
+class TForm;
+
+// What a screen learns from a form it shows.
+class TFormHost {
+ public:
+  virtual ~TFormHost() = default;
+  virtual void PaintsPending(TForm&) {}
+  virtual void TitleChanged(TForm&) {}
+  virtual void SizeChanged(TForm&) {}
+  virtual void FormDestroyed(TForm&) {}
+};
+
+// A top-level form. Its client area is a surface of its own (a bitmap the size of the client
+// area) on which every control of the form draws; a screen shows that surface. A form that is not
+// shown has no surface to draw on, so its controls paint nothing.
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* owner = nullptr);
+  ~TForm() override;
+  const char* ClassName() const override { return "TForm"; }
+
+  // The form has no frame here: its client area is its whole size.
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetClientWidth(int value) { SetWidth(value); }
+  void SetClientHeight(int value) { SetHeight(value); }
+  void SetBounds(int left, int top, int width, int height) override;
+
+  // Shows the form on a screen: the surface takes the client size and everything is marked for
+  // painting. Hide drops the surface.
+  void Show(TFormHost* host);
+  void Hide();
+  bool Shown() const { return FHost != nullptr; }
+  TFormHost* Host() const { return FHost; }
+
+  TBitmap& Surface() { return FSurface; }
+  const TBitmap& Surface() const { return FSurface; }
+
+  // Paints from outside: an area (form coordinates) to paint when the message loop next runs.
+  void InvalidateRect(const TRect& area);
+  bool HasPendingPaints() const { return !FPending.empty(); }
+  // Runs the pending paints until none is left (a paint may cause more, bounded).
+  void ProcessPaints();
+  // The area of the surface changed since the last call (form coordinates), for a screen.
+  TRect TakeChangedArea();
+
+  // Immediate painting, used by Repaint: the area of a container (its client coordinates), or a
+  // control painted whole followed by the controls above it.
+  void PaintArea(TWinControl& container, const TRect& area);
+  void PaintOpaque(TControl& control);
+  // The clip that drawing on the surface obeys while a paint runs (form coordinates); the whole
+  // surface otherwise.
+  TRect CurrentClip() const;
+
+  // Pointer input in form client coordinates, routed as the class library does. shift carries
+  // ssShift, ssCtrl, ssAlt and ssDouble (a press that is the second of a double click); the
+  // button flags are added by the form from what it knows is held.
+  void MouseMove(int x, int y, TShiftState shift = {});
+  void MouseDown(TMouseButton button, int x, int y, TShiftState shift = {});
+  void MouseUp(TMouseButton button, int x, int y, TShiftState shift = {});
+  // The pointer left the form: the control under it gets CM_MOUSELEAVE.
+  void MouseLeave();
+
+  TControl* MouseCapture() const;
+  TControl* HoverControl() const;
+
+  // Drag and drop state, started by TControl::BeginDrag.
+  void StartDrag(TControl& source, bool immediate, int threshold);
+  bool DragActive() const;
+
+ private:
+  class TInput;
+  class TPainter;
+  std::unique_ptr<TInput> FInput;
+  std::unique_ptr<TPainter> FPainter;
+  TFormHost* FHost = nullptr;
+  TBitmap FSurface;
+  std::vector<TRect> FPending;
+  TRect FChanged;
+};

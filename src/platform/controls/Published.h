@@ -1,0 +1,72 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/controls/Component.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Types.h"
+
+// The published properties of a class: the one description that form files read and write,
+// dumps print, and scripts set through. Each entry goes through the class's own accessors, so a
+// property read from a stream is applied by its setter exactly as code would.
+enum class TPropKind : uint8_t {
+  Integer,      // GetOrdinal/SetOrdinal
+  Boolean,      // GetOrdinal/SetOrdinal, 0 or 1
+  Enumeration,  // GetOrdinal/SetOrdinal, the ordinal; Names holds the enumerators
+  Set,          // GetOrdinal/SetOrdinal, bit i for Names[i]
+  Color,        // GetOrdinal/SetOrdinal, a TColor; written by name where it has one
+  Cursor,       // GetOrdinal/SetOrdinal, a TCursor
+  String,       // GetString/SetString
+  Font,         // GetFont: the object itself, whose attributes are written as Font.Name and so on
+  Bitmap,       // GetBitmap/SetBitmap, written as Name.Data
+  Picture,      // GetBitmap/SetBitmap, written as Name.Data with the class name in front
+  Component,    // GetComponent/SetComponent: a reference to another component by name
+  Event,        // SetEvent with a handler of EventType in a std::any; IsAssigned
+};
+
+struct TPropInfo {
+  AnsiString Name;
+  TPropKind Kind = TPropKind::Integer;
+  std::vector<AnsiString> Names;
+  // The stream default: a value equal to it is not written. No default: written whenever the
+  // Stored rule allows (strings, objects, references, events).
+  std::optional<int64_t> Default;
+  // Shown in dumps, never read from or written to a stream.
+  bool ReadOnly = false;
+
+  std::function<int64_t(TComponent&)> GetOrdinal;
+  std::function<void(TComponent&, int64_t)> SetOrdinal;
+  std::function<AnsiString(TComponent&)> GetString;
+  std::function<void(TComponent&, const AnsiString&)> SetString;
+  std::function<TFont*(TComponent&)> GetFont;
+  std::function<TBitmap*(TComponent&)> GetBitmap;
+  std::function<void(TComponent&, const TBitmap*)> SetBitmap;
+  std::function<TComponent*(TComponent&)> GetComponent;
+  std::function<void(TComponent&, TComponent*)> SetComponent;
+  const std::type_info* EventType = nullptr;
+  std::function<void(TComponent&, const std::any&)> SetEvent;
+  std::function<bool(TComponent&)> IsAssigned;
+  // Whether the value is written at all (the class library's `stored` rule); unset means
+  // "when it differs from Default", or always when there is no Default.
+  std::function<bool(TComponent&)> Stored;
+};
+
+// A class as streaming knows it: its name, how to create one, its parent class and its own
+// published properties in published order. A class's full list is its parent's followed by its
+// own, a redeclared name taking the parent's place in the order of the class that redeclares it.
+struct TClassInfo {
+  AnsiString ClassName;
+  const TClassInfo* Parent = nullptr;
+  std::function<TComponent*(TComponent* owner)> Create;
+  std::vector<TPropInfo> Properties;
+
+  // Every published property in published order.
+  std::vector<const TPropInfo*> AllProperties() const;
+  const TPropInfo* FindProperty(const AnsiString& name) const;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/controls/Published.h"
+#include "platform/graphics/Types.h"
+
+// The class registry (class names to their descriptions, for form loading) and the component
+// palette (pages, their classes and the images shown for them). With the font cache, the only
+// global state of the library.
+void RegisterClass(const TClassInfo& info);
+const TClassInfo* FindClass(const AnsiString& className);
+
+// Registers the classes and puts them on the palette page, in order, once each.
+void RegisterComponents(const AnsiString& page, const std::vector<const TClassInfo*>& classes);
+std::vector<AnsiString> PalettePages();
+std::vector<const TClassInfo*> PaletteClasses(const AnsiString& page);
+
+// Named resources carried by a package, such as the palette image of a class: its name in
+// capitals, the bytes of a BMP file.
+void RegisterResource(const AnsiString& name, std::vector<uint8_t> bytes);
+const std::vector<uint8_t>* FindResource(const AnsiString& name);

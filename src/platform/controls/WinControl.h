@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/controls/Control.h"
+
+// A container: holds child controls in z-order (bottom first) and paints its area as its
+// background colour, then its children. Graphic children paint below windowed ones, as on the
+// classic desktop where child windows sit above everything their parent draws.
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+  const char* ClassName() const override { return "TWinControl"; }
+  bool IsWindowed() const override { return true; }
+
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TControl* Controls(int index) const { return FControls.at(static_cast<size_t>(index)); }
+  // The children in the order they are painted: graphic controls, then windowed ones, each in
+  // z-order.
+  std::vector<TControl*> PaintOrder() const;
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor value);
+
+  // Hands the message to every child in turn, stopping early when one sets a non-zero Result.
+  // A child destroyed by the message is skipped safely.
+  void Broadcast(TMessage& message);
+
+  // The topmost visible child at a point of this control's client area (windowed children first,
+  // as they lie above), enabled unless allowDisabled; nullptr when none.
+  TControl* ControlAtPos(TPoint point, bool allowDisabled) const;
+
+  // Lays out the children with Align set, as the class library does: top and bottom ones across
+  // the whole width, then left and right ones in the height that remains, then the client one.
+  void AlignControls();
+
+  // Fills area (client coordinates) with Color, as the control's own background.
+  virtual void PaintBackground(TCanvas& canvas, const TRect& area);
+  void PaintControl() override;
+
+  // A canvas onto this control's place on the form's surface.
+  TCanvas& Canvas() { return *FCanvas; }
+
+ protected:
+  void DefaultHandler(TMessage& message) override;
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+
+  std::vector<TControl*> FControls;
+  TColor FColor = clBtnFace;
+  std::unique_ptr<TCanvas> FCanvas;
+  bool FAligning = false;
+};
+
+class TPanel : public TWinControl {
+ public:
+  explicit TPanel(TComponent* owner);
+  const char* ClassName() const override { return "TPanel"; }
+};
