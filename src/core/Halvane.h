@@ -179,7 +179,7 @@ class THalvane : public TGraphicControl {
   // The refresh step: the coming paint is the control's own, and it runs now.
   void InternalRepaint();
   // FDrawDown while a press is tracked, otherwise State.
-  THalvaneState DisplayedState() const;
+  THalvaneState DisplayedState() const { return FTracking ? FDrawDown : FState; }
 
   void CMFontChanged(TMessage& Message);
   void CMTextChanged(TMessage& Message);
