@@ -25,16 +25,21 @@ constexpr uint64_t MaxImagePixelBytes = 256ull * 1024 * 1024;
 
 namespace ImageCodec {
 
-// BMP: 1, 4, 8, 24 and 32 bits per pixel; bottom-up and top-down; uncompressed, RLE4 and RLE8.
+// BMP: 1, 4, 8, 16, 24 and 32 bits per pixel; bottom-up and top-down; uncompressed, bit
+// fields, RLE4 and RLE8 (pixels that the runs skip are black). Alpha is dropped.
 TRawImage DecodeBmp(const std::vector<uint8_t>& bytes, const AnsiString& source);
 // A 24-bit bottom-up BMP file, or 4-bit with a palette when `fourBit` (16 colours at most).
+// The encoders throw EImageError for an empty image or, at 4 bits, one of more colours.
 std::vector<uint8_t> EncodeBmp(const TRawImage& image, bool fourBit = false);
+// PNG of any colour type and depth, reduced to 8-bit RGB; alpha is dropped. Writes 8-bit RGB.
 TRawImage DecodePng(const std::vector<uint8_t>& bytes, const AnsiString& source);
 std::vector<uint8_t> EncodePng(const TRawImage& image);
 
 // By content: PNG signature or "BM".
 TRawImage Decode(const std::vector<uint8_t>& bytes, const AnsiString& source);
 
+// Whole files. WriteFile goes through a temporary file in the same folder, renamed over the
+// target, so a failed write leaves an existing file as it was.
 std::vector<uint8_t> ReadFile(const AnsiString& path);
 void WriteFile(const AnsiString& path, const std::vector<uint8_t>& bytes);
 

@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "platform/graphics/image/BmpFormat.h"
+
+namespace ImageCodecDetail {
+namespace {
+
+void PutHeaders(std::vector<uint8_t>& out, const TRawImage& image, int bitCount, uint32_t paletteSize,
+                uint32_t imageSize) {
+  const uint32_t dataOffset = static_cast<uint32_t>(BmpFileHeaderSize + BmpInfoHeaderSize + 4 * paletteSize);
+  out.reserve(dataOffset + imageSize);
+  out.push_back('B');
+  out.push_back('M');
+  PutLe32(out, dataOffset + imageSize);
+  PutLe32(out, 0);
+  PutLe32(out, dataOffset);
+  PutLe32(out, BmpInfoHeaderSize);
+  PutLe32(out, static_cast<uint32_t>(image.Width));
+  PutLe32(out, static_cast<uint32_t>(image.Height));  // positive: rows bottom-up
+  PutLe16(out, 1);
+  PutLe16(out, static_cast<uint32_t>(bitCount));
+  PutLe32(out, BI_RGB);
+  PutLe32(out, imageSize);
+  PutLe32(out, 0);
+  PutLe32(out, 0);
+  PutLe32(out, 0);  // colours used: 0 means all 2^bitCount
+  PutLe32(out, 0);
+}
+
+const TPixel* SourceRow(const TRawImage& image, size_t fileRow) {
+  return image.Pixels.data() + (static_cast<size_t>(image.Height) - 1 - fileRow) * static_cast<size_t>(image.Width);
+}
+
+std::vector<uint8_t> Encode24(const TRawImage& image) {
+  const size_t width = static_cast<size_t>(image.Width);
+  const size_t stride = (width * 3 + 3) & ~size_t{3};
+  std::vector<uint8_t> out;
+  PutHeaders(out, image, 24, 0, static_cast<uint32_t>(stride * static_cast<size_t>(image.Height)));
+  for (size_t row = 0; row < static_cast<size_t>(image.Height); ++row) {
+    const TPixel* src = SourceRow(image, row);
+    for (size_t x = 0; x < width; ++x) {
+      out.push_back(static_cast<uint8_t>(src[x]));
+      out.push_back(static_cast<uint8_t>(src[x] >> 8));
+      out.push_back(static_cast<uint8_t>(src[x] >> 16));
+    }
+    out.resize(out.size() + stride - width * 3, 0);
+  }
+  return out;
+}
+
+std::vector<uint8_t> Encode4(const TRawImage& image) {
+  std::vector<TPixel> palette;
+  std::vector<uint8_t> indices(image.Pixels.size());
+  for (size_t i = 0; i < image.Pixels.size(); ++i) {
+    const TPixel color = image.Pixels[i] & 0xFFFFFFu;
+    auto found = std::find(palette.begin(), palette.end(), color);
+    if (found == palette.end()) {
+      if (palette.size() == 16) throw EImageError("cannot encode a 4-bit BMP of more than 16 colours");
+      found = palette.insert(palette.end(), color);
+    }
+    indices[i] = static_cast<uint8_t>(found - palette.begin());
+  }
+
+  const size_t width = static_cast<size_t>(image.Width);
+  const size_t stride = (width + 7) / 8 * 4;
+  std::vector<uint8_t> out;
+  PutHeaders(out, image, 4, 16, static_cast<uint32_t>(stride * static_cast<size_t>(image.Height)));
+  palette.resize(16, 0);
+  for (TPixel color : palette) PutLe32(out, color);
+  for (size_t row = 0; row < static_cast<size_t>(image.Height); ++row) {
+    const uint8_t* src = indices.data() + (static_cast<size_t>(image.Height) - 1 - row) * width;
+    const size_t rowStart = out.size();
+    out.resize(rowStart + stride, 0);
+    for (size_t x = 0; x < width; ++x)
+      out[rowStart + x / 2] |= static_cast<uint8_t>(src[x] << ((x & 1) ? 0 : 4));
+  }
+  return out;
+}
+
+}  // namespace
+}  // namespace ImageCodecDetail
+
+namespace ImageCodec {
+
+std::vector<uint8_t> EncodeBmp(const TRawImage& image, bool fourBit) {
+  ImageCodecDetail::CheckEncodable(image);
+  return fourBit ? ImageCodecDetail::Encode4(image) : ImageCodecDetail::Encode24(image);
+}
+
+}  // namespace ImageCodec

@@ -1,0 +1,94 @@
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+
+#include "platform/graphics/image/ImageSupport.h"
+
+namespace ImageCodecDetail {
+namespace {
+
+struct TPngOutput {
+  std::vector<uint8_t>* Bytes = nullptr;
+  char Message[200] = "";
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+  auto* output = static_cast<TPngOutput*>(png_get_error_ptr(png));
+  std::snprintf(output->Message, sizeof output->Message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+void WritePngData(png_structp png, png_bytep data, size_t length) {
+  auto* output = static_cast<TPngOutput*>(png_get_io_ptr(png));
+  bool stored = true;
+  try {
+    output->Bytes->insert(output->Bytes->end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    stored = false;
+  }
+  // Outside the handler: longjmp must not leave a catch block.
+  if (!stored) png_error(png, "out of memory");
+}
+
+void FlushPngData(png_structp) {}
+
+class TPngWriteGuard {
+ public:
+  TPngWriteGuard(png_structp png, png_infop info) : FPng(png), FInfo(info) {}
+  ~TPngWriteGuard() { png_destroy_write_struct(&FPng, FInfo ? &FInfo : nullptr); }
+  TPngWriteGuard(const TPngWriteGuard&) = delete;
+  TPngWriteGuard& operator=(const TPngWriteGuard&) = delete;
+
+ private:
+  png_structp FPng;
+  png_infop FInfo;
+};
+
+// As the reader: libpng errors longjmp back here, so nothing with a destructor lives in this frame.
+bool WritePng(png_structp png, png_infop info, const TRawImage& image, uint8_t* row, TPngOutput& output) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, &output, WritePngData, FlushPngData);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const size_t width = static_cast<size_t>(image.Width);
+  for (size_t y = 0; y < static_cast<size_t>(image.Height); ++y) {
+    const TPixel* src = image.Pixels.data() + y * width;
+    for (size_t x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<uint8_t>(src[x] >> 16);
+      row[3 * x + 1] = static_cast<uint8_t>(src[x] >> 8);
+      row[3 * x + 2] = static_cast<uint8_t>(src[x]);
+    }
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+}  // namespace ImageCodecDetail
+
+namespace ImageCodec {
+
+std::vector<uint8_t> EncodePng(const TRawImage& image) {
+  using namespace ImageCodecDetail;
+  CheckEncodable(image);
+  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> row(static_cast<size_t>(image.Width) * 3);
+  TPngOutput output;
+  output.Bytes = &bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, OnPngError, OnPngWarning);
+  if (!png) throw EImageError("cannot start the PNG encoder");
+  png_infop info = png_create_info_struct(png);
+  TPngWriteGuard guard(png, info);
+  if (!info) throw EImageError("cannot start the PNG encoder");
+  if (!WritePng(png, info, image, row.data(), output))
+    throw EImageError(AnsiString("cannot encode PNG: ") + output.Message);
+  return bytes;
+}
+
+}  // namespace ImageCodec
