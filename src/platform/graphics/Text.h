@@ -19,6 +19,8 @@ struct TTextMetrics {
 TTextMetrics Metrics(const TFont& font);
 int TextWidth(const TFont& font, const AnsiString& text);
 inline int TextHeight(const TFont& font) { return Metrics(font).Height; }
+// The classic per-string form: every string, the empty one included, has the line's height.
+inline int TextHeight(const TFont& font, const AnsiString&) { return Metrics(font).Height; }
 
 // Draws `text` with the top-left corner of its text cell at (x, y) into a 32-bit 0x00RRGGBB
 // pixel buffer of `stride` pixels a row, touching only pixels inside `clip` (buffer coordinates,

@@ -1,0 +1,82 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Text.h"
+
+namespace {
+
+const std::string Text = "Halvane text cell 20";  // 20 characters
+
+struct TCell {
+  int Width;
+  int Height;
+  size_t Bytes() const { return static_cast<size_t>(Width) * Height * sizeof(TPixel); }
+};
+
+TCell CellOf(const TFont& font) { return {TextEngine::TextWidth(font, Text), TextEngine::TextHeight(font)}; }
+
+// Nanoseconds per memcpy of `bytes`: the floor no drawing of the same cell can beat.
+double MemcpyNanoseconds(size_t bytes) {
+  std::vector<unsigned char> from(bytes, 0x5A);
+  std::vector<unsigned char> to(bytes);
+  long copies = 0;
+  const auto start = std::chrono::steady_clock::now();
+  auto now = start;
+  do {
+    for (int i = 0; i < 1000; ++i) {
+      std::memcpy(to.data(), from.data(), bytes);
+      benchmark::DoNotOptimize(to.data());
+      benchmark::ClobberMemory();
+    }
+    copies += 1000;
+    now = std::chrono::steady_clock::now();
+  } while (now - start < std::chrono::milliseconds(200));
+  return std::chrono::duration<double, std::nano>(now - start).count() / static_cast<double>(copies);
+}
+
+void BM_TextOutCached(benchmark::State& state) {
+  TFont font;
+  font.SetSize(8);
+  font.SetColor(clBlack);
+  const TCell cell = CellOf(font);
+  std::vector<TPixel> pixels(static_cast<size_t>(cell.Width) * cell.Height, 0xFFFFFF);
+  const TRect clip{0, 0, cell.Width, cell.Height};
+  TextEngine::DrawText(pixels.data(), cell.Width, clip, 0, 0, font, Text);  // fills the cache
+
+  for (auto _ : state) {
+    TextEngine::DrawText(pixels.data(), cell.Width, clip, 0, 0, font, Text);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Text.size()));
+
+  const double memcpyNs = MemcpyNanoseconds(cell.Bytes());
+  state.counters["cell_px"] = static_cast<double>(cell.Width) * cell.Height;
+  state.counters["memcpy_ns"] = memcpyNs;
+  // Seconds per draw over seconds per copy: the figure that should stay at 20 or below.
+  state.counters["draw_over_memcpy"] = benchmark::Counter(
+      memcpyNs * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TextOutCached);
+
+void BM_MemcpyTextCell(benchmark::State& state) {
+  TFont font;
+  font.SetSize(8);
+  const TCell cell = CellOf(font);
+  std::vector<unsigned char> from(cell.Bytes(), 0x5A);
+  std::vector<unsigned char> to(cell.Bytes());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), cell.Bytes());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(cell.Bytes()));
+}
+BENCHMARK(BM_MemcpyTextCell);
+
+}  // namespace
