@@ -1,0 +1,38 @@
+#include "core/Halvane.h"
+#include "platform/controls/WinControl.h"
+
+// The group message carries the sender as a TObject, so that a receiver can tell a THalvane
+// from any other sender.
+
+void THalvane::UpdateExclusive() {
+  if (FGroupIndex == 0 || Parent() == nullptr) return;
+  TMessage message;
+  message.Msg = CM_BUTTONPRESSED;
+  message.WParam = FGroupIndex;
+  message.LParam = reinterpret_cast<intptr_t>(static_cast<TObject*>(this));
+  message.Result = 0;
+  Parent()->Broadcast(message);
+}
+
+void THalvane::CMButtonPressed(TMessage& Message) {
+  if (Message.WParam != FGroupIndex) return;
+  auto* sender = dynamic_cast<THalvane*>(reinterpret_cast<TObject*>(Message.LParam));
+  if (sender == nullptr || sender == this) return;
+  if (sender->FState == stDown && FState == stDown) {
+    FState = stUp;
+    InternalRepaint();
+  }
+  FAllowAllUp = sender->FAllowAllUp;
+}
+
+void THalvane::SetGroupIndex(const int& Value) {
+  if (Value == FGroupIndex) return;
+  FGroupIndex = Value;
+  UpdateExclusive();
+}
+
+void THalvane::SetAllowAllUp(const bool& Value) {
+  if (Value == FAllowAllUp) return;
+  FAllowAllUp = Value;
+  UpdateExclusive();
+}

@@ -1,0 +1,62 @@
+#include "behaviour/ButtonRules.h"
+#include "core/Halvane.h"
+
+// The inherited handlers fire the application's OnMouseDown, OnMouseMove and OnMouseUp, which
+// may destroy the control; the control's own handling follows only if it is still alive.
+
+void THalvane::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TAliveGuard alive = Guard();
+  TGraphicControl::MouseDown(Button, Shift, X, Y);
+  if (!alive.Alive()) return;
+
+  if (Button == mbLeft && Shift.Contains(ssCtrl)) {
+    BeginDrag(true, 0);
+    return;
+  }
+  if (Button != mbLeft || !OverControl(X, Y)) return;
+  const TPressRule& rule = PressRule(*this);
+  if (!rule.StartsTracking) return;
+
+  const THalvaneState drawnBefore = DisplayedState();
+  FTracking = true;
+  // A panel is drawn as its State throughout the press, whatever an earlier press left here.
+  FDrawDown = rule.DrawsPressed ? stDown : FState;
+  if (DisplayedState() != drawnBefore) InternalRepaint();
+}
+
+void THalvane::MouseMove(TShiftState Shift, int X, int Y) {
+  const TAliveGuard alive = Guard();
+  TGraphicControl::MouseMove(Shift, X, Y);
+  if (!alive.Alive()) return;
+
+  if (!FTracking || !PressRule(*this).FollowsPointer) return;
+  const THalvaneState drawn = OverControl(X, Y) ? stDown : stUp;
+  if (drawn == FDrawDown) return;
+  FDrawDown = drawn;
+  InternalRepaint();
+}
+
+// The release of any button ends the press, whichever button began it.
+void THalvane::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const TAliveGuard alive = Guard();
+  TGraphicControl::MouseUp(Button, Shift, X, Y);
+  if (!alive.Alive()) return;
+
+  if (!FTracking) return;
+  const THalvaneState drawnBefore = DisplayedState();
+  FTracking = false;
+  const bool over = OverControl(X, Y);
+  const TPressRule& rule = PressRule(*this);
+  FState = over ? rule.ReleasedOver : rule.ReleasedOutside;
+
+  if (over && rule.Clicks) {
+    UpdateExclusive();
+    if (OnClick || FLook != loPanel) {
+      InternalRepaint();
+      Click();
+      return;
+    }
+  }
+  // A press that ends without a click still leaves the picture showing the lasting state.
+  if (DisplayedState() != drawnBefore) InternalRepaint();
+}

@@ -1,0 +1,30 @@
+#include "core/Halvane.h"
+
+namespace {
+
+// The State that a request leaves. A push button outside a group never stays down, and the down
+// member of a group without AllowAllUp comes up only when another member goes down.
+THalvaneState RequestedState(THalvaneState current, THalvaneState value, int groupIndex,
+                             bool allowDown, bool allowAllUp) {
+  if (groupIndex == 0) return value == stDown && !allowDown ? stUp : value;
+  if (current == stDown && !allowAllUp && value == stUp) return stDown;
+  return value;
+}
+
+}  // namespace
+
+void THalvane::SetState(const THalvaneState& Value) {
+  if (Value == FState) return;
+  FState = RequestedState(FState, Value, FGroupIndex, FAllowDown, FAllowAllUp);
+  InternalRepaint();
+  if (FGroupIndex != 0 && FState == stDown) UpdateExclusive();
+}
+
+void THalvane::SetAllowDown(const bool& Value) {
+  if (Value == FAllowDown) return;
+  FAllowDown = Value;
+  if (!FAllowDown && FState == stDown) {
+    FState = stUp;
+    InternalRepaint();
+  }
+}
