@@ -1,0 +1,415 @@
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/controls/forms/FormSyntax.h"
+#include "platform/controls/forms/Windows1252.h"
+
+EFormError::EFormError(const AnsiString& file, TFormPosition at, const AnsiString& message)
+    : std::runtime_error(file + ":" + std::to_string(at.Line) + ":" + std::to_string(at.Column) + ": " +
+                         message),
+      FFile(file),
+      FPosition(at),
+      FMessage(message) {}
+
+namespace {
+
+bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool SameWord(const AnsiString& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return i == a.size() && b[i] == 0;
+}
+
+// Reads the text one value or word at a time, keeping line and column for every error.
+class TFormReader {
+ public:
+  TFormReader(const AnsiString& text, const AnsiString& file) : FText(text), FFile(file) {}
+
+  TFormObject ReadRoot() {
+    SkipBlanks();
+    TFormObject root = ReadObject(1);
+    SkipBlanks();
+    if (!AtEnd()) Fail("unexpected text after the last 'end'");
+    return root;
+  }
+
+  TFormValue ReadLoneValue() {
+    SkipBlanks();
+    TFormValue value = ReadValue(1);
+    SkipBlanks();
+    if (!AtEnd()) Fail("unexpected text after the value");
+    return value;
+  }
+
+  void StartAtLine(int line) { FLine = line; }
+
+ private:
+  [[noreturn]] void Fail(const AnsiString& message) const { throw EFormError(FFile, Here(), message); }
+  [[noreturn]] void FailAt(TFormPosition at, const AnsiString& message) const {
+    throw EFormError(FFile, at, message);
+  }
+
+  TFormPosition Here() const { return {FLine, FColumn}; }
+  bool AtEnd() const { return FPos >= FText.size(); }
+  char Peek(size_t ahead = 0) const { return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0'; }
+
+  void Advance() {
+    if (FText[FPos] == '\n') {
+      ++FLine;
+      FColumn = 1;
+    } else {
+      ++FColumn;
+    }
+    ++FPos;
+  }
+
+  void SkipBlanks() {
+    while (!AtEnd() && static_cast<unsigned char>(Peek()) <= ' ') Advance();
+  }
+
+  void CheckDepth(int depth) const {
+    if (depth > MaxFormNesting) Fail("nesting deeper than " + std::to_string(MaxFormNesting) + " levels");
+  }
+
+  AnsiString ReadIdent() {
+    if (!IsIdentStart(Peek())) Fail(AtEnd() ? "unexpected end of file" : "identifier expected");
+    const size_t start = FPos;
+    while (!AtEnd() && IsIdentChar(Peek())) Advance();
+    return FText.substr(start, FPos - start);
+  }
+
+  void Expect(char c, const char* what) {
+    SkipBlanks();
+    if (Peek() != c) Fail(AtEnd() ? AnsiString("unexpected end of file, ") + what + " expected"
+                                  : AnsiString(what) + " expected");
+    Advance();
+  }
+
+  bool PeekWord(const char* word) const {
+    size_t i = FPos;
+    while (i < FText.size() && IsIdentChar(FText[i])) ++i;
+    return SameWord(FText.substr(FPos, i - FPos), word);
+  }
+
+  TFormObject ReadObject(int depth) {
+    CheckDepth(depth);
+    TFormObject object;
+    object.At = Here();
+    const AnsiString kind = ReadIdent();
+    if (!SameWord(kind, "object") && !SameWord(kind, "inherited") && !SameWord(kind, "inline"))
+      FailAt(object.At, "'object' expected");
+    object.Kind = kind;
+    SkipBlanks();
+    TFormPosition nameAt = Here();
+    AnsiString first = ReadIdent();
+    SkipBlanks();
+    if (Peek() == ':') {
+      Advance();
+      SkipBlanks();
+      object.Name = first;
+      object.ClassAt = Here();
+      object.ClassName = ReadIdent();
+    } else {
+      object.ClassAt = nameAt;
+      object.ClassName = first;
+    }
+    SkipBlanks();
+    if (Peek() == '[') {  // the position index of an inherited child
+      Advance();
+      SkipBlanks();
+      ReadNumber();
+      Expect(']', "']'");
+    }
+    for (;;) {
+      SkipBlanks();
+      if (AtEnd()) FailAt(object.At, "object '" + object.Name + "' has no 'end'");
+      if (PeekWord("end")) {
+        ReadIdent();
+        return object;
+      }
+      if (PeekWord("object") || PeekWord("inherited") || PeekWord("inline")) {
+        object.Children.push_back(ReadObject(depth + 1));
+        continue;
+      }
+      object.Properties.push_back(ReadProperty(depth));
+    }
+  }
+
+  TFormProperty ReadProperty(int depth) {
+    TFormProperty property;
+    property.At = Here();
+    property.Name = ReadIdent();
+    Expect('=', "'='");
+    SkipBlanks();
+    property.Value = ReadValue(depth + 1);
+    return property;
+  }
+
+  TFormValue ReadValue(int depth) {
+    CheckDepth(depth);
+    TFormValue value;
+    value.At = Here();
+    const char c = Peek();
+    if (AtEnd()) Fail("unexpected end of file, value expected");
+    if (c == '\'' || c == '#') {
+      value.Kind = TFormValue::TKind::String;
+      value.Text = ReadStringSum();
+    } else if (c == '-' || c == '+' || c == '$' || IsDigit(c)) {
+      value = ReadNumber();
+    } else if (IsIdentStart(c)) {
+      value.Kind = TFormValue::TKind::Ident;
+      value.Text = ReadIdent();
+    } else if (c == '[') {
+      value.Kind = TFormValue::TKind::Set;
+      ReadSet(value);
+    } else if (c == '{') {
+      value.Kind = TFormValue::TKind::Binary;
+      ReadBinary(value);
+    } else if (c == '(') {
+      value.Kind = TFormValue::TKind::List;
+      Advance();
+      for (;;) {
+        SkipBlanks();
+        if (AtEnd()) FailAt(value.At, "list has no ')'");
+        if (Peek() == ')') break;
+        value.Items.push_back(ReadValue(depth + 1));
+      }
+      Advance();
+    } else if (c == '<') {
+      value.Kind = TFormValue::TKind::Collection;
+      ReadCollection(value, depth);
+    } else {
+      Fail(AnsiString("unexpected character '") + c + "'");
+    }
+    return value;
+  }
+
+  TFormValue ReadNumber() {
+    TFormValue value;
+    value.At = Here();
+    bool negative = false;
+    if (Peek() == '-' || Peek() == '+') {
+      negative = Peek() == '-';
+      Advance();
+    }
+    if (Peek() == '$') {
+      Advance();
+      const size_t start = FPos;
+      while (!AtEnd() && HexValue(Peek()) >= 0) Advance();
+      const AnsiString digits = FText.substr(start, FPos - start);
+      if (digits.empty()) Fail("hex digits expected after '$'");
+      uint64_t magnitude = 0;
+      auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, 16);
+      (void)end;
+      if (error != std::errc() || magnitude > 0xFFFFFFFFull) FailAt(value.At, "number out of range");
+      // Hex literals are 32-bit patterns: $FFFFFFFF is -1.
+      const int64_t pattern = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
+      value.Kind = TFormValue::TKind::Integer;
+      value.Integer = negative ? -pattern : pattern;
+      return value;
+    }
+    const size_t start = FPos;
+    while (!AtEnd() && IsDigit(Peek())) Advance();
+    bool isFloat = false;
+    if (Peek() == '.' && IsDigit(Peek(1))) {
+      isFloat = true;
+      Advance();
+      while (!AtEnd() && IsDigit(Peek())) Advance();
+    }
+    if ((Peek() == 'e' || Peek() == 'E') && (IsDigit(Peek(1)) || ((Peek(1) == '-' || Peek(1) == '+') && IsDigit(Peek(2))))) {
+      isFloat = true;
+      Advance();
+      if (Peek() == '-' || Peek() == '+') Advance();
+      while (!AtEnd() && IsDigit(Peek())) Advance();
+    }
+    const AnsiString digits = FText.substr(start, FPos - start);
+    if (digits.empty()) FailAt(value.At, "number expected");
+    if (IsIdentStart(Peek())) Fail("bad number");
+    if (isFloat) {
+      value.Kind = TFormValue::TKind::Float;
+      value.Float = std::strtod(digits.c_str(), nullptr) * (negative ? -1 : 1);
+      return value;
+    }
+    uint64_t magnitude = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    (void)end;
+    if (error != std::errc() || magnitude > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+      FailAt(value.At, "number out of range");
+    value.Kind = TFormValue::TKind::Integer;
+    value.Integer = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    return value;
+  }
+
+  // Quoted pieces and #nnn codes side by side make one string; '+' joins strings across lines.
+  AnsiString ReadStringSum() {
+    AnsiString text = ReadStringPieces();
+    for (;;) {
+      const size_t savedPos = FPos;
+      const int savedLine = FLine, savedColumn = FColumn;
+      SkipBlanks();
+      if (Peek() != '+') {
+        FPos = savedPos;
+        FLine = savedLine;
+        FColumn = savedColumn;
+        return text;
+      }
+      Advance();
+      SkipBlanks();
+      if (Peek() != '\'' && Peek() != '#') Fail("string expected after '+'");
+      text += ReadStringPieces();
+      CheckLength(text);
+    }
+  }
+
+  AnsiString ReadStringPieces() {
+    AnsiString text;
+    while (Peek() == '\'' || Peek() == '#') {
+      if (Peek() == '\'') {
+        const TFormPosition start = Here();
+        Advance();
+        for (;;) {
+          if (AtEnd() || Peek() == '\n' || Peek() == '\r') FailAt(start, "unterminated string");
+          if (Peek() == '\'') {
+            if (Peek(1) == '\'') {
+              text += '\'';
+              Advance();
+              Advance();
+              continue;
+            }
+            Advance();
+            break;
+          }
+          text += Peek();
+          Advance();
+        }
+      } else {
+        const TFormPosition start = Here();
+        Advance();
+        TFormValue code = ReadNumber();
+        if (code.Kind != TFormValue::TKind::Integer || code.Integer < 0) FailAt(start, "bad character code");
+        const std::optional<char> byte = Windows1252FromCode(code.Integer);
+        if (!byte) FailAt(start, "character #" + std::to_string(code.Integer) + " has no Windows-1252 byte");
+        text += *byte;
+      }
+      CheckLength(text);
+    }
+    return text;
+  }
+
+  void CheckLength(const AnsiString& text) const {
+    if (text.size() > MaxFormString) Fail("string longer than 1 MiB");
+  }
+
+  void ReadSet(TFormValue& value) {
+    Advance();
+    SkipBlanks();
+    if (Peek() == ']') {
+      Advance();
+      return;
+    }
+    for (;;) {
+      SkipBlanks();
+      value.Members.push_back(ReadIdent());
+      SkipBlanks();
+      if (Peek() == ']') {
+        Advance();
+        return;
+      }
+      if (AtEnd()) FailAt(value.At, "set has no ']'");
+      Expect(',', "',' or ']'");
+    }
+  }
+
+  void ReadBinary(TFormValue& value) {
+    Advance();
+    int high = -1;
+    for (;;) {
+      if (AtEnd()) FailAt(value.At, "binary data has no '}'");
+      const char c = Peek();
+      if (c == '}') break;
+      if (static_cast<unsigned char>(c) <= ' ') {
+        Advance();
+        continue;
+      }
+      const int digit = HexValue(c);
+      if (digit < 0) Fail(AnsiString("bad hex digit '") + c + "'");
+      if (high < 0) {
+        high = digit;
+      } else {
+        value.Bytes.push_back(static_cast<uint8_t>(high * 16 + digit));
+        high = -1;
+        if (value.Bytes.size() > MaxFormBinary) Fail("binary data larger than 256 MiB");
+      }
+      Advance();
+    }
+    if (high >= 0) Fail("odd number of hex digits");
+    Advance();
+  }
+
+  void ReadCollection(TFormValue& value, int depth) {
+    Advance();
+    for (;;) {
+      SkipBlanks();
+      if (AtEnd()) FailAt(value.At, "collection has no '>'");
+      if (Peek() == '>') {
+        Advance();
+        return;
+      }
+      if (!PeekWord("item")) Fail("'item' expected");
+      ReadIdent();
+      SkipBlanks();
+      if (Peek() == '[') {
+        Advance();
+        SkipBlanks();
+        ReadNumber();
+        Expect(']', "']'");
+      }
+      std::vector<TFormProperty> entry;
+      for (;;) {
+        SkipBlanks();
+        if (AtEnd()) FailAt(value.At, "collection item has no 'end'");
+        if (PeekWord("end")) {
+          ReadIdent();
+          break;
+        }
+        entry.push_back(ReadProperty(depth + 1));
+      }
+      value.Entries.push_back(std::move(entry));
+    }
+  }
+
+  static constexpr size_t MaxFormBinary = 256u * 1024 * 1024;
+
+  const AnsiString& FText;
+  const AnsiString& FFile;
+  size_t FPos = 0;
+  int FLine = 1;
+  int FColumn = 1;
+};
+
+}  // namespace
+
+TFormObject ParseForm(const AnsiString& text, const AnsiString& file) {
+  TFormReader reader(text, file);
+  return reader.ReadRoot();
+}
+
+TFormValue ParseFormValue(const AnsiString& text, const AnsiString& file, int line) {
+  TFormReader reader(text, file);
+  reader.StartAtLine(line);
+  return reader.ReadLoneValue();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/graphics/Types.h"
+
+// The classic text form format as a tree, before any class or property is looked up, so that a
+// reader can skip what it does not know without losing the rest of the file.
+
+// Where something stands in a form file, counted from 1.
+struct TFormPosition {
+  int Line = 1;
+  int Column = 1;
+};
+
+// Every error in a form file: "gallery.dfm:12:5: unterminated string".
+class EFormError : public std::runtime_error {
+ public:
+  EFormError(const AnsiString& file, TFormPosition at, const AnsiString& message);
+  const AnsiString& File() const { return FFile; }
+  TFormPosition Position() const { return FPosition; }
+  const AnsiString& Message() const { return FMessage; }
+
+ private:
+  AnsiString FFile;
+  TFormPosition FPosition;
+  AnsiString FMessage;
+};
+
+struct TFormProperty;
+
+struct TFormValue {
+  enum class TKind : uint8_t { Integer, Float, String, Ident, Set, Binary, List, Collection };
+  TKind Kind = TKind::Integer;
+  TFormPosition At;
+  int64_t Integer = 0;
+  double Float = 0;
+  AnsiString Text;                                  // a string's bytes, an identifier's name
+  std::vector<AnsiString> Members;                  // a set's identifiers
+  std::vector<uint8_t> Bytes;                       // binary data
+  std::vector<TFormValue> Items;                    // a list's values
+  std::vector<std::vector<TFormProperty>> Entries;  // a collection's items
+};
+
+struct TFormProperty {
+  AnsiString Name;  // dotted where it names a sub-property: "Font.Style", "Bitmap.Data"
+  TFormPosition At;
+  TFormValue Value;
+};
+
+struct TFormObject {
+  AnsiString Kind = "object";  // "object", "inherited" or "inline"
+  AnsiString Name;             // may be empty
+  AnsiString ClassName;
+  TFormPosition At;
+  TFormPosition ClassAt;
+  std::vector<TFormProperty> Properties;
+  std::vector<TFormObject> Children;
+};
+
+constexpr int MaxFormNesting = 64;
+constexpr size_t MaxFormString = 1024 * 1024;
+
+// Parses a whole form file; `file` names it in errors.
+TFormObject ParseForm(const AnsiString& text, const AnsiString& file);
+// Parses one value in form-file spelling ("clRed", "'x'", "[fsBold]"), as a script gives it.
+TFormValue ParseFormValue(const AnsiString& text, const AnsiString& file, int line);
+
+// Writes the tree in the layout the class library uses: two spaces a level, long strings and
+// binary data over several lines. ParseForm(WriteForm(x)) gives x back.
+AnsiString WriteForm(const TFormObject& root);
+// One value as it stands after "Name = " on a line of its own (no line breaks).
+AnsiString WriteFormValueInline(const TFormValue& value);

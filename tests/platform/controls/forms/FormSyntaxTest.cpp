@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls/forms/FormSyntax.h"
+
+namespace {
+
+const char* const SampleForm = R"(object Form1: TForm
+  ClientWidth = 320
+  Color = clBtnFace
+  Tag = -7
+  HexTag = $FF
+  Ratio = 1.500000000000000000
+  Caption = 'It''s'#13#10'two lines'
+  Long = 'first half ' +
+    'second half'
+  Font.Style = [fsBold, fsItalic]
+  Empty = []
+  Bitmap.Data = {
+    0A0B0c
+    0D}
+  DesignSize = (
+    566
+    61)
+  Columns = <
+    item
+      Width = 40
+    end
+    item
+      Caption = 'b'
+    end>
+  object OkButton: THalvane
+    Caption = #8364'5'
+  end
+  inherited Frame: TFrame [0]
+  end
+end
+)";
+
+TEST(FormSyntax, ParsesEveryValueKind) {
+  const TFormObject form = ParseForm(SampleForm, "sample.dfm");
+  EXPECT_EQ(form.Name, "Form1");
+  EXPECT_EQ(form.ClassName, "TForm");
+  ASSERT_EQ(form.Properties.size(), 12u);
+  const auto& p = form.Properties;
+  EXPECT_EQ(p[0].Value.Integer, 320);
+  EXPECT_EQ(p[1].Value.Kind, TFormValue::TKind::Ident);
+  EXPECT_EQ(p[2].Value.Integer, -7);
+  EXPECT_EQ(p[3].Value.Integer, 255);
+  EXPECT_DOUBLE_EQ(p[4].Value.Float, 1.5);
+  EXPECT_EQ(p[5].Value.Text, "It's\r\ntwo lines");
+  EXPECT_EQ(p[6].Value.Text, "first half second half");
+  EXPECT_EQ(p[7].Value.Members, (std::vector<AnsiString>{"fsBold", "fsItalic"}));
+  EXPECT_TRUE(p[8].Value.Members.empty());
+  EXPECT_EQ(p[9].Value.Bytes, (std::vector<uint8_t>{0x0A, 0x0B, 0x0C, 0x0D}));
+  ASSERT_EQ(p[10].Value.Items.size(), 2u);
+  EXPECT_EQ(p[10].Value.Items[1].Integer, 61);
+  ASSERT_EQ(p[11].Value.Entries.size(), 2u);
+  EXPECT_EQ(p[11].Value.Entries[1][0].Value.Text, "b");
+  ASSERT_EQ(form.Children.size(), 2u);
+  EXPECT_EQ(form.Children[0].Properties[0].Value.Text, "\x80" "5");
+  EXPECT_EQ(form.Children[1].Kind, "inherited");
+  EXPECT_EQ(form.Children[0].At.Line, 25);
+}
+
+TEST(FormSyntax, WriterOutputReadsBackToTheSameText) {
+  TFormObject form = ParseForm(SampleForm, "sample.dfm");
+  TFormValue longText;
+  longText.Kind = TFormValue::TKind::String;
+  longText.Text = AnsiString(150, 'x') + "\x01\xE9'";
+  form.Properties.push_back({"Hint", {}, longText});
+  TFormValue blob;
+  blob.Kind = TFormValue::TKind::Binary;
+  for (int i = 0; i < 100; ++i) blob.Bytes.push_back(static_cast<uint8_t>(i * 7));
+  form.Properties.push_back({"Picture.Data", {}, blob});
+  const AnsiString written = WriteForm(form);
+  const AnsiString again = WriteForm(ParseForm(written, "written.dfm"));
+  EXPECT_EQ(written, again);
+  EXPECT_EQ(ParseForm(written, "w").Properties[12].Value.Text, longText.Text);
+  EXPECT_EQ(ParseForm(written, "w").Properties[13].Value.Bytes, blob.Bytes);
+}
+
+struct TBadForm {
+  const char* Text;
+  int Line;
+  int Column;
+  const char* Message;
+};
+
+class FormSyntaxErrors : public testing::TestWithParam<TBadForm> {};
+
+TEST_P(FormSyntaxErrors, NameFileLineColumnAndWhatIsWrong) {
+  const TBadForm& bad = GetParam();
+  try {
+    ParseForm(bad.Text, "bad.dfm");
+    FAIL() << "no error for: " << bad.Text;
+  } catch (const EFormError& error) {
+    EXPECT_EQ(error.Position().Line, bad.Line) << error.what();
+    EXPECT_EQ(error.Position().Column, bad.Column) << error.what();
+    EXPECT_NE(error.Message().find(bad.Message), AnsiString::npos) << error.what();
+    EXPECT_EQ(AnsiString(error.what()).rfind("bad.dfm:", 0), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormSyntaxErrors,
+    testing::Values(TBadForm{"object A: TForm\n  Caption = 'open\nend\n", 2, 13, "unterminated string"},
+                    TBadForm{"object A: TForm\n  Left = 1\n", 1, 1, "has no 'end'"},
+                    TBadForm{"object A: TForm\n  Data = {0G}\nend\n", 2, 12, "bad hex digit"},
+                    TBadForm{"object A: TForm\n  Data = {ABC}\nend\n", 2, 14, "odd number of hex digits"},
+                    TBadForm{"object A: TForm\n  Left = 99999999999\nend\n", 2, 10, "number out of range"},
+                    TBadForm{"object A: TForm\n  Left 5\nend\n", 2, 8, "'=' expected"},
+                    TBadForm{"object A: TForm\n  S = [a, b\nend\n", 3, 1, "',' or ']' expected"},
+                    TBadForm{"thing A: TForm\nend\n", 1, 1, "'object' expected"},
+                    TBadForm{"object A: TForm\nend\nend\n", 3, 1, "unexpected text"},
+                    TBadForm{"object A: TForm\n  C = #99999\nend\n", 2, 7, "no Windows-1252 byte"}));
+
+TEST(FormSyntax, RefusesNestingDeeperThanTheLimit) {
+  AnsiString text;
+  for (int i = 0; i <= MaxFormNesting; ++i) text += "object A: TPanel\n";
+  for (int i = 0; i <= MaxFormNesting; ++i) text += "end\n";
+  EXPECT_THROW(ParseForm(text, "deep.dfm"), EFormError);
+}
+
+TEST(FormSyntax, RefusesStringsLongerThanTheLimit) {
+  const AnsiString piece = "'" + AnsiString(60000, 'a') + "'";
+  AnsiString text = "object A: TForm\n  Caption = " + piece;
+  for (int i = 0; i < 20; ++i) text += " +\n    " + piece;
+  text += "\nend\n";
+  try {
+    ParseForm(text, "long.dfm");
+    FAIL();
+  } catch (const EFormError& error) {
+    EXPECT_NE(error.Message().find("longer than 1 MiB"), AnsiString::npos);
+  }
+}
+
+TEST(FormSyntax, ParsesALoneValueAsAScriptGivesIt) {
+  EXPECT_EQ(ParseFormValue("[fsBold]", "s.txt", 3).Members.size(), 1u);
+  EXPECT_EQ(ParseFormValue("'a''b'", "s.txt", 3).Text, "a'b");
+  try {
+    ParseFormValue("'open", "s.txt", 3);
+    FAIL();
+  } catch (const EFormError& error) {
+    EXPECT_EQ(error.Position().Line, 3);
+  }
+}
+
+}  // namespace
