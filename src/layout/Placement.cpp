@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "core/Halvane.h"
+
+namespace {
+
+// Every halving in the layout truncates toward zero: half of -7 is -3.
+int Half(int v) { return v / 2; }
+
+// 0, 1, 2 for left, centre, right; or top, middle, bottom.
+int Pick(int index, int first, int second, int third) {
+  return index == 0 ? first : index == 1 ? second : third;
+}
+
+int ColumnOf(THalvaneBitmapDisplay display) { return static_cast<int>(display) % 3; }
+int RowOf(THalvaneBitmapDisplay display) { return static_cast<int>(display) / 3; }
+// Only for cdTopLeft..cdBottomRight, the caption's own place.
+int ColumnOf(THalvaneCaptionDisplay display) { return (static_cast<int>(display) - 4) % 3; }
+int RowOf(THalvaneCaptionDisplay display) { return (static_cast<int>(display) - 4) / 3; }
+
+bool OwnPlace(THalvaneCaptionDisplay display) { return display >= cdTopLeft; }
+
+// The terms of the placement formulas, named as in the tables they come from.
+struct TTerms {
+  int L, T, Rt, B, RW, RH;
+  int GW, GH, CW, CH, MW, MH;
+};
+
+TTerms MakeTerms(const TRect& rect, int gw, int gh, int cw, int ch, int mw, int mh) {
+  return {rect.Left, rect.Top, rect.Right, rect.Bottom, rect.Width(), rect.Height(),
+          gw,        gh,       cw,         ch,          mw,           mh};
+}
+
+// The caption alone, by the column and row of its own place.
+TPoint OwnCaptionPos(const TTerms& t, THalvaneCaptionDisplay display) {
+  return {Pick(ColumnOf(display), t.L, t.L + Half(t.RW - t.CW), t.Rt - t.CW),
+          Pick(RowOf(display), t.T, t.T + Half(t.RH - t.CH), t.B - t.CH)};
+}
+
+}  // namespace
+
+int THalvane::GetBitmapWidth() {
+  FBitmapWidth = FBitmap->Empty() ? 0 : FBitmap->Width() / (static_cast<int>(FBitmapNumber) + 1);
+  return FBitmapWidth;
+}
+
+void THalvane::GetMaxima(int& MaxWidth, int& MaxHeight) {
+  const int glyphHeight = FBitmap->Empty() ? 0 : FBitmap->Height();
+  MaxWidth = std::max(FBitmapWidth, FCaptionWidth);
+  MaxHeight = std::max(glyphHeight, FCaptionHeight);
+}
+
+void THalvane::GetBitmapPos(const TRect& Rect, TPoint& Pos) {
+  int mw = 0, mh = 0;
+  GetMaxima(mw, mh);
+  const int gh = FBitmap->Empty() ? 0 : FBitmap->Height();
+  const TTerms t = MakeTerms(Rect, FBitmapWidth, gh, FCaptionWidth, FCaptionHeight, mw, mh);
+  const int col = ColumnOf(FBitmapDisplay);
+  const int row = RowOf(FBitmapDisplay);
+
+  switch (FCaptionDisplay) {
+    case cdBitmapLeft:
+      Pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW - t.CW), t.Rt - t.GW - t.CW);
+      break;
+    case cdBitmapRight:
+      Pos.X = Pick(col, t.L + t.CW, t.L + Half(t.RW - t.GW - t.CW) + t.CW, t.Rt - t.GW);
+      break;
+    case cdBitmapTop:
+    case cdBitmapBottom:
+      Pos.X = Pick(col, t.L + Half(t.MW - t.GW), t.L + Half(t.RW - t.GW), t.Rt - Half(t.MW + t.GW));
+      break;
+    default:
+      Pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW), t.Rt - t.GW);
+      break;
+  }
+
+  switch (FCaptionDisplay) {
+    case cdBitmapLeft:
+    case cdBitmapRight:
+      Pos.Y = Pick(row, t.T + Half(t.MH - t.GH), t.T + Half(t.RH - t.GH), t.B - Half(t.MH + t.GH));
+      break;
+    case cdBitmapTop:
+      Pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH - t.CH), t.B - t.GH - t.CH);
+      break;
+    case cdBitmapBottom:
+      Pos.Y = Pick(row, t.T + t.CH, t.T + Half(t.RH - t.GH - t.CH) + t.CH, t.B - t.GH);
+      break;
+    default:
+      Pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH), t.B - t.GH);
+      break;
+  }
+}
+
+void THalvane::GetCaptionPos(const TRect& Rect, TPoint& Pos) {
+  int mw = 0, mh = 0;
+  GetMaxima(mw, mh);
+  const int gh = FBitmap->Empty() ? 0 : FBitmap->Height();
+  const TTerms t = MakeTerms(Rect, FBitmapWidth, gh, FCaptionWidth, FCaptionHeight, mw, mh);
+
+  if (OwnPlace(FCaptionDisplay)) {
+    Pos = OwnCaptionPos(t, FCaptionDisplay);
+    return;
+  }
+
+  // A stretched glyph fills the rectangle less the caption's share, so the caption keeps to
+  // its side and BitmapDisplay has nothing to place.
+  if (FStretch) {
+    switch (FCaptionDisplay) {
+      case cdBitmapLeft:
+        Pos = {t.Rt - t.CW, t.T + Half(t.RH - t.CH)};
+        break;
+      case cdBitmapRight:
+        Pos = {t.L, t.T + Half(t.RH - t.CH)};
+        break;
+      case cdBitmapTop:
+        Pos = {t.L + Half(t.RW - t.CW), t.B - t.CH};
+        break;
+      default:
+        Pos = {t.L + Half(t.RW - t.CW), t.T};
+        break;
+    }
+    return;
+  }
+
+  const int col = ColumnOf(FBitmapDisplay);
+  const int row = RowOf(FBitmapDisplay);
+  switch (FCaptionDisplay) {
+    case cdBitmapLeft:
+      Pos.X = Pick(col, t.L + t.GW, t.L + Half(t.RW - t.GW - t.CW) + t.GW, t.Rt - t.CW);
+      break;
+    case cdBitmapRight:
+      Pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW - t.CW), t.Rt - t.GW - t.CW);
+      break;
+    default:
+      Pos.X = Pick(col, t.L + Half(t.MW - t.CW), t.L + Half(t.RW - t.CW), t.Rt - Half(t.MW + t.CW));
+      break;
+  }
+  switch (FCaptionDisplay) {
+    case cdBitmapLeft:
+    case cdBitmapRight:
+      Pos.Y = Pick(row, t.T + Half(t.MH - t.CH), t.T + Half(t.RH - t.CH), t.B - Half(t.MH + t.CH));
+      break;
+    case cdBitmapTop:
+      Pos.Y = Pick(row, t.T + t.GH, t.T + Half(t.RH - t.GH - t.CH) + t.GH, t.B - t.CH);
+      break;
+    default:
+      Pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH - t.CH), t.B - t.GH - t.CH);
+      break;
+  }
+}

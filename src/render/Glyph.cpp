@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/Halvane.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Raster.h"
+
+namespace {
+
+TBitmapInfoHeader DibHeader(int width, int height) {
+  TBitmapInfoHeader info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biSizeImage = static_cast<uint32_t>(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
+  return info;
+}
+
+}  // namespace
+
+void THalvane::GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect) {
+  const int w = FBitmapWidth;
+  const int h = FBitmap->Height();
+  const THalvaneState shown = DisplayedState();
+
+  SourceRect = Rect(0, 0, w, h);
+  if (shown == stDown && FBitmapNumber >= bn3) {
+    SourceRect = Rect(2 * w, 0, 3 * w, h);
+  } else if (shown == stDisabled && FBitmapNumber >= bn2) {
+    SourceRect = Rect(w, 0, 2 * w, h);
+  }
+  if (FHasFocus && FBitmapNumber == bn4 && shown == stUp) {
+    SourceRect = Rect(3 * w, 0, 4 * w, h);
+  }
+  Dest.Canvas().CopyRect(DestRect, FBitmap->Canvas(), SourceRect);
+}
+
+// The class library's mask already marks exactly the pixels of the bitmap's transparent colour,
+// whichever colour that is, so it is taken as it is.
+void THalvane::ComputeMonoBitmap() {
+  try {
+    const int width = FBitmap->Width();
+    const int height = FBitmap->Height();
+    const std::unique_ptr<TBitmap> mask = FBitmap->MaskHandle();
+    FMonoBitmap->SetSize(width, height);
+
+    const TBitmapInfoHeader info = DibHeader(width, height);
+    std::vector<uint32_t> bits(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (GetDIBits(*mask, 0, height, bits.data(), info, DIB_RGB_COLORS) != height) return;
+    if (SetDIBits(*FMonoBitmap, 0, height, bits.data(), info, DIB_RGB_COLORS) != height) return;
+    FMonoBitmapDirty = false;
+  } catch (...) {
+    // The paint goes on with the mask as it is; the next one tries again.
+  }
+}
+
+void THalvane::DisplayBitmap(const TRect& Rect) {
+  try {
+    int w = 0, h = 0;
+    TPoint pos;
+    if (FStretch) {
+      w = Rect.Width();
+      h = Rect.Height();
+      pos = {Rect.Left, Rect.Top};
+      if (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight) w -= FCaptionWidth;
+      if (FCaptionDisplay == cdBitmapTop || FCaptionDisplay == cdBitmapBottom) h -= FCaptionHeight;
+      if (FCaptionDisplay == cdBitmapRight) pos.X += FCaptionWidth;
+      if (FCaptionDisplay == cdBitmapBottom) pos.Y += FCaptionHeight;
+    } else {
+      w = FBitmapWidth;
+      h = FBitmap->Height();
+      GetBitmapPos(Rect, pos);
+    }
+    if (w <= 0 || h <= 0) return;
+
+    TBitmap glyph(w, h), mask(w, h), composite(w, h);
+    const TRect area = ::Rect(0, 0, w, h);
+    TRect source;
+    GetSubBitmap(glyph, area, source);
+    if (FMonoBitmapDirty) ComputeMonoBitmap();
+    mask.Canvas().CopyRect(area, FMonoBitmap->Canvas(), source);
+    composite.Canvas().CopyRect(area, FBufferBitmap->Canvas(), Bounds(pos.X, pos.Y, w, h));
+
+    BitBlt(composite.Canvas(), 0, 0, w, h, mask.Canvas(), 0, 0, SRCAND);
+    BitBlt(mask.Canvas(), 0, 0, w, h, mask.Canvas(), 0, 0, NOTSRCCOPY);
+    BitBlt(glyph.Canvas(), 0, 0, w, h, mask.Canvas(), 0, 0, SRCAND);
+    BitBlt(composite.Canvas(), 0, 0, w, h, glyph.Canvas(), 0, 0, SRCPAINT);
+
+    // Only the top and left are cropped: past the right and bottom of Rect the glyph is drawn
+    // whole.
+    if (pos.X < Rect.Left || pos.Y < Rect.Top) {
+      TRect part = ::Rect(0, 0, FBitmapWidth, FBitmap->Height());
+      if (pos.Y < Rect.Top) {
+        part.Top = Rect.Top - pos.Y;
+        part.Bottom = std::min(FBitmap->Height(), part.Top + Rect.Height());
+      }
+      if (pos.X < Rect.Left) {
+        part.Left = Rect.Left - pos.X;
+        part.Right = std::min(FBitmapWidth, part.Left + Rect.Width());
+      }
+      if (part.IsEmpty()) return;
+      composite.Canvas().CopyRect(::Rect(0, 0, part.Width(), part.Height()), composite.Canvas(), part);
+      composite.SetSize(part.Width(), part.Height());
+      pos.X = std::max(pos.X, Rect.Left);
+      pos.Y = std::max(pos.Y, Rect.Top);
+    }
+
+    FBufferBitmap->Canvas().Draw(pos.X, pos.Y, composite);
+  } catch (...) {
+    // This paint lacks the glyph; the caption and the look are still drawn.
+  }
+}
