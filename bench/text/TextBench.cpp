@@ -48,19 +48,21 @@ void BM_TextOutCached(benchmark::State& state) {
   const TRect clip{0, 0, cell.Width, cell.Height};
   TextEngine::DrawText(pixels.data(), cell.Width, clip, 0, 0, font, Text);  // fills the cache
 
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     TextEngine::DrawText(pixels.data(), cell.Width, clip, 0, 0, font, Text);
     benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
   }
+  const double drawNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+                        static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Text.size()));
 
-  const double memcpyNs = MemcpyNanoseconds(cell.Bytes());
+  static const double memcpyNs = MemcpyNanoseconds(cell.Bytes());  // once: the cell never changes
   state.counters["cell_px"] = static_cast<double>(cell.Width) * cell.Height;
+  state.counters["draw_ns"] = drawNs;
   state.counters["memcpy_ns"] = memcpyNs;
-  // Seconds per draw over seconds per copy: the figure that should stay at 20 or below.
-  state.counters["draw_over_memcpy"] = benchmark::Counter(
-      memcpyNs * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["draw_over_memcpy"] = drawNs / memcpyNs;  // the target is 20 or below
 }
 BENCHMARK(BM_TextOutCached);
 

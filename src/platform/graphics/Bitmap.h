@@ -9,6 +9,7 @@
 #include "platform/graphics/Types.h"
 
 class TCanvas;
+struct TRawImage;
 
 enum TTransparentMode : uint8_t { tmAuto, tmFixed };
 
@@ -23,12 +24,15 @@ class TBitmap {
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
-  // Resizing keeps the top-left part of the image; pixels that appear are white.
+  // Resizing keeps the top-left part of the image; pixels that appear are white. Negative sizes
+  // count as 0. A size of more than MaxImagePixelBytes of pixels is refused with
+  // std::length_error and leaves the bitmap as it was.
   void SetWidth(int value) { SetSize(value, FHeight); }
   void SetHeight(int value) { SetSize(FWidth, value); }
   void SetSize(int width, int height);
   bool Empty() const { return FWidth == 0 || FHeight == 0; }
 
+  // Created on first use; it lives as long as the bitmap.
   TCanvas& Canvas();
 
   TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
@@ -36,8 +40,8 @@ class TBitmap {
   TPixel* Pixels() { return FPixels.data(); }
   const TPixel* Pixels() const { return FPixels.data(); }
 
-  // The bottom-left pixel's colour unless the application fixed one (which sets tmFixed);
-  // clDefault as the fixed colour goes back to tmAuto.
+  // The bottom-left pixel's colour (clWhite for an empty bitmap) unless the application fixed
+  // one (which sets tmFixed); clDefault as the fixed colour goes back to tmAuto.
   TColor TransparentColor() const;
   void SetTransparentColor(TColor value);
   TTransparentMode TransparentMode() const { return FTransparentMode; }
@@ -51,17 +55,21 @@ class TBitmap {
   void Assign(const TBitmap* source);
   bool SamePixels(const TBitmap& other) const;
 
-  // Loading decodes first, so a failure (EImageError) leaves the bitmap as it was.
+  // Loading decodes first, so a failure (EImageError) leaves the bitmap as it was; a loaded
+  // image has tmAuto transparency.
   void LoadFromFile(const AnsiString& path);
   void LoadFromBytes(const std::vector<uint8_t>& bytes, const AnsiString& source);
-  // By extension: ".png" writes PNG, anything else BMP.
+  // By extension: ".png" (any case) writes PNG, anything else a 24-bit BMP.
   void SaveToFile(const AnsiString& path) const;
   std::vector<uint8_t> SaveToBmpBytes() const;
 
-  // Called after Assign, a load and SetSize, so that an owner (an image control) can repaint.
+  // Called after Assign, a load and a SetSize that changed the size, so that an owner (an image
+  // control) can repaint.
   std::function<void()> OnChange;
 
  private:
+  void Adopt(TRawImage&& image, const AnsiString& source);
+  TRawImage ToRawImage() const;
   void Changed();
 
   int FWidth = 0;

@@ -36,8 +36,8 @@ class TPen {
 };
 
 // Where a canvas draws: a bitmap, the offset of the canvas's (0, 0) in it, and the clip in
-// bitmap coordinates (already inside the bitmap). No bitmap: drawing does nothing, reading
-// gives black.
+// bitmap coordinates (the canvas keeps it inside the bitmap). No bitmap: drawing does nothing,
+// reading gives black.
 struct TCanvasSurface {
   TBitmap* Bitmap = nullptr;
   TPoint Origin;
@@ -45,7 +45,8 @@ struct TCanvasSurface {
 };
 
 // Drawing on a bitmap, or on a control's place on its form's surface. Coordinates are the
-// canvas's own; everything is clipped, so nothing is ever read or written out of bounds.
+// canvas's own; everything is clipped, so nothing is ever read or written out of bounds. Every
+// operation locates its surface once.
 class TCanvas {
  public:
   explicit TCanvas(TBitmap& bitmap);
@@ -61,7 +62,11 @@ class TCanvas {
   // Fills with the brush colour whatever the brush style, right and bottom edges excluded.
   void FillRect(const TRect& rect);
   // Copies sourceRect of source onto dest; pixel for pixel when the sizes match, else stretched
-  // by nearest neighbour (a negative extent mirrors).
+  // by nearest neighbour: destination offset d samples source offset (d * sw) / dw, measured
+  // from the unclipped rectangles. A rectangle with a negative extent covers the pixels of its
+  // normalised form; opposite signs on an axis mirror. Only destination pixels whose source
+  // pixel lies inside the source's clip are written. The canvases may share a bitmap and the
+  // rectangles may overlap.
   void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
   // The whole bitmap, unscaled, top-left corner at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
@@ -70,12 +75,15 @@ class TCanvas {
   // pixel not; the pen position becomes (x, y).
   void LineTo(int x, int y);
   TPoint PenPos() const { return FPenPos; }
+  // Outside the clip a pixel reads as black and ignores writes.
   TColor Pixel(int x, int y);
   void SetPixel(int x, int y, TColor color);
 
-  // With a solid brush the text cell is filled with the brush colour first; with bsClear not.
+  // With a solid brush the text cell (TextWidth x TextHeight at (x, y)) is filled with the brush
+  // colour first; with bsClear not. The pen position moves to the end of the text.
   void TextOut(int x, int y, const AnsiString& text);
   int TextWidth(const AnsiString& text);
+  // The font's line height, whatever the characters of text.
   int TextHeight(const AnsiString& text);
 
   TCanvasSurface Surface() const;

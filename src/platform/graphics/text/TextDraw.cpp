@@ -20,17 +20,14 @@ TSpan Clipped(const TSpan& area, const TRect& clip) {
           std::min<int64_t>(area.Right, clip.Right), std::min<int64_t>(area.Bottom, clip.Bottom)};
 }
 
-// (a * x + (255 - a) * y) / 255 per channel, rounded.
-inline uint32_t Mix(uint32_t x, uint32_t y, uint32_t a) {
-  const uint32_t v = x * a + y * (255 - a) + 128;
-  return (v + (v >> 8)) >> 8;
-}
-
+// Coverage 0..255 as a weight 0..256, so that full coverage gives the colour exactly and the
+// blend of red and blue, and of green, each takes one multiply per operand, without a branch.
 inline TPixel Blend(TPixel under, TPixel color, uint32_t coverage) {
-  if (coverage == 255) return color;
-  return (Mix((color >> 16) & 0xFF, (under >> 16) & 0xFF, coverage) << 16) |
-         (Mix((color >> 8) & 0xFF, (under >> 8) & 0xFF, coverage) << 8) |
-         Mix(color & 0xFF, under & 0xFF, coverage);
+  const uint32_t weight = coverage + (coverage >> 7);
+  const uint32_t rest = 256 - weight;
+  const uint32_t redBlue = ((under & 0xFF00FF) * rest + (color & 0xFF00FF) * weight) >> 8;
+  const uint32_t green = ((under & 0x00FF00) * rest + (color & 0x00FF00) * weight) >> 8;
+  return (redBlue & 0xFF00FF) | (green & 0x00FF00);
 }
 
 void BlendGlyph(TPixel* pixels, ptrdiff_t stride, const TRect& clip, int64_t left, int64_t top,
@@ -41,9 +38,7 @@ void BlendGlyph(TPixel* pixels, ptrdiff_t stride, const TRect& clip, int64_t lef
   for (int64_t y = area.Top; y < area.Bottom; ++y) {
     const uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width + (area.Left - left);
     TPixel* out = pixels + static_cast<ptrdiff_t>(y) * stride + area.Left;
-    for (ptrdiff_t i = 0; i < count; ++i) {
-      if (const uint32_t a = coverage[i]) out[i] = Blend(out[i], color, a);
-    }
+    for (ptrdiff_t i = 0; i < count; ++i) out[i] = Blend(out[i], color, coverage[i]);
   }
 }
 

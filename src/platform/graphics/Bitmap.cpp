@@ -1,0 +1,137 @@
+#include "platform/graphics/Bitmap.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/ImageCodec.h"
+
+namespace {
+
+constexpr TPixel WhitePixel = 0x00FFFFFF;
+
+bool HasPngExtension(const AnsiString& path) {
+  static constexpr char Extension[] = ".png";
+  const size_t length = sizeof(Extension) - 1;
+  if (path.size() < length) return false;
+  for (size_t i = 0; i < length; ++i)
+    if (std::tolower(static_cast<unsigned char>(path[path.size() - length + i])) != Extension[i])
+      return false;
+  return true;
+}
+
+}  // namespace
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == FWidth && height == FHeight) return;
+  const uint64_t bytes = uint64_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height) *
+                         sizeof(TPixel);
+  if (bytes > MaxImagePixelBytes)
+    throw std::length_error("bitmap size " + std::to_string(width) + " x " +
+                            std::to_string(height) + " exceeds the limit of " +
+                            std::to_string(MaxImagePixelBytes >> 20) + " MiB of pixels");
+  std::vector<TPixel> pixels(static_cast<size_t>(width) * height, WhitePixel);
+  const int keepWidth = std::min(width, FWidth);
+  const int keepHeight = std::min(height, FHeight);
+  for (int y = 0; y < keepHeight; ++y)
+    std::memcpy(pixels.data() + static_cast<size_t>(y) * width, ScanLine(y),
+                keepWidth * sizeof(TPixel));
+  FPixels.swap(pixels);
+  FWidth = width;
+  FHeight = height;
+  Changed();
+}
+
+TCanvas& TBitmap::Canvas() {
+  if (!FCanvas) FCanvas = std::make_unique<TCanvas>(*this);
+  return *FCanvas;
+}
+
+TColor TBitmap::TransparentColor() const {
+  if (FTransparentMode == tmFixed && FTransparentColor != clDefault) return FTransparentColor;
+  if (Empty()) return clWhite;
+  return PixelToRGB(ScanLine(FHeight - 1)[0]);
+}
+
+void TBitmap::SetTransparentColor(TColor value) {
+  FTransparentColor = value;
+  FTransparentMode = value == clDefault ? tmAuto : tmFixed;
+}
+
+std::unique_ptr<TBitmap> TBitmap::MaskHandle() const {
+  auto mask = std::make_unique<TBitmap>(FWidth, FHeight);
+  const TPixel transparent = ColorToPixel(TransparentColor());
+  const TPixel* source = FPixels.data();
+  TPixel* dest = mask->FPixels.data();
+  for (size_t i = 0, n = FPixels.size(); i < n; ++i)
+    dest[i] = (source[i] & WhitePixel) == transparent ? WhitePixel : 0;
+  return mask;
+}
+
+void TBitmap::Assign(const TBitmap* source) {
+  if (source != this) {
+    std::vector<TPixel> pixels = source ? source->FPixels : std::vector<TPixel>();
+    FPixels.swap(pixels);
+    FWidth = source ? source->FWidth : 0;
+    FHeight = source ? source->FHeight : 0;
+    FTransparentColor = source ? source->FTransparentColor : clDefault;
+    FTransparentMode = source ? source->FTransparentMode : tmAuto;
+  }
+  Changed();
+}
+
+bool TBitmap::SamePixels(const TBitmap& other) const {
+  return FWidth == other.FWidth && FHeight == other.FHeight && FPixels == other.FPixels;
+}
+
+void TBitmap::LoadFromFile(const AnsiString& path) {
+  Adopt(ImageCodec::Decode(ImageCodec::ReadFile(path), path), path);
+}
+
+void TBitmap::LoadFromBytes(const std::vector<uint8_t>& bytes, const AnsiString& source) {
+  Adopt(ImageCodec::Decode(bytes, source), source);
+}
+
+void TBitmap::SaveToFile(const AnsiString& path) const {
+  const TRawImage image = ToRawImage();
+  ImageCodec::WriteFile(path, HasPngExtension(path) ? ImageCodec::EncodePng(image)
+                                                    : ImageCodec::EncodeBmp(image));
+}
+
+std::vector<uint8_t> TBitmap::SaveToBmpBytes() const { return ImageCodec::EncodeBmp(ToRawImage()); }
+
+void TBitmap::Adopt(TRawImage&& image, const AnsiString& source) {
+  if (image.Width < 0 || image.Height < 0 ||
+      image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height))
+    throw EImageError(source + ": decoded image does not match its size");
+  FPixels = std::move(image.Pixels);
+  FWidth = image.Width;
+  FHeight = image.Height;
+  FTransparentColor = clDefault;
+  FTransparentMode = tmAuto;
+  Changed();
+}
+
+TRawImage TBitmap::ToRawImage() const {
+  TRawImage image;
+  image.Width = FWidth;
+  image.Height = FHeight;
+  image.Pixels = FPixels;
+  return image;
+}
+
+void TBitmap::Changed() {
+  if (OnChange) OnChange();
+}

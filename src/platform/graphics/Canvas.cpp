@@ -1,0 +1,111 @@
+#include "platform/graphics/Canvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "platform/graphics/PixelOps.h"
+#include "platform/graphics/Text.h"
+
+using PixelOps::TArea;
+using PixelOps::ToArea;
+
+TCanvas::TCanvas(TBitmap& bitmap)
+    : FLocate([&bitmap] {
+        return TCanvasSurface{&bitmap, TPoint{}, Rect(0, 0, bitmap.Width(), bitmap.Height())};
+      }) {}
+
+TCanvas::TCanvas(std::function<TCanvasSurface()> locate) : FLocate(std::move(locate)) {}
+
+TCanvasSurface TCanvas::Surface() const {
+  TCanvasSurface surface = FLocate ? FLocate() : TCanvasSurface{};
+  // The clip is trusted no further than the bitmap reaches.
+  const TRect clip =
+      surface.Bitmap ? IntersectRect(surface.Clip, Rect(0, 0, surface.Bitmap->Width(),
+                                                        surface.Bitmap->Height()))
+                     : TRect{};
+  surface.Clip = clip.IsEmpty() ? TRect{} : clip;
+  return surface;
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  const TCanvasSurface s = Surface();
+  if (!s.Bitmap) return;
+  PixelOps::Fill(*s.Bitmap, s.Clip, ToArea(rect, s.Origin), ColorToPixel(FBrush.Color()));
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+  const TCanvasSurface d = Surface();
+  const TCanvasSurface s = &source == this ? d : source.Surface();
+  if (!d.Bitmap || !s.Bitmap) return;
+  const TArea destArea = ToArea(dest, d.Origin);
+  const TArea sourceArea = ToArea(sourceRect, s.Origin);
+  const int64_t dw = destArea.Right - destArea.Left;
+  const int64_t dh = destArea.Bottom - destArea.Top;
+  const int64_t sw = sourceArea.Right - sourceArea.Left;
+  const int64_t sh = sourceArea.Bottom - sourceArea.Top;
+  if (dw > 0 && dh > 0 && dw == sw && dh == sh) {
+    PixelOps::Combine(PixelOps::TRop::Copy, *d.Bitmap, d.Clip, destArea, *s.Bitmap, s.Clip,
+                      sourceArea.Left, sourceArea.Top);
+    return;
+  }
+  PixelOps::Stretch(*d.Bitmap, d.Clip, destArea, *s.Bitmap, s.Clip, sourceArea);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  const TCanvasSurface s = Surface();
+  if (!s.Bitmap) return;
+  const TArea area = ToArea(int64_t{x} + s.Origin.X, int64_t{y} + s.Origin.Y, bitmap.Width(),
+                            bitmap.Height());
+  PixelOps::Combine(PixelOps::TRop::Copy, *s.Bitmap, s.Clip, area, bitmap,
+                    Rect(0, 0, bitmap.Width(), bitmap.Height()), 0, 0);
+}
+
+void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  const TCanvasSurface s = Surface();
+  if (s.Bitmap)
+    PixelOps::Line(*s.Bitmap, s.Clip, int64_t{FPenPos.X} + s.Origin.X,
+                   int64_t{FPenPos.Y} + s.Origin.Y, int64_t{x} + s.Origin.X,
+                   int64_t{y} + s.Origin.Y, ColorToPixel(FPen.Color()));
+  FPenPos = {x, y};
+}
+
+TColor TCanvas::Pixel(int x, int y) {
+  const TCanvasSurface s = Surface();
+  const int64_t px = int64_t{x} + s.Origin.X;
+  const int64_t py = int64_t{y} + s.Origin.Y;
+  if (!s.Bitmap || px < s.Clip.Left || px >= s.Clip.Right || py < s.Clip.Top ||
+      py >= s.Clip.Bottom)
+    return clBlack;
+  return PixelToRGB(s.Bitmap->ScanLine(static_cast<int>(py))[px]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  const TCanvasSurface s = Surface();
+  if (s.Bitmap)
+    PixelOps::Fill(*s.Bitmap, s.Clip, ToArea(int64_t{x} + s.Origin.X, int64_t{y} + s.Origin.Y, 1, 1),
+                   ColorToPixel(color));
+}
+
+void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+  const TCanvasSurface s = Surface();
+  const int width = TextWidth(text);
+  if (s.Bitmap) {
+    const int64_t px = int64_t{x} + s.Origin.X;
+    const int64_t py = int64_t{y} + s.Origin.Y;
+    if (FBrush.Style() == bsSolid && width > 0)
+      PixelOps::Fill(*s.Bitmap, s.Clip, ToArea(px, py, width, TextHeight(text)),
+                     ColorToPixel(FBrush.Color()));
+    // A cell whose corner lies beyond the range of int lies beyond every bitmap as well.
+    if (px >= INT_MIN && px <= INT_MAX && py >= INT_MIN && py <= INT_MAX)
+      TextEngine::DrawText(s.Bitmap->Pixels(), s.Bitmap->Width(), s.Clip, static_cast<int>(px),
+                           static_cast<int>(py), FFont, text);
+  }
+  FPenPos = {static_cast<int>(std::min<int64_t>(int64_t{x} + width, INT_MAX)), y};
+}
+
+int TCanvas::TextWidth(const AnsiString& text) { return TextEngine::TextWidth(FFont, text); }
+
+int TCanvas::TextHeight(const AnsiString&) { return TextEngine::TextHeight(FFont); }

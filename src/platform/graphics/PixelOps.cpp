@@ -1,0 +1,129 @@
+#include "platform/graphics/PixelOps.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace PixelOps {
+
+namespace {
+
+constexpr TPixel ColorBits = 0x00FFFFFF;
+
+// A destination rectangle and the source pixel that lands on its top-left corner.
+struct TBlock {
+  TRect Dest;
+  int SourceX = 0;
+  int SourceY = 0;
+};
+
+TBlock ClipBlock(const TRect& destClip, const TArea& area, const TRect& sourceClip, int64_t sourceX,
+                 int64_t sourceY) {
+  const int64_t shiftX = sourceX - area.Left;
+  const int64_t shiftY = sourceY - area.Top;
+  const TArea both{std::max(area.Left, sourceClip.Left - shiftX),
+                   std::max(area.Top, sourceClip.Top - shiftY),
+                   std::min(area.Right, sourceClip.Right - shiftX),
+                   std::min(area.Bottom, sourceClip.Bottom - shiftY)};
+  TBlock block;
+  block.Dest = ClipArea(both, destClip);
+  if (block.Dest.IsEmpty()) return block;
+  block.SourceX = static_cast<int>(block.Dest.Left + shiftX);
+  block.SourceY = static_cast<int>(block.Dest.Top + shiftY);
+  return block;
+}
+
+template <class TOp>
+void CombineRows(TPixel* dest, size_t destStride, const TPixel* source, size_t sourceStride,
+                 int width, int height, TOp op) {
+  for (int y = 0; y < height; ++y) {
+    TPixel* d = dest + y * destStride;
+    const TPixel* s = source + y * sourceStride;
+    for (int x = 0; x < width; ++x) d[x] = op(d[x], s[x]);
+  }
+}
+
+void CombineRows(TRop rop, TPixel* dest, size_t destStride, const TPixel* source,
+                 size_t sourceStride, int width, int height) {
+  switch (rop) {
+    case TRop::And:
+      CombineRows(dest, destStride, source, sourceStride, width, height,
+                  [](TPixel d, TPixel s) { return (d & s) & ColorBits; });
+      break;
+    case TRop::Or:
+      CombineRows(dest, destStride, source, sourceStride, width, height,
+                  [](TPixel d, TPixel s) { return (d | s) & ColorBits; });
+      break;
+    case TRop::NotSource:
+      CombineRows(dest, destStride, source, sourceStride, width, height,
+                  [](TPixel, TPixel s) { return ~s & ColorBits; });
+      break;
+    case TRop::Copy:
+      for (int y = 0; y < height; ++y)
+        std::memcpy(dest + y * destStride, source + y * sourceStride, width * sizeof(TPixel));
+      break;
+  }
+}
+
+}  // namespace
+
+TArea ToArea(const TRect& rect, TPoint origin) {
+  return {int64_t{rect.Left} + origin.X, int64_t{rect.Top} + origin.Y,
+          int64_t{rect.Right} + origin.X, int64_t{rect.Bottom} + origin.Y};
+}
+
+TArea ToArea(int64_t x, int64_t y, int64_t width, int64_t height) {
+  return {x, y, x + width, y + height};
+}
+
+TRect ClipArea(const TArea& area, const TRect& clip) {
+  const int64_t left = std::max<int64_t>(area.Left, clip.Left);
+  const int64_t top = std::max<int64_t>(area.Top, clip.Top);
+  const int64_t right = std::min<int64_t>(area.Right, clip.Right);
+  const int64_t bottom = std::min<int64_t>(area.Bottom, clip.Bottom);
+  if (right <= left || bottom <= top) return {};
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+          static_cast<int>(bottom)};
+}
+
+void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value) {
+  const TRect r = ClipArea(area, clip);
+  if (r.IsEmpty()) return;
+  const int width = r.Width();
+  for (int y = r.Top; y < r.Bottom; ++y) std::fill_n(bitmap.ScanLine(y) + r.Left, width, value);
+}
+
+void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
+             const TBitmap& source, const TRect& sourceClip, int64_t sourceX, int64_t sourceY) {
+  const TBlock block = ClipBlock(destClip, area, sourceClip, sourceX, sourceY);
+  const TRect& d = block.Dest;
+  if (d.IsEmpty()) return;
+  const int width = d.Width();
+  const int height = d.Height();
+  const size_t destStride = static_cast<size_t>(dest.Width());
+  const size_t sourceStride = static_cast<size_t>(source.Width());
+  TPixel* destStart = dest.ScanLine(d.Top) + d.Left;
+  const TPixel* sourceStart = source.ScanLine(block.SourceY) + block.SourceX;
+
+  if (&dest != &source ||
+      !RectsOverlap(d, Bounds(block.SourceX, block.SourceY, width, height))) {
+    CombineRows(rop, destStart, destStride, sourceStart, sourceStride, width, height);
+    return;
+  }
+  if (rop == TRop::Copy) {
+    // Rows run away from the overlap so that every source row is read before it is
+    // overwritten; memmove settles the overlap within a row.
+    const bool bottomUp = block.SourceY < d.Top;
+    for (int i = 0; i < height; ++i) {
+      const int y = bottomUp ? height - 1 - i : i;
+      std::memmove(destStart + y * destStride, sourceStart + y * sourceStride,
+                   width * sizeof(TPixel));
+    }
+    return;
+  }
+  std::vector<TPixel> copy(static_cast<size_t>(width) * height);
+  CombineRows(TRop::Copy, copy.data(), width, sourceStart, sourceStride, width, height);
+  CombineRows(rop, destStart, destStride, copy.data(), width, width, height);
+}
+
+}  // namespace PixelOps

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Types.h"
+
+// The row loops behind TCanvas and the raster functions. Clips are in bitmap coordinates and
+// lie inside the bitmap; areas are in bitmap coordinates too but may lie anywhere, since canvas
+// coordinates moved by an origin can leave the range of int.
+namespace PixelOps {
+
+struct TArea {
+  int64_t Left = 0;
+  int64_t Top = 0;
+  int64_t Right = 0;
+  int64_t Bottom = 0;
+};
+
+TArea ToArea(const TRect& rect, TPoint origin);
+TArea ToArea(int64_t x, int64_t y, int64_t width, int64_t height);
+// The part of a normalised area inside clip; an empty rectangle when there is none.
+TRect ClipArea(const TArea& area, const TRect& clip);
+
+void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value);
+
+enum class TRop : uint8_t { Copy, And, Or, NotSource };
+
+// Combines the source pixels starting at (sourceX, sourceY) into area, pixel for pixel, where the
+// destination lies inside destClip and the source inside sourceClip. Source and destination may
+// be the same bitmap with overlapping areas.
+void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
+             const TBitmap& source, const TRect& sourceClip, int64_t sourceX, int64_t sourceY);
+
+// Nearest-neighbour scaling of sourceArea onto destArea. An area with a negative extent covers
+// the pixels of its normalised form; opposite signs on an axis mirror along it. The column of a
+// destination pixel at offset d from the destination's edge is offset (d * sw) / dw from the
+// source's edge, whatever the clip cuts off; only pixels whose sample lies inside sourceClip
+// are written.
+void Stretch(TBitmap& dest, const TRect& destClip, const TArea& destArea, const TBitmap& source,
+             const TRect& sourceClip, const TArea& sourceArea);
+
+// A one-pixel Bresenham line from (x0, y0) to (x1, y1), the end pixel excluded. Along the major
+// axis, step i has the minor offset round(i * minor / major), halves rounded toward the end.
+void Line(TBitmap& bitmap, const TRect& clip, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+          TPixel value);
+
+}  // namespace PixelOps
