@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/Font.h"
+#include "support/MemcpyFloor.h"
 #include "platform/graphics/Text.h"
 
 namespace {
@@ -19,25 +20,6 @@ struct TCell {
 };
 
 TCell CellOf(const TFont& font) { return {TextEngine::TextWidth(font, Text), TextEngine::TextHeight(font)}; }
-
-// Nanoseconds per memcpy of `bytes`: the floor no drawing of the same cell can beat.
-double MemcpyNanoseconds(size_t bytes) {
-  std::vector<unsigned char> from(bytes, 0x5A);
-  std::vector<unsigned char> to(bytes);
-  long copies = 0;
-  const auto start = std::chrono::steady_clock::now();
-  auto now = start;
-  do {
-    for (int i = 0; i < 1000; ++i) {
-      std::memcpy(to.data(), from.data(), bytes);
-      benchmark::DoNotOptimize(to.data());
-      benchmark::ClobberMemory();
-    }
-    copies += 1000;
-    now = std::chrono::steady_clock::now();
-  } while (now - start < std::chrono::milliseconds(200));
-  return std::chrono::duration<double, std::nano>(now - start).count() / static_cast<double>(copies);
-}
 
 void BM_TextOutCached(benchmark::State& state) {
   TFont font;
