@@ -38,7 +38,12 @@ void BlendGlyph(TPixel* pixels, ptrdiff_t stride, const TRect& clip, int64_t lef
   for (int64_t y = area.Top; y < area.Bottom; ++y) {
     const uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width + (area.Left - left);
     TPixel* out = pixels + static_cast<ptrdiff_t>(y) * stride + area.Left;
-    for (ptrdiff_t i = 0; i < count; ++i) out[i] = Blend(out[i], color, coverage[i]);
+    // Most of a small glyph's box is empty or solid; those pixels need no arithmetic.
+    for (ptrdiff_t i = 0; i < count; ++i) {
+      const uint32_t c = coverage[i];
+      if (c == 0) continue;
+      out[i] = c == 255 ? color : Blend(out[i], color, c);
+    }
   }
 }
 
