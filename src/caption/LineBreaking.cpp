@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "caption/MarkupScan.h"
+#include "core/Halvane.h"
+
+namespace {
+
+bool Beside(THalvaneCaptionDisplay display) {
+  return display == cdBitmapLeft || display == cdBitmapRight;
+}
+bool Stacked(THalvaneCaptionDisplay display) {
+  return display == cdBitmapTop || display == cdBitmapBottom;
+}
+
+// PW(k) of the line being cut, for k growing from call to call. Widths only grow with the
+// prefix, and a prefix of non-zero width w measures at least w + 1 whatever follows it, so once
+// that exceeds the limit no longer prefix can fit and the measuring stops there: a line costs the
+// characters that fit plus one, not the rest of the text.
+class TCutMeasure {
+ public:
+  TCutMeasure(const AnsiString& text, const TMarkupMarkers& markers, TScriptFont& font,
+              int widthLimit, bool lastLine)
+      : FMeasure(text, markers, font),
+        FTextLength(static_cast<int>(text.size())),
+        FWidthLimit(widthLimit),
+        FLastLine(lastLine) {}
+
+  // PW(k) <= WidthLimit.
+  bool Fits(int k) {
+    while (!FHopeless && FMeasure.Length() < k) {
+      FMeasure.AdvanceTo(FMeasure.Length() + 1);
+      FHopeless = FMeasure.Sum() > 0 && FMeasure.Sum() + 1 > FWidthLimit;
+    }
+    if (FHopeless) return false;
+    const bool ellipsis = FLastLine && k != FTextLength;
+    return (ellipsis ? FMeasure.WidthWithEllipsis() : FMeasure.Width()) <= FWidthLimit;
+  }
+
+ private:
+  TPrefixMeasure FMeasure;
+  int FTextLength;
+  int FWidthLimit;
+  bool FLastLine;
+  bool FHopeless = false;
+};
+
+}  // namespace
+
+void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulate) {
+  TCanvas& canvas = FBufferBitmap->Canvas();
+  {
+    TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff);
+    FTextHeight = canvas.TextHeight("X") + 1;
+    font.Select(TScriptMode::Sub);
+    FSubTextHeight = canvas.TextHeight("X");
+    font.Select(TScriptMode::Super);
+    FSuperTextHeight = canvas.TextHeight("X");
+  }
+
+  const AnsiString caption = Caption();
+  FCaptionWidth = CanvasTextWidth(caption) + 1;
+  FCaptionHeight = CanvasTextHeight(caption) + 1;
+
+  FCaptionLines->Clear();
+  if (caption.empty()) return;
+
+  const bool glyph = !FBitmap->Empty();
+  const int besideDist = glyph && Beside(FCaptionDisplay) ? FCaptionToBitmapDist : 0;
+  const int stackedDist = glyph && Stacked(FCaptionDisplay) ? FCaptionToBitmapDist : 0;
+  FCaptionWidth += besideDist;
+  FCaptionHeight += stackedDist;
+
+  TRect room = ClientRect();
+  if (Simulate) {
+    room.Right += FSimulatedWidth - Width();
+    room.Bottom += FSimulatedHeight - Height();
+  }
+  GetWorkableRegion(room);
+  const int availableWidth = room.Width() - (Beside(FCaptionDisplay) ? FBitmapWidth : 0);
+  const int availableHeight =
+      room.Height() - (Stacked(FCaptionDisplay) && glyph ? FBitmap->Height() : 0);
+
+  if (FAutoSize && FAutoSizeParams != asHeightOnly) {
+    FCaptionLines->Add(caption);
+    return;
+  }
+
+  if (availableWidth <= 0 || (availableHeight < FCaptionHeight && !FAutoSize)) {
+    FCaptionWidth = 0;
+    FCaptionHeight = 0;
+    return;
+  }
+
+  if (FCaptionWidth <= availableWidth) {
+    FCaptionLines->Add(caption);
+  } else {
+    const int widthLimit = availableWidth - besideDist;
+    const int lineHeight = FCaptionHeight;
+    AnsiString remaining = caption;
+    int budget = FCaptionNbLines;
+    bool lastLine = false;
+    do {
+      lastLine = budget == 1 ||
+                 (LimitByHeight && availableHeight < (FCaptionLines->Count() + 2) * lineHeight);
+      FCaptionLines->Add(GetACaptionLine(remaining, widthLimit, lastLine));
+      --budget;
+    } while (!lastLine && !remaining.empty());
+  }
+
+  int widest = 0;
+  int height = 0;
+  for (const AnsiString& line : FCaptionLines->Items()) {
+    widest = std::max(widest, CanvasTextWidth(line));
+    height += CanvasTextHeight(line);
+  }
+  FCaptionWidth = widest + 1 + besideDist;
+  FCaptionHeight = height + 1 + stackedDist;
+}
+
+AnsiString THalvane::GetACaptionLine(AnsiString& Text, const int& WidthLimit,
+                                     const bool& LastLine) {
+  const TMarkupMarkers markers =
+      TMarkupMarkers::From(FAllowSubAndSuperChars, FEscapeChar, FSubChar, FSuperChar);
+  TScriptFont font(FBufferBitmap->Canvas(), FSubFontSizeDiff, FSuperFontSizeDiff);
+  const int length = static_cast<int>(Text.size());
+
+  if (TCutMeasure(Text, markers, font, WidthLimit, false).Fits(length)) {
+    AnsiString line;
+    line.swap(Text);
+    return line;
+  }
+
+  const size_t firstSpace = Text.find(' ');
+  const int p = firstSpace == AnsiString::npos ? 0 : static_cast<int>(firstSpace) + 1;
+  int cut = 0;
+  if (p == 0 || !TCutMeasure(Text, markers, font, WidthLimit, LastLine).Fits(p - 1)) {
+    TCutMeasure pw(Text, markers, font, WidthLimit, LastLine);
+    int k = 1;
+    while (k <= length && pw.Fits(k)) ++k;
+    cut = k - 1;
+  } else {
+    TCutMeasure pw(Text, markers, font, WidthLimit, LastLine);
+    int lastTaken = p;
+    for (size_t s = Text.find(' ', firstSpace + 1); s != AnsiString::npos;
+         s = Text.find(' ', s + 1)) {
+      if (!pw.Fits(static_cast<int>(s))) break;
+      lastTaken = static_cast<int>(s) + 1;
+    }
+    cut = lastTaken - 1;
+  }
+
+  if (cut == 0) {
+    Text.clear();
+    return {};
+  }
+  if (LastLine) return Text.substr(0, static_cast<size_t>(cut)) + "...";
+
+  AnsiString line = Text.substr(0, static_cast<size_t>(cut));
+  const size_t restStart =
+      static_cast<size_t>(cut) + (cut < length && Text[static_cast<size_t>(cut)] == ' ' ? 1 : 0);
+  AnsiString prefix;
+  if (FAllowSubAndSuperChars) {
+    TMarkupScan scan(markers);
+    for (const char c : line) scan.Feed(c);
+    if (scan.Quoting()) {
+      prefix = line.back();
+      line.pop_back();
+    }
+    if (scan.Mode() == TScriptMode::Sub) prefix.insert(0, FSubChar);
+    if (scan.Mode() == TScriptMode::Super) prefix.insert(0, FSuperChar);
+  }
+  Text = prefix + Text.substr(restStart);
+  return line;
+}
+
+// The plain rule for one prefix; cutting a line takes the same widths one character at a time
+// (TCutMeasure) instead of measuring every prefix from its start.
+int THalvane::CrtWidth(const AnsiString& Text, const int& PrefixLength, const int& TextLength,
+                       const bool& AddEllipsis) {
+  const AnsiString prefix = Text.substr(0, static_cast<size_t>(std::max(0, PrefixLength)));
+  return CanvasTextWidth(AddEllipsis && PrefixLength != TextLength ? prefix + "..." : prefix);
+}

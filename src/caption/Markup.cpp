@@ -1,0 +1,73 @@
+#include "caption/MarkupScan.h"
+#include "core/Halvane.h"
+
+namespace {
+
+int WithMargin(int value) { return value != 0 ? value + 1 : 0; }
+
+}  // namespace
+
+bool THalvane::HasSubOrSuperChars(const AnsiString& Text, const bool& LookForSub,
+                                  const bool& LookForSuper) {
+  TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
+  for (const char c : Text) {
+    const TScanEvent event = scan.Feed(c);
+    if (LookForSub && event == TScanEvent::SubMarker) return true;
+    if (LookForSuper && event == TScanEvent::SuperMarker) return true;
+  }
+  return false;
+}
+
+bool THalvane::HasSubChars(const AnsiString& Text) { return HasSubOrSuperChars(Text, true, false); }
+
+bool THalvane::HasSuperChars(const AnsiString& Text) {
+  return HasSubOrSuperChars(Text, false, true);
+}
+
+int THalvane::CanvasTextWidth(const AnsiString& Text) {
+  TCanvas& canvas = FBufferBitmap->Canvas();
+  if (!FAllowSubAndSuperChars || Text.empty()) return WithMargin(canvas.TextWidth(Text));
+
+  TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff);
+  TPrefixMeasure measure(
+      Text, TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar), font);
+  measure.AdvanceTo(static_cast<int>(Text.size()));
+  return measure.Width();
+}
+
+int THalvane::CanvasTextHeight(const AnsiString& Text) {
+  if (!FAllowSubAndSuperChars || Text.empty())
+    return WithMargin(FBufferBitmap->Canvas().TextHeight(Text));
+
+  const int halfHeight = FTextHeight / 2;
+  int height = FTextHeight;
+  if (HasSubChars(Text)) height += FSubTextHeight + FSubCharDist - halfHeight;
+  if (HasSuperChars(Text)) height += FSuperTextHeight + FSuperCharDist - halfHeight;
+  return WithMargin(height);
+}
+
+void THalvane::CanvasTextOut(int X, int Y, const AnsiString& Text) {
+  TCanvas& canvas = FBufferBitmap->Canvas();
+  if (!FAllowSubAndSuperChars || Text.empty()) {
+    canvas.TextOut(X, Y, Text);
+    return;
+  }
+
+  const int halfHeight = FTextHeight / 2;
+  const int superAllowance = FSuperTextHeight + FSuperCharDist - halfHeight;
+  const int baseRow = HasSuperChars(Text) ? Y + superAllowance : Y;
+  const int rowOf[] = {baseRow, baseRow + (FTextHeight - halfHeight) + FSubCharDist,
+                       baseRow + halfHeight - FSuperTextHeight - FSuperCharDist};
+
+  TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff);
+  TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
+  int pen = X;
+  for (const char c : Text) {
+    if (scan.Feed(c) != TScanEvent::Ordinary) continue;
+    const TScriptMode mode = scan.Mode();
+    const int width = font.CharWidth(mode, c);
+    font.Select(mode);
+    canvas.TextOut(pen, rowOf[static_cast<int>(mode)], AnsiString(1, c));
+    pen += width;
+  }
+}

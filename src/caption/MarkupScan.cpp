@@ -1,0 +1,65 @@
+#include "caption/MarkupScan.h"
+
+#include <algorithm>
+
+namespace {
+
+int MarkerCode(const AnsiString& marker) {
+  return marker.size() == 1 ? static_cast<unsigned char>(marker[0]) : -1;
+}
+
+size_t ModeIndex(TScriptMode mode) { return static_cast<size_t>(mode); }
+
+}  // namespace
+
+TMarkupMarkers TMarkupMarkers::From(bool allowed, const AnsiString& escape, const AnsiString& sub,
+                                    const AnsiString& super) {
+  if (!allowed) return {};
+  return {MarkerCode(escape), MarkerCode(sub), MarkerCode(super)};
+}
+
+TScriptFont::TScriptFont(TCanvas& canvas, int subFontSizeDiff, int superFontSizeDiff)
+    : FCanvas(canvas), FBaseHeight(canvas.Font().Height()) {
+  const int base = canvas.Font().Size();
+  // The setters keep both reduced sizes at 1 or more; a font set from outside in between must
+  // still not give a size of nothing.
+  FSizes = {base, std::max(1, base - subFontSizeDiff), std::max(1, base - superFontSizeDiff)};
+  FWidths.fill(-1);
+}
+
+TScriptFont::~TScriptFont() { FCanvas.Font().SetHeight(FBaseHeight); }
+
+void TScriptFont::Select(TScriptMode mode) {
+  if (mode == FSelected) return;
+  FSelected = mode;
+  if (mode == TScriptMode::Normal)
+    FCanvas.Font().SetHeight(FBaseHeight);
+  else
+    FCanvas.Font().SetSize(FSizes[ModeIndex(mode)]);
+}
+
+int TScriptFont::CharWidth(TScriptMode mode, char c) {
+  int& width = FWidths[ModeIndex(mode) * 256 + static_cast<unsigned char>(c)];
+  if (width < 0) {
+    Select(mode);
+    width = FCanvas.TextWidth(AnsiString(1, c));
+  }
+  return width;
+}
+
+void TPrefixMeasure::AdvanceTo(int length) {
+  const int end = std::min(length, static_cast<int>(FText.size()));
+  for (; FLength < end; ++FLength) {
+    const char c = FText[static_cast<size_t>(FLength)];
+    if (FScan.Feed(c) == TScanEvent::Ordinary) FSum += FFont.CharWidth(FScan.Mode(), c);
+  }
+}
+
+int TPrefixMeasure::WidthWithEllipsis() const {
+  TMarkupScan scan = FScan;
+  int sum = FSum;
+  for (const char c : AnsiString("...")) {
+    if (scan.Feed(c) == TScanEvent::Ordinary) sum += FFont.CharWidth(scan.Mode(), c);
+  }
+  return WithMargin(sum);
+}
