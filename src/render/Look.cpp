@@ -1,0 +1,98 @@
+#include "core/Halvane.h"
+#include "platform/graphics/Raster.h"
+
+namespace {
+
+// The room the look takes on each side; the hover frame's room is kept whether it shows or not.
+int FrameThickness(const THalvane& control) {
+  int thickness = control.AllowFocus() ? control.FocusWidth() : 0;
+  if (control.Look() == loButton) return thickness + 2;
+  if (control.BevelOuter() != bvNone) thickness += control.BevelWidth();
+  thickness += control.BorderWidth();
+  if (control.BevelInner() != bvNone) thickness += control.BevelWidth();
+  return thickness;
+}
+
+}  // namespace
+
+void THalvane::UpdateRectSize(TRect& Rect, int Delta) {
+  Rect.Left -= Delta;
+  Rect.Top -= Delta;
+  Rect.Right += Delta;
+  Rect.Bottom += Delta;
+}
+
+void THalvane::AdjustColors(const TBevelCut& Bevel, TColor& TopColor, TColor& BottomColor) {
+  if (Bevel == bvLowered) {
+    TopColor = clBtnShadow;
+    BottomColor = clBtnHighlight;
+  } else {
+    TopColor = clBtnHighlight;
+    BottomColor = clBtnShadow;
+  }
+}
+
+void THalvane::GetWorkableRegion(TRect& Rect) {
+  UpdateRectSize(Rect, -FrameThickness(*this));
+  if (FLook == loPanel) return;
+  // Pressed, the content moves one pixel right and down; the region keeps its size.
+  if (DisplayedState() == stDown) {
+    Rect.Right += 1;
+    Rect.Bottom += 1;
+  } else {
+    Rect.Left -= 1;
+    Rect.Top -= 1;
+  }
+}
+
+void THalvane::DisplayLook(TRect& Rect) {
+  TCanvas& canvas = FBufferBitmap->Canvas();
+  const THalvaneState displayed = DisplayedState();
+
+  if (FAllowFocus && FFocusWidth != 0) {
+    if (FHasFocus && displayed != stDisabled)
+      Frame3D(canvas, Rect, FFocusColor, FFocusColor, FFocusWidth);
+    else
+      UpdateRectSize(Rect, -FFocusWidth);
+  }
+
+  if (FLook == loButton) {
+    if (displayed == stUp || displayed == stDisabled) {
+      Frame3D(canvas, Rect, clBtnHighlight, clBlack, 1);
+      canvas.Pen().SetColor(clBtnShadow);
+      canvas.MoveTo(Rect.Left, Rect.Bottom - 1);
+      canvas.LineTo(Rect.Right - 1, Rect.Bottom - 1);
+      canvas.LineTo(Rect.Right - 1, Rect.Top - 1);
+    } else if (displayed == stDown) {
+      Frame3D(canvas, Rect, clBlack, clBtnHighlight, 1);
+      canvas.Pen().SetColor(clBtnShadow);
+      canvas.MoveTo(Rect.Left, Rect.Bottom - 1);
+      canvas.LineTo(Rect.Left, Rect.Top);
+      canvas.LineTo(Rect.Right, Rect.Top);
+    }
+    return;
+  }
+
+  // A clickable panel shown pressed draws its bevels the other way round.
+  const bool swap = FLook == loClickablePanel && displayed == stDown;
+  TColor topColor = clBtnHighlight;
+  TColor bottomColor = clBtnShadow;
+  if (FBevelOuter != bvNone) {
+    if (swap)
+      AdjustColors(FBevelOuter, bottomColor, topColor);
+    else
+      AdjustColors(FBevelOuter, topColor, bottomColor);
+    Frame3D(canvas, Rect, topColor, bottomColor, FBevelWidth);
+  }
+  if (FAllowFullTransparency)
+    UpdateRectSize(Rect, -FBorderWidth);
+  else
+    Frame3D(canvas, Rect, FBackgroundColor, FBackgroundColor, FBorderWidth);
+  if (FBevelInner != bvNone) {
+    if (swap)
+      AdjustColors(FBevelInner, bottomColor, topColor);
+    else
+      AdjustColors(FBevelInner, topColor, bottomColor);
+    Frame3D(canvas, Rect, topColor, bottomColor, FBevelWidth);
+  }
+}
