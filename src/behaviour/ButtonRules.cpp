@@ -4,27 +4,33 @@ namespace {
 
 constexpr int StateCount = 3;
 
-// One row per kind and State; the stDisabled rows apply when State became stDisabled during a
-// press: the release ends the press, keeps the control disabled and clicks nothing.
-// A down toggle outside a group stays drawn down for the whole press.
+// The transitions of one left-button press, by kind and by State at the moment each step reads
+// it. A down toggle outside a group stays drawn down wherever the pointer goes. The stDisabled
+// rows start nothing; they are reached only when State became stDisabled during a press, whose
+// release then ends the press without re-enabling the control or clicking.
 //
-//                          tracks  pressed follows  released over  released outside  clicks
+// tracks  draws down  follows pointer  released over  released outside  clicks
 constexpr TPressRule Rules[][StateCount] = {
-    /* Push       */ {{true, true, true, stUp, stUp, true},                      // stUp
-                      {true, true, true, stUp, stUp, true},                      // stDown
-                      {false, true, true, stDisabled, stDisabled, false}},       // stDisabled
-    /* Toggle     */ {{true, true, true, stDown, stUp, true},
-                      {true, true, false, stUp, stDown, true},
-                      {false, true, true, stDisabled, stDisabled, false}},
-    /* Radio      */ {{true, true, true, stDown, stUp, true},
-                      {true, true, true, stDown, stDown, true},
-                      {false, true, true, stDisabled, stDisabled, false}},
-    /* RadioAllUp */ {{true, true, true, stDown, stUp, true},
-                      {true, true, true, stUp, stDown, true},
-                      {false, true, true, stDisabled, stDisabled, false}},
-    /* Panel      */ {{true, false, false, stUp, stUp, true},
-                      {true, false, false, stUp, stUp, true},
-                      {false, false, false, stDisabled, stDisabled, false}},
+    // Push
+    {{true, true, true, stUp, stUp, true},                  // stUp
+     {true, true, true, stUp, stUp, true},                  // stDown
+     {false, true, true, stDisabled, stDisabled, false}},   // stDisabled
+    // Toggle
+    {{true, true, true, stDown, stUp, true},
+     {true, true, false, stUp, stDown, true},
+     {false, true, true, stDisabled, stDisabled, false}},
+    // Radio
+    {{true, true, true, stDown, stUp, true},
+     {true, true, true, stDown, stDown, true},
+     {false, true, true, stDisabled, stDisabled, false}},
+    // RadioAllUp
+    {{true, true, true, stDown, stUp, true},
+     {true, true, true, stUp, stDown, true},
+     {false, true, true, stDisabled, stDisabled, false}},
+    // Panel
+    {{true, false, false, stUp, stUp, true},
+     {true, false, false, stUp, stUp, true},
+     {false, false, false, stDisabled, stDisabled, false}},
 };
 
 }  // namespace
@@ -36,7 +42,5 @@ TButtonKind ButtonKind(const THalvane& Control) {
 }
 
 const TPressRule& PressRule(TButtonKind Kind, THalvaneState State) {
-  // Enumeration values are never range-checked on the way in, so clamp rather than overrun.
-  const int state = State < StateCount ? State : stDisabled;
-  return Rules[static_cast<int>(Kind)][state];
+  return Rules[static_cast<int>(Kind)][State < StateCount ? State : stDisabled];
 }

@@ -21,7 +21,9 @@ struct TPressRule {
   bool FollowsPointer;  // moves draw it down over the control and up away from it
   THalvaneState ReleasedOver;
   THalvaneState ReleasedOutside;
-  bool Clicks;          // a release over it sends the group message, repaints and fires OnClick
+  // A release over it sends the group message, then repaints and fires OnClick (a panel does
+  // both only when it has an OnClick handler).
+  bool Clicks;
 };
 
 TButtonKind ButtonKind(const THalvane& Control);

@@ -57,6 +57,8 @@ void THalvane::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
       return;
     }
   }
-  // A press that ends without a click still leaves the picture showing the lasting state.
+  // A press that ends without a click repaints only when the picture it leaves would be wrong:
+  // a down group member released away from it after being drawn up, a release that no move
+  // preceded, or a control disabled during the press.
   if (DisplayedState() != drawnBefore) InternalRepaint();
 }

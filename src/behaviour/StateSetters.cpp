@@ -14,7 +14,7 @@ THalvaneState RequestedState(THalvaneState current, THalvaneState value, int gro
 }  // namespace
 
 void THalvane::SetState(const THalvaneState& Value) {
-  if (Value == FState) return;
+  if (Value == FState || Value > stDisabled) return;
   FState = RequestedState(FState, Value, FGroupIndex, FAllowDown, FAllowAllUp);
   InternalRepaint();
   if (FGroupIndex != 0 && FState == stDown) UpdateExclusive();
