@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libx11-dev
-          libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+          libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool x11-apps)
 
 missing=()
 for p in "${packages[@]}"; do

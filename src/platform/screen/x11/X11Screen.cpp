@@ -1,0 +1,367 @@
+#include "platform/screen/x11/X11Screen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/screen/x11/PointerInput.h"
+#include "platform/screen/x11/X11Push.h"
+#include "platform/screen/x11/X11Title.h"
+
+namespace {
+
+constexpr long WindowEvents = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask |
+                              PointerMotionMask | EnterWindowMask | LeaveWindowMask;
+constexpr unsigned GrabEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
+                                LeaveWindowMask;
+
+// Requests that reach a window the user or another client has just destroyed fail
+// asynchronously; that is no reason to end the program, so errors are dropped.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+// Shared memory needs the server on this machine: a display named with no host.
+bool IsLocal(const char* name) {
+  const AnsiString text = name ? name : "";
+  return text.starts_with(":") || text.starts_with("unix:") || text.starts_with("/");
+}
+
+TShiftState ShiftOf(unsigned state) {
+  TShiftState shift;
+  if (state & ShiftMask) shift.Include(ssShift);
+  if (state & ControlMask) shift.Include(ssCtrl);
+  if (state & Mod1Mask) shift.Include(ssAlt);
+  return shift;
+}
+
+bool ButtonOf(unsigned button, TMouseButton& result) {
+  switch (button) {
+    case Button1: result = mbLeft; return true;
+    case Button2: result = mbMiddle; return true;
+    case Button3: result = mbRight; return true;
+    default: return false;  // wheel steps and extra buttons carry no press of the layer
+  }
+}
+
+}  // namespace
+
+struct TX11Screen::TState {
+  Display* Connection = nullptr;
+  int ScreenNumber = 0;
+  Visual* TrueColorVisual = nullptr;
+  int Depth = 0;
+  Colormap Colours = 0;
+  bool OwnColormap = false;
+  Atom WmProtocols = 0;
+  Atom WmDeleteWindow = 0;
+  bool ShmAvailable = false;
+  bool UseShm = false;
+  XErrorHandler PreviousErrorHandler = nullptr;
+  std::vector<std::unique_ptr<TWindow>> Windows;
+};
+
+struct TX11Screen::TWindow {
+  TForm* Form = nullptr;
+  Window Id = 0;
+  int Width = 0;
+  int Height = 0;
+  TRect Exposed;
+  bool Grabbed = false;
+  std::unique_ptr<TX11Push> Pusher;
+  std::unique_ptr<TPointerInput> Input;
+};
+
+std::unique_ptr<TX11Screen> TX11Screen::Open(const char* displayName, AnsiString& error) {
+  const char* name = displayName ? displayName : std::getenv("DISPLAY");
+  if (!name || !*name) {
+    error = "no display: DISPLAY is not set";
+    return nullptr;
+  }
+  Display* display = XOpenDisplay(name);
+  if (!display) {
+    error = AnsiString("cannot open display \"") + name + "\"";
+    return nullptr;
+  }
+  auto state = std::make_unique<TState>();
+  state->Connection = display;
+  state->ScreenNumber = DefaultScreen(display);
+  Visual* defaultVisual = DefaultVisual(display, state->ScreenNumber);
+  if (defaultVisual->c_class == TrueColor) {
+    state->TrueColorVisual = defaultVisual;
+    state->Depth = DefaultDepth(display, state->ScreenNumber);
+    state->Colours = DefaultColormap(display, state->ScreenNumber);
+  } else {
+    XVisualInfo info;
+    if (!XMatchVisualInfo(display, state->ScreenNumber, 24, TrueColor, &info)) {
+      XCloseDisplay(display);
+      error = AnsiString("display \"") + name + "\" offers no true-colour visual";
+      return nullptr;
+    }
+    state->TrueColorVisual = info.visual;
+    state->Depth = info.depth;
+    state->Colours = XCreateColormap(display, RootWindow(display, state->ScreenNumber), info.visual, AllocNone);
+    state->OwnColormap = true;
+  }
+  state->WmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  state->WmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  state->ShmAvailable = XShmQueryExtension(display) && IsLocal(DisplayString(display));
+  state->UseShm = state->ShmAvailable;
+  state->PreviousErrorHandler = XSetErrorHandler(IgnoreError);
+  return std::unique_ptr<TX11Screen>(new TX11Screen(std::move(state)));
+}
+
+TX11Screen::TX11Screen(std::unique_ptr<TState> state) : F(std::move(state)) {}
+
+TX11Screen::~TX11Screen() {
+  while (!F->Windows.empty()) {
+    TForm* form = F->Windows.back()->Form;
+    Forget(*F->Windows.back(), true);
+    form->Hide();
+  }
+  if (F->OwnColormap) XFreeColormap(F->Connection, F->Colours);
+  XCloseDisplay(F->Connection);
+  XSetErrorHandler(F->PreviousErrorHandler);
+}
+
+TX11Screen::TWindow* TX11Screen::Find(const TForm& form) const {
+  for (auto& window : F->Windows)
+    if (window->Form == &form) return window.get();
+  return nullptr;
+}
+
+bool TX11Screen::Showing(const TForm& form) const { return Find(form) != nullptr; }
+int TX11Screen::WindowCount() const { return static_cast<int>(F->Windows.size()); }
+bool TX11Screen::SharedMemoryAvailable() const { return F->ShmAvailable; }
+void TX11Screen::SetSharedMemory(bool enabled) { F->UseShm = enabled && F->ShmAvailable; }
+
+bool TX11Screen::UsesSharedMemory(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window && window->Pusher->SharedMemory();
+}
+
+unsigned long TX11Screen::WindowId(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window ? window->Id : 0;
+}
+
+void TX11Screen::Show(TForm& form) {
+  if (Find(form)) return;
+  Display* display = F->Connection;
+  auto window = std::make_unique<TWindow>();
+  window->Form = &form;
+  window->Width = std::max(1, form.ClientWidth());
+  window->Height = std::max(1, form.ClientHeight());
+
+  XSetWindowAttributes attributes{};
+  // Every pixel comes from the form's surface, so the server never clears the window itself, and
+  // keeps what is there at the top-left when it grows.
+  attributes.background_pixmap = None;
+  attributes.border_pixel = 0;
+  attributes.colormap = F->Colours;
+  attributes.event_mask = WindowEvents;
+  attributes.bit_gravity = NorthWestGravity;
+  window->Id = XCreateWindow(display, RootWindow(display, F->ScreenNumber), form.Left(), form.Top(),
+                             static_cast<unsigned>(window->Width), static_cast<unsigned>(window->Height), 0,
+                             F->Depth, InputOutput, F->TrueColorVisual,
+                             CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWBitGravity, &attributes);
+  XSetWMProtocols(display, window->Id, &F->WmDeleteWindow, 1);
+  XSizeHints hints{};
+  hints.flags = PPosition | PSize;
+  hints.x = form.Left();
+  hints.y = form.Top();
+  hints.width = window->Width;
+  hints.height = window->Height;
+  XSetWMNormalHints(display, window->Id, &hints);
+  XClassHint classHint{const_cast<char*>("halvane"), const_cast<char*>("Halvane")};
+  XSetClassHint(display, window->Id, &classHint);
+  SetWindowTitle(display, window->Id, form.Caption());
+
+  window->Pusher = std::make_unique<TX11Push>(display, window->Id, F->TrueColorVisual, F->Depth, F->UseShm);
+  window->Input = std::make_unique<TPointerInput>(form);
+  F->Windows.push_back(std::move(window));
+  form.Show(this);
+  if (TWindow* shown = Find(form)) {
+    XMapWindow(display, shown->Id);
+    XFlush(display);
+  }
+}
+
+void TX11Screen::Hide(TForm& form) {
+  TWindow* window = Find(form);
+  if (!window) return;
+  Forget(*window, true);
+  form.Hide();
+}
+
+void TX11Screen::Forget(TWindow& window, bool destroyWindow) {
+  auto it = std::find_if(F->Windows.begin(), F->Windows.end(), [&](auto& w) { return w.get() == &window; });
+  if (it == F->Windows.end()) return;
+  std::unique_ptr<TWindow> gone = std::move(*it);
+  F->Windows.erase(it);
+  if (gone->Grabbed) XUngrabPointer(F->Connection, CurrentTime);
+  gone->Pusher.reset();
+  if (destroyWindow) XDestroyWindow(F->Connection, gone->Id);
+  XFlush(F->Connection);
+}
+
+void TX11Screen::PaintsPending(TForm&) {
+  // Nothing to do at once: ProcessMessages runs every form's pending paints after each batch.
+}
+
+void TX11Screen::TitleChanged(TForm& form) {
+  if (TWindow* window = Find(form)) {
+    SetWindowTitle(F->Connection, window->Id, form.Caption());
+    XFlush(F->Connection);
+  }
+}
+
+void TX11Screen::SizeChanged(TForm& form) {
+  TWindow* window = Find(form);
+  if (!window) return;
+  const int width = std::max(1, form.ClientWidth());
+  const int height = std::max(1, form.ClientHeight());
+  if (width == window->Width && height == window->Height) return;
+  window->Width = width;
+  window->Height = height;
+  XResizeWindow(F->Connection, window->Id, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XFlush(F->Connection);
+}
+
+void TX11Screen::FormDestroyed(TForm& form) {
+  if (TWindow* window = Find(form)) Forget(*window, true);
+}
+
+void TX11Screen::Sync() { XSync(F->Connection, False); }
+
+bool TX11Screen::WaitForEvent(int timeoutMs) {
+  if (XPending(F->Connection) > 0) return true;
+  pollfd descriptor{ConnectionNumber(F->Connection), POLLIN, 0};
+  poll(&descriptor, 1, timeoutMs);
+  return XPending(F->Connection) > 0;
+}
+
+void TX11Screen::ProcessMessages() {
+  while (XPending(F->Connection) > 0) {
+    XEvent event;
+    XNextEvent(F->Connection, &event);
+    DispatchEvent(&event);
+  }
+  // A handler may close or destroy any form, so each is looked up again by its window.
+  std::vector<Window> ids;
+  for (auto& window : F->Windows) ids.push_back(window->Id);
+  for (Window id : ids) {
+    auto it = std::find_if(F->Windows.begin(), F->Windows.end(), [&](auto& w) { return w->Id == id; });
+    if (it == F->Windows.end()) continue;
+    TForm& form = *(*it)->Form;
+    if (form.HasPendingPaints()) form.ProcessPaints();
+    if (TWindow* window = Find(form)) PushChanges(*window);
+  }
+  XFlush(F->Connection);
+}
+
+void TX11Screen::PushChanges(TWindow& window) {
+  const TRect area = UnionRect(window.Form->TakeChangedArea(), window.Exposed);
+  window.Exposed = {};
+  window.Pusher->Push(window.Form->Surface(), area);
+}
+
+void TX11Screen::Push(TForm& form, const TRect& area) {
+  TWindow* window = Find(form);
+  if (!window) return;
+  window->Pusher->Push(form.Surface(), area);
+  XSync(F->Connection, False);
+}
+
+void TX11Screen::Run() {
+  while (!F->Windows.empty()) {
+    ProcessMessages();
+    if (F->Windows.empty()) break;
+    WaitForEvent(-1);
+  }
+}
+
+void TX11Screen::DispatchEvent(void* data) {
+  XEvent& event = *static_cast<XEvent*>(data);
+  const Window id = event.xany.window;
+  auto find = [&]() -> TWindow* {
+    for (auto& window : F->Windows)
+      if (window->Id == id) return window.get();
+    return nullptr;
+  };
+  TWindow* window = find();
+  if (!window) return;
+  TForm& form = *window->Form;
+  TPointerInput& input = *window->Input;
+
+  switch (event.type) {
+    case Expose: {
+      const TRect area = Bounds(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
+      window->Exposed = UnionRect(window->Exposed, area);
+      form.InvalidateRect(area);
+      break;
+    }
+    case ConfigureNotify: {
+      const XConfigureEvent& configure = event.xconfigure;
+      if (configure.width == window->Width && configure.height == window->Height) break;
+      window->Width = configure.width;
+      window->Height = configure.height;
+      if (configure.width != form.ClientWidth() || configure.height != form.ClientHeight())
+        form.SetBounds(form.Left(), form.Top(), configure.width, configure.height);
+      break;
+    }
+    case ClientMessage:
+      if (event.xclient.message_type == F->WmProtocols &&
+          static_cast<Atom>(event.xclient.data.l[0]) == F->WmDeleteWindow)
+        Hide(form);
+      break;
+    case DestroyNotify:
+      if (event.xdestroywindow.window == id) {
+        // Destroyed by another client: the window is gone, the form loses its screen.
+        Forget(*window, false);
+        form.Hide();
+      }
+      break;
+    case EnterNotify:
+      input.Enter(event.xcrossing.x, event.xcrossing.y, ShiftOf(event.xcrossing.state));
+      break;
+    case LeaveNotify:
+      input.Leave();
+      break;
+    case MotionNotify:
+      input.Motion(event.xmotion.x, event.xmotion.y, ShiftOf(event.xmotion.state));
+      break;
+    case ButtonPress: {
+      TMouseButton button;
+      if (!ButtonOf(event.xbutton.button, button)) break;
+      const bool wasHeld = input.ButtonsHeld();
+      input.Press(button, event.xbutton.x, event.xbutton.y, ShiftOf(event.xbutton.state),
+                  static_cast<uint32_t>(event.xbutton.time));
+      window = find();
+      // An explicit grab keeps the pointer with this window until the last button is up, also
+      // when a handler or the form does something that would end the server's implicit one.
+      if (window && !wasHeld && window->Input->ButtonsHeld() && !window->Grabbed) {
+        window->Grabbed = XGrabPointer(F->Connection, id, False, GrabEvents, GrabModeAsync, GrabModeAsync, None, None,
+                                       event.xbutton.time) == GrabSuccess;
+      }
+      break;
+    }
+    case ButtonRelease: {
+      TMouseButton button;
+      if (!ButtonOf(event.xbutton.button, button)) break;
+      input.Release(button, event.xbutton.x, event.xbutton.y, ShiftOf(event.xbutton.state));
+      window = find();
+      if (window && window->Grabbed && !window->Input->ButtonsHeld()) {
+        XUngrabPointer(F->Connection, event.xbutton.time);
+        window->Grabbed = false;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/controls/Form.h"
+#include "platform/graphics/Types.h"
+
+// A screen on an X display: each form shown gets a window the size of its client area, titled
+// with its caption. Pointer events become the form's input, exposures, bounds changes and
+// resizes become paints from outside, and after each batch of events only the area that changed
+// goes to the window. Closing a window hides its form; Run returns once no window is left.
+// No X type appears here, so that code using the screen needs no X headers.
+class TX11Screen : public TFormHost {
+ public:
+  // Connects to the display named (nullptr: the one DISPLAY names). Without one, nullptr and a
+  // one-line reason in error.
+  static std::unique_ptr<TX11Screen> Open(const char* displayName, AnsiString& error);
+  ~TX11Screen() override;
+  TX11Screen(const TX11Screen&) = delete;
+  TX11Screen& operator=(const TX11Screen&) = delete;
+
+  void Show(TForm& form);
+  void Hide(TForm& form);
+  bool Showing(const TForm& form) const;
+  int WindowCount() const;
+
+  // Handles every event already received, runs the pending paints of every form and pushes
+  // what changed.
+  void ProcessMessages();
+  // Blocks until an event arrives, or at most timeoutMs milliseconds (negative: no limit).
+  // True when one is waiting.
+  bool WaitForEvent(int timeoutMs);
+  // Processes events until every window is closed.
+  void Run();
+  // A round trip to the server: every event it generated before is then received here.
+  void Sync();
+
+  // Shared memory is used when the server offers it on a local connection; switching it off
+  // (before Show) sends pixels in the requests instead.
+  bool SharedMemoryAvailable() const;
+  void SetSharedMemory(bool enabled);
+  bool UsesSharedMemory(const TForm& form) const;
+
+  // Sends an area of the form's surface to its window at once and waits for the server.
+  void Push(TForm& form, const TRect& area);
+  // The X id of the form's window (0 when it has none), for tools that act on windows.
+  unsigned long WindowId(const TForm& form) const;
+
+  void PaintsPending(TForm& form) override;
+  void TitleChanged(TForm& form) override;
+  void SizeChanged(TForm& form) override;
+  void FormDestroyed(TForm& form) override;
+
+ private:
+  struct TState;
+  struct TWindow;
+  explicit TX11Screen(std::unique_ptr<TState> state);
+  TWindow* Find(const TForm& form) const;
+  void DispatchEvent(void* event);
+  void PushChanges(TWindow& window);
+  void Forget(TWindow& window, bool destroyWindow);
+
+  std::unique_ptr<TState> F;
+};

@@ -1,0 +1,16 @@
+#include "View.h"
+
+#include "platform/controls/Form.h"
+#include "platform/screen/x11/X11Screen.h"
+
+int RunView(TForm& form, std::ostream& errors) {
+  AnsiString error;
+  auto screen = TX11Screen::Open(nullptr, error);
+  if (!screen) {
+    errors << "halvane view: " << error << std::endl;
+    return 2;
+  }
+  screen->Show(form);
+  screen->Run();
+  return 0;
+}
