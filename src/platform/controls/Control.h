@@ -206,6 +206,7 @@ class TControl : public TComponent {
   TFont FFont;
   bool FParentFont = true;
   bool FTakingParentFont = false;
+  bool FDragging = false;
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TDragMode FDragMode = dmManual;
   TCursor FDragCursor = crDrag;
