@@ -1,0 +1,59 @@
+#include "platform/controls/Component.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool SameText(const AnsiString& a, const AnsiString& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  // Whoever holds a guard learns at once that this component is gone, even while its owned
+  // components are still being freed below.
+  *FAlive = false;
+  // Each owned component takes itself out of the list as it is destroyed; the last created goes
+  // first, so a component never outlives one created before it by the same owner.
+  while (!FComponents.empty()) delete FComponents.back();
+  if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::FindComponent(const AnsiString& name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* component : FComponents)
+    if (SameText(component->FName, name)) return component;
+  return nullptr;
+}
+
+AnsiString TComponent::EventBinding(const AnsiString& property) const {
+  const auto found = FEventBindings.find(property);
+  return found == FEventBindings.end() ? AnsiString() : found->second;
+}
+
+void TComponent::SetEventBinding(const AnsiString& property, const AnsiString& handler) {
+  if (handler.empty())
+    FEventBindings.erase(property);
+  else
+    FEventBindings[property] = handler;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  component->FOwner = this;
+  FComponents.push_back(component);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  const auto found = std::find(FComponents.begin(), FComponents.end(), component);
+  if (found != FComponents.end()) FComponents.erase(found);
+  component->FOwner = nullptr;
+}

@@ -1,0 +1,137 @@
+#include "platform/controls/Control.h"
+
+#include <algorithm>
+
+#include "platform/controls/Form.h"
+#include "platform/controls/FormGeometry.h"
+#include "platform/controls/WinControl.h"
+
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+  FFont.OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl() {
+  FFont.OnChange = nullptr;
+  SetParent(nullptr);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+  const bool resized = width != FWidth || height != FHeight;
+  if (FVisible) Invalidate();
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  if (FVisible) Invalidate();
+  if (resized && IsWindowed()) static_cast<TWinControl*>(this)->AlignControls();
+  if (FParent) FParent->AlignControls();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == FParent) return;
+  // A control cannot hold itself, directly or through its children.
+  for (const TControl* p = parent; p; p = p->Parent())
+    if (p == this) return;
+  if (FParent) FParent->RemoveControl(this);
+  if (parent) parent->InsertControl(this);
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* top = this;
+  while (top->Parent()) top = top->Parent();
+  return dynamic_cast<TForm*>(const_cast<TControl*>(top));
+}
+
+bool TControl::Showing() const {
+  if (!FVisible) return false;
+  if (FParent) return FParent->Showing();
+  const TForm* form = dynamic_cast<const TForm*>(this);
+  return form && form->Shown();
+}
+
+void TControl::SetVisible(bool value) {
+  if (value == FVisible) return;
+  FVisible = value;
+  const TAliveGuard alive = Guard();
+  Perform(CM_VISIBLECHANGED, value);
+  if (alive.Alive() && FParent && FAlign != alNone) FParent->AlignControls();
+}
+
+void TControl::SetEnabled(bool value) {
+  if (value == FEnabled) return;
+  FEnabled = value;
+  Perform(CM_ENABLEDCHANGED, value);
+}
+
+void TControl::SetAlign(TAlign value) {
+  if (value == FAlign) return;
+  FAlign = value;
+  if (FParent) FParent->AlignControls();
+}
+
+void TControl::SetText(const AnsiString& value) {
+  if (value == FText) return;
+  FText = value;
+  Perform(CM_TEXTCHANGED);
+}
+
+void TControl::Repaint() {
+  if (!Showing()) return;
+  TForm* form = ParentForm();
+  if (!FParent)
+    form->PaintArea(*form, form->ClientRect());
+  else if (FControlStyle.Contains(csOpaque))
+    form->PaintOpaque(*this);
+  else
+    form->PaintArea(*FParent, BoundsRect());
+}
+
+void TControl::Invalidate() {
+  // The area is marked even while this control is hidden: hiding it must repaint what it covered.
+  if (FParent ? !FParent->Showing() : !Showing()) return;
+  TForm* form = ParentForm();
+  const TRect area = FParent ? ChildPlace(PlaceOnForm(*FParent, *form), *this).Visible
+                             : PlaceOnForm(*this, *form).Visible;
+  if (!area.IsEmpty()) form->InvalidateRect(area);
+}
+
+void TControl::Dispatch(void* message) {
+  if (message) DefaultHandler(*static_cast<TMessage*>(message));
+}
+
+intptr_t TControl::Perform(uint32_t msg, intptr_t wParam, intptr_t lParam) {
+  TMessage message{msg, wParam, lParam, 0};
+  Dispatch(&message);
+  return message.Result;
+}
+
+void TControl::DefaultHandler(TMessage& message) {
+  switch (message.Msg) {
+    case CM_PARENTFONTCHANGED:
+      if (FParentFont && FParent) TakeParentFont();
+      break;
+    case CM_ENABLEDCHANGED:
+    case CM_VISIBLECHANGED:
+      Invalidate();
+      break;
+    default:
+      break;
+  }
+}
+
+TCanvasSurface TControl::FormSurface() const {
+  if (!Showing()) return {};
+  TForm* form = ParentForm();
+  const TFormPlace place = PlaceOnForm(*this, *form);
+  const TRect clip = IntersectRect(place.Visible, form->CurrentClip());
+  return {&form->Surface(), place.ClientOrigin, clip.IsEmpty() ? TRect{} : clip};
+}
+
+TGraphicControl::TGraphicControl(TComponent* owner)
+    : TControl(owner), FCanvas(std::make_unique<TCanvas>([this] { return FormSurface(); })) {}
+
+TGraphicControl::~TGraphicControl() = default;

@@ -1,0 +1,50 @@
+#include "platform/controls/Control.h"
+#include "platform/controls/Form.h"
+
+// Events are the last thing each of these does: a handler may destroy the control.
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::BeginDrag(bool immediate, int threshold) {
+  if (!Showing()) return;
+  FDragging = true;
+  ParentForm()->StartDrag(*this, immediate, threshold < 0 ? 5 : threshold);
+}
+
+bool TControl::Dragging() const {
+  const TForm* form = ParentForm();
+  return FDragging && form && form->DragActive();
+}
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  // A control accepts drops only where the application said how to take them.
+  accept = static_cast<bool>(OnDragOver);
+  if (OnDragOver) OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragDrop(TObject* source, int x, int y) {
+  if (OnDragDrop) OnDragDrop(this, source, x, y);
+}
+
+void TControl::DoEndDrag(TObject* target, int x, int y) {
+  FDragging = false;
+  if (OnEndDrag) OnEndDrag(this, target, x, y);
+}
+
+void TControl::DoStartDrag(TDragObject*& dragObject) {
+  if (OnStartDrag) OnStartDrag(this, dragObject);
+}

@@ -1,0 +1,76 @@
+#include "platform/controls/Registry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <utility>
+
+namespace {
+
+AnsiString Upper(AnsiString s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+struct TPalettePage {
+  AnsiString Name;
+  std::vector<const TClassInfo*> Classes;
+};
+
+// Class names, like resource names, are looked up without regard to case, as form files and
+// resource tables treat them.
+struct TRegistry {
+  std::map<AnsiString, const TClassInfo*> Classes;
+  std::vector<TPalettePage> Pages;
+  std::map<AnsiString, std::vector<uint8_t>> Resources;
+};
+
+TRegistry& Registry() {
+  static TRegistry registry;
+  return registry;
+}
+
+}  // namespace
+
+void RegisterClass(const TClassInfo& info) { Registry().Classes[Upper(info.ClassName)] = &info; }
+
+const TClassInfo* FindClass(const AnsiString& className) {
+  const auto& classes = Registry().Classes;
+  const auto found = classes.find(Upper(className));
+  return found == classes.end() ? nullptr : found->second;
+}
+
+void RegisterComponents(const AnsiString& page, const std::vector<const TClassInfo*>& classes) {
+  auto& pages = Registry().Pages;
+  auto found = std::find_if(pages.begin(), pages.end(),
+                            [&page](const TPalettePage& p) { return p.Name == page; });
+  if (found == pages.end()) found = pages.insert(pages.end(), TPalettePage{page, {}});
+  for (const TClassInfo* info : classes) {
+    if (!info) continue;
+    RegisterClass(*info);
+    if (std::find(found->Classes.begin(), found->Classes.end(), info) == found->Classes.end())
+      found->Classes.push_back(info);
+  }
+}
+
+std::vector<AnsiString> PalettePages() {
+  std::vector<AnsiString> names;
+  for (const TPalettePage& page : Registry().Pages) names.push_back(page.Name);
+  return names;
+}
+
+std::vector<const TClassInfo*> PaletteClasses(const AnsiString& page) {
+  for (const TPalettePage& p : Registry().Pages)
+    if (p.Name == page) return p.Classes;
+  return {};
+}
+
+void RegisterResource(const AnsiString& name, std::vector<uint8_t> bytes) {
+  Registry().Resources[Upper(name)] = std::move(bytes);
+}
+
+const std::vector<uint8_t>* FindResource(const AnsiString& name) {
+  const auto& resources = Registry().Resources;
+  const auto found = resources.find(Upper(name));
+  return found == resources.end() ? nullptr : &found->second;
+}

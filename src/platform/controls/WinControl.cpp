@@ -1,0 +1,172 @@
+#include "platform/controls/WinControl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/controls/Form.h"
+#include "platform/controls/FormGeometry.h"
+
+TWinControl::TWinControl(TComponent* owner)
+    : TControl(owner), FCanvas(std::make_unique<TCanvas>([this] { return FormSurface(); })) {}
+
+TWinControl::~TWinControl() {
+  // Children live as long as their owners say; here they only lose their parent, so that none
+  // of them reaches back into a container that is going away.
+  for (TControl* child : FControls) child->FParent = nullptr;
+  FControls.clear();
+}
+
+std::vector<TControl*> TWinControl::PaintOrder() const {
+  std::vector<TControl*> order;
+  order.reserve(FControls.size());
+  for (TControl* child : FControls)
+    if (!child->IsWindowed()) order.push_back(child);
+  for (TControl* child : FControls)
+    if (child->IsWindowed()) order.push_back(child);
+  return order;
+}
+
+void TWinControl::SetColor(TColor value) {
+  if (value == FColor) return;
+  FColor = value;
+  Invalidate();
+  Perform(CM_COLORCHANGED);
+}
+
+void TWinControl::Broadcast(TMessage& message) {
+  // The message may destroy any child, or this container with them, so every step first makes
+  // sure that what it is about to touch still exists.
+  std::vector<std::pair<TControl*, TAliveGuard>> children;
+  children.reserve(FControls.size());
+  for (TControl* child : FControls) children.emplace_back(child, child->Guard());
+  const TAliveGuard self = Guard();
+  for (auto& [child, alive] : children) {
+    if (!self.Alive()) return;
+    if (!alive.Alive() || child->Parent() != this) continue;
+    child->Dispatch(&message);
+    if (message.Result != 0) return;
+  }
+}
+
+TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
+  const std::vector<TControl*> order = PaintOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    TControl* child = *it;
+    if (child->Visible() && (allowDisabled || child->Enabled()) &&
+        child->BoundsRect().Contains(point.X, point.Y))
+      return child;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The order in which the class library stacks aligned controls: by their position on the side
+// they are aligned to, ties kept in z-order.
+bool Precedes(TAlign align, const TControl& a, const TControl& b) {
+  switch (align) {
+    case alTop: return a.Top() < b.Top();
+    case alBottom: return a.Top() + a.Height() > b.Top() + b.Height();
+    case alLeft: return a.Left() < b.Left();
+    case alRight: return a.Left() + a.Width() > b.Left() + b.Width();
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void TWinControl::AlignControls() {
+  if (FAligning) return;
+  FAligning = true;
+  TRect rest = ClientRect();
+  for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+    std::vector<TControl*> aligned;
+    for (TControl* child : FControls)
+      if (child->Align() == align && child->Visible()) aligned.push_back(child);
+    std::stable_sort(aligned.begin(), aligned.end(),
+                     [align](const TControl* a, const TControl* b) { return Precedes(align, *a, *b); });
+    const TAliveGuard self = Guard();
+    for (TControl* child : aligned) {
+      // A child keeps the extent it has across the side it sits on; the size it ends up with
+      // (it may refuse the one asked for) is what the remaining area loses.
+      const int width = std::max(rest.Width(), 0);
+      const int height = std::max(rest.Height(), 0);
+      switch (align) {
+        case alTop:
+          child->SetBounds(rest.Left, rest.Top, width, child->Height());
+          rest.Top += child->Height();
+          break;
+        case alBottom:
+          child->SetBounds(rest.Left, rest.Bottom - child->Height(), width, child->Height());
+          rest.Bottom -= child->Height();
+          break;
+        case alLeft:
+          child->SetBounds(rest.Left, rest.Top, child->Width(), height);
+          rest.Left += child->Width();
+          break;
+        case alRight:
+          child->SetBounds(rest.Right - child->Width(), rest.Top, child->Width(), height);
+          rest.Right -= child->Width();
+          break;
+        default:
+          child->SetBounds(rest.Left, rest.Top, width, height);
+          break;
+      }
+      if (!self.Alive()) return;
+    }
+  }
+  FAligning = false;
+}
+
+void TWinControl::PaintBackground(TCanvas& canvas, const TRect& area) {
+  canvas.Brush().SetColor(FColor);
+  canvas.FillRect(area);
+}
+
+void TWinControl::PaintControl() {
+  if (!Showing()) return;
+  const TForm* form = ParentForm();
+  const TPoint origin = PlaceOnForm(*this, *form).ClientOrigin;
+  const TRect clip = form->CurrentClip();
+  const TRect area = IntersectRect(clip.Offset(-origin.X, -origin.Y), ClientRect());
+  if (area.IsEmpty()) return;
+  PaintBackground(Canvas(), area);
+  for (TControl* child : PaintOrder()) {
+    if (!child->Visible()) continue;
+    const TRect childArea = child->BoundsRect().Offset(origin.X, origin.Y);
+    if (RectsOverlap(childArea, clip)) child->PaintControl();
+  }
+}
+
+void TWinControl::DefaultHandler(TMessage& message) {
+  TControl::DefaultHandler(message);
+  // Children that follow this control's font learn of every change of it.
+  if (message.Msg == CM_FONTCHANGED)
+    for (TControl* child : std::vector<TControl*>(FControls)) child->Perform(CM_PARENTFONTCHANGED);
+}
+
+void TWinControl::InsertControl(TControl* control) {
+  control->FParent = this;
+  FControls.push_back(control);
+  if (control->FParentFont) control->Perform(CM_PARENTFONTCHANGED);
+  if (control->FParentShowHint) {
+    control->SetShowHint(ShowHint());
+    control->FParentShowHint = true;
+  }
+  if (control->Visible()) control->Invalidate();
+  AlignControls();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  if (control->Visible()) control->Invalidate();
+  const auto found = std::find(FControls.begin(), FControls.end(), control);
+  if (found != FControls.end()) FControls.erase(found);
+  control->FParent = nullptr;
+  AlignControls();
+}
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+  TControlStyle style = ControlStyle();
+  style.Include(csAcceptsControls).Include(csOpaque).Include(csReplicatable);
+  SetControlStyle(style);
+}
