@@ -1,0 +1,257 @@
+#include "core/HalvaneProperties.h"
+
+#include <any>
+#include <type_traits>
+#include <utility>
+
+#include "core/Halvane.h"
+
+namespace {
+
+THalvane& Self(TComponent& component) { return static_cast<THalvane&>(component); }
+
+template <class TClass, class TArg>
+TArg SetterArgument(void (TClass::*)(TArg));
+template <auto Setter>
+using TSetterValue = std::decay_t<decltype(SetterArgument(Setter))>;
+
+TPropInfo Named(AnsiString name, TPropKind kind) {
+  TPropInfo info;
+  info.Name = std::move(name);
+  info.Kind = kind;
+  return info;
+}
+
+// Integers, bools, enumerations, colours and cursors, as ordinals.
+template <auto Getter, auto Setter>
+TPropInfo Ordinal(AnsiString name, TPropKind kind, std::optional<int64_t> defaultValue,
+                  std::vector<AnsiString> names = {}) {
+  TPropInfo info = Named(std::move(name), kind);
+  info.Names = std::move(names);
+  info.Default = defaultValue;
+  info.GetOrdinal = [](TComponent& c) { return static_cast<int64_t>((Self(c).*Getter)()); };
+  info.SetOrdinal = [](TComponent& c, int64_t value) {
+    (Self(c).*Setter)(static_cast<TSetterValue<Setter>>(value));
+  };
+  return info;
+}
+
+template <auto Getter, auto Setter>
+TPropInfo Boolean(AnsiString name, bool defaultValue) {
+  return Ordinal<Getter, Setter>(std::move(name), TPropKind::Boolean, defaultValue ? 1 : 0);
+}
+
+template <auto Getter, auto Setter>
+TPropInfo Integer(AnsiString name, std::optional<int64_t> defaultValue) {
+  return Ordinal<Getter, Setter>(std::move(name), TPropKind::Integer, defaultValue);
+}
+
+template <auto Getter, auto Setter>
+TPropInfo Enumeration(AnsiString name, std::vector<AnsiString> names, int64_t defaultValue) {
+  return Ordinal<Getter, Setter>(std::move(name), TPropKind::Enumeration, defaultValue, std::move(names));
+}
+
+template <auto Getter, auto Setter>
+TPropInfo Color(AnsiString name, TColor defaultValue) {
+  return Ordinal<Getter, Setter>(std::move(name), TPropKind::Color, static_cast<int64_t>(defaultValue));
+}
+
+template <auto Getter, auto Setter>
+TPropInfo String(AnsiString name) {
+  TPropInfo info = Named(std::move(name), TPropKind::String);
+  info.GetString = [](TComponent& c) { return AnsiString((Self(c).*Getter)()); };
+  info.SetString = [](TComponent& c, const AnsiString& value) { (Self(c).*Setter)(value); };
+  return info;
+}
+
+// An event: a handler of the field's own type is taken, an empty one clears the event, and a
+// handler of any other type is ignored.
+template <auto Field>
+TPropInfo Event(AnsiString name) {
+  using TEvent = std::remove_cvref_t<decltype(std::declval<THalvane&>().*Field)>;
+  TPropInfo info = Named(std::move(name), TPropKind::Event);
+  info.EventType = &typeid(TEvent);
+  info.SetEvent = [](TComponent& c, const std::any& handler) {
+    TEvent& event = Self(c).*Field;
+    if (!handler.has_value())
+      event = nullptr;
+    else if (const auto* typed = std::any_cast<TEvent>(&handler))
+      event = *typed;
+  };
+  info.IsAssigned = [](TComponent& c) { return static_cast<bool>(Self(c).*Field); };
+  return info;
+}
+
+// True while the mouse is over the control: shown, never streamed, never set.
+TPropInfo HasFocusInfo() {
+  TPropInfo info = Named("HasFocus", TPropKind::Boolean);
+  info.Default = 0;
+  info.ReadOnly = true;
+  info.GetOrdinal = [](TComponent& c) { return static_cast<int64_t>(Self(c).HasFocus()); };
+  info.Stored = [](TComponent&) { return false; };
+  return info;
+}
+
+TPropInfo BitmapInfo() {
+  TPropInfo info = Named("Bitmap", TPropKind::Bitmap);
+  info.GetBitmap = [](TComponent& c) { return Self(c).Bitmap(); };
+  info.SetBitmap = [](TComponent& c, const TBitmap* value) { Self(c).SetBitmap(value); };
+  info.Stored = [](TComponent& c) { return !Self(c).Bitmap()->Empty(); };
+  return info;
+}
+
+// Written only while the control has a font of its own.
+TPropInfo FontInfo() {
+  TPropInfo info = Named("Font", TPropKind::Font);
+  info.GetFont = [](TComponent& c) { return &Self(c).Font(); };
+  info.Stored = [](TComponent& c) { return !Self(c).ParentFont(); };
+  return info;
+}
+
+TPropInfo CaptionInfo() {
+  TPropInfo info = String<&THalvane::GetText, &THalvane::SetText>("Caption");
+  info.Stored = [](TComponent& c) { return !Self(c).GetText().empty(); };
+  return info;
+}
+
+TPropInfo PopupMenuInfo() {
+  TPropInfo info = Named("PopupMenu", TPropKind::Component);
+  info.GetComponent = [](TComponent& c) -> TComponent* { return Self(c).PopupMenu(); };
+  info.SetComponent = [](TComponent& c, TComponent* value) {
+    if (!value)
+      Self(c).SetPopupMenu(nullptr);
+    else if (auto* menu = dynamic_cast<TPopupMenu*>(value))
+      Self(c).SetPopupMenu(menu);
+  };
+  info.Stored = [](TComponent& c) { return Self(c).PopupMenu() != nullptr; };
+  return info;
+}
+
+// Written only while the control does not take the setting from its parent.
+TPropInfo ShowHintInfo() {
+  TPropInfo info = Boolean<&THalvane::ShowHint, &THalvane::SetShowHint>("ShowHint", false);
+  info.Stored = [](TComponent& c) { return !Self(c).ParentShowHint(); };
+  return info;
+}
+
+TPropInfo HintInfo() {
+  TPropInfo info = String<&THalvane::Hint, &THalvane::SetHint>("Hint");
+  info.Stored = [](TComponent& c) { return !Self(c).Hint().empty(); };
+  return info;
+}
+
+const std::vector<AnsiString> AlignNames{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+const std::vector<AnsiString> AlignmentNames{"taLeftJustify", "taRightJustify", "taCenter"};
+const std::vector<AnsiString> AutoSizeNames{"asWidthOnly", "asHeightOnly", "asBoth"};
+const std::vector<AnsiString> BitmapDisplayNames{
+    "bdTopLeft",    "bdTopCenter",    "bdTopRight",    "bdMiddleLeft", "bdMiddleCenter",
+    "bdMiddleRight", "bdBottomLeft", "bdBottomCenter", "bdBottomRight"};
+const std::vector<AnsiString> BitmapNumberNames{"bn1", "bn2", "bn3", "bn4"};
+const std::vector<AnsiString> BevelCutNames{"bvNone", "bvLowered", "bvRaised", "bvSpace"};
+const std::vector<AnsiString> CaptionDisplayNames{
+    "cdBitmapLeft",  "cdBitmapRight", "cdBitmapTop",    "cdBitmapBottom", "cdTopLeft",
+    "cdTopCenter",   "cdTopRight",    "cdMiddleLeft",   "cdMiddleCenter", "cdMiddleRight",
+    "cdBottomLeft",  "cdBottomCenter", "cdBottomRight"};
+const std::vector<AnsiString> DragModeNames{"dmManual", "dmAutomatic"};
+const std::vector<AnsiString> GradientTypeNames{
+    "grLeftToRight",         "grRightToLeft",         "grTopToBottom",        "grBottomToTop",
+    "grHorizCenterToBorder", "grHorizBorderToCenter", "grVertCenterToBorder", "grVertBorderToCenter"};
+const std::vector<AnsiString> LookNames{"loButton", "loPanel", "loClickablePanel"};
+const std::vector<AnsiString> StateNames{"stUp", "stDown", "stDisabled"};
+
+// What the base classes publish before the class's own list: the component's tag, then the
+// control's position, size and hint.
+std::vector<TPropInfo> BaseProperties() {
+  using H = THalvane;
+  return {
+      Integer<&H::Tag, &H::SetTag>("Tag", 0),
+      Integer<&H::Left, &H::SetLeft>("Left", std::nullopt),
+      Integer<&H::Top, &H::SetTop>("Top", std::nullopt),
+      Integer<&H::Width, &H::SetWidth>("Width", std::nullopt),
+      Integer<&H::Height, &H::SetHeight>("Height", std::nullopt),
+      HintInfo(),
+  };
+}
+
+std::vector<TPropInfo> OwnProperties() {
+  using H = THalvane;
+  return {
+      HasFocusInfo(),
+      Enumeration<&H::Align, &H::SetAlign>("Align", AlignNames, alNone),
+      Enumeration<&H::Alignment, &H::SetAlignment>("Alignment", AlignmentNames, taCenter),
+      Boolean<&H::AllowAllUp, &H::SetAllowAllUp>("AllowAllUp", false),
+      Boolean<&H::AllowDown, &H::SetAllowDown>("AllowDown", false),
+      Boolean<&H::AllowFocus, &H::SetAllowFocus>("AllowFocus", false),
+      Boolean<&H::AllowFullTransparency, &H::SetAllowFullTransparency>("AllowFullTransparency", false),
+      Boolean<&H::AutoRefresh, &H::SetAutoRefresh>("AutoRefresh", true),
+      Boolean<&H::AllowSubAndSuperChars, &H::SetAllowSubAndSuperChars>("AllowSubAndSuperChars", false),
+      Boolean<&H::AutoSize, &H::SetAutoSize>("AutoSize", false),
+      Enumeration<&H::AutoSizeParams, &H::SetAutoSizeParams>("AutoSizeParams", AutoSizeNames, asBoth),
+      Color<&H::BackgroundColor, &H::SetBackgroundColor>("BackgroundColor", clBtnFace),
+      BitmapInfo(),
+      Enumeration<&H::BitmapDisplay, &H::SetBitmapDisplay>("BitmapDisplay", BitmapDisplayNames,
+                                                            bdMiddleCenter),
+      Enumeration<&H::BitmapNumber, &H::SetBitmapNumber>("BitmapNumber", BitmapNumberNames, bn1),
+      Enumeration<&H::BevelInner, &H::SetBevelInner>("BevelInner", BevelCutNames, bvNone),
+      Enumeration<&H::BevelOuter, &H::SetBevelOuter>("BevelOuter", BevelCutNames, bvRaised),
+      Integer<&H::BevelWidth, &H::SetBevelWidth>("BevelWidth", 1),
+      Integer<&H::BorderWidth, &H::SetBorderWidth>("BorderWidth", 0),
+      CaptionInfo(),
+      Enumeration<&H::CaptionDisplay, &H::SetCaptionDisplay>("CaptionDisplay", CaptionDisplayNames,
+                                                              cdBitmapTop),
+      Integer<&H::CaptionNbLines, &H::SetCaptionNbLines>("CaptionNbLines", 3),
+      Integer<&H::CaptionToBitmapDist, &H::SetCaptionToBitmapDist>("CaptionToBitmapDist", 7),
+      Ordinal<&H::DragCursor, &H::SetDragCursor>("DragCursor", TPropKind::Cursor, crDrag),
+      Enumeration<&H::DragMode, &H::SetDragMode>("DragMode", DragModeNames, dmManual),
+      Boolean<&H::Enabled, &H::SetEnabled>("Enabled", true),
+      String<&H::EscapeChar, &H::SetEscapeChar>("EscapeChar"),
+      Color<&H::FocusColor, &H::SetFocusColor>("FocusColor", clHighlight),
+      Integer<&H::FocusWidth, &H::SetFocusWidth>("FocusWidth", 2),
+      FontInfo(),
+      Color<&H::GradientColor, &H::SetGradientColor>("GradientColor", clBlack),
+      Boolean<&H::GradientEnabled, &H::SetGradientEnabled>("GradientEnabled", false),
+      Integer<&H::GradientNbOfColors, &H::SetGradientNbOfColors>("GradientNbOfColors", 0),
+      Enumeration<&H::GradientType, &H::SetGradientType>("GradientType", GradientTypeNames, grLeftToRight),
+      Integer<&H::GroupIndex, &H::SetGroupIndex>("GroupIndex", 0),
+      Enumeration<&H::Look, &H::SetLook>("Look", LookNames, loButton),
+      Boolean<&H::ParentFont, &H::SetParentFont>("ParentFont", true),
+      Boolean<&H::ParentShowHint, &H::SetParentShowHint>("ParentShowHint", true),
+      PopupMenuInfo(),
+      ShowHintInfo(),
+      Enumeration<&H::State, &H::SetState>("State", StateNames, stUp),
+      Boolean<&H::Stretch, &H::SetStretch>("Stretch", false),
+      String<&H::SubChar, &H::SetSubChar>("SubChar"),
+      Integer<&H::SubCharDist, &H::SetSubCharDist>("SubCharDist", 0),
+      Integer<&H::SubFontSizeDiff, &H::SetSubFontSizeDiff>("SubFontSizeDiff", 3),
+      String<&H::SuperChar, &H::SetSuperChar>("SuperChar"),
+      Integer<&H::SuperCharDist, &H::SetSuperCharDist>("SuperCharDist", 0),
+      Integer<&H::SuperFontSizeDiff, &H::SetSuperFontSizeDiff>("SuperFontSizeDiff", 3),
+      Boolean<&H::Visible, &H::SetVisible>("Visible", true),
+      Event<&H::OnClick>("OnClick"),
+      Event<&H::OnDragDrop>("OnDragDrop"),
+      Event<&H::OnDragOver>("OnDragOver"),
+      Event<&H::OnEndDrag>("OnEndDrag"),
+      Event<&H::OnMouseDown>("OnMouseDown"),
+      Event<&H::OnMouseMove>("OnMouseMove"),
+      Event<&H::OnMouseUp>("OnMouseUp"),
+      Event<&H::OnStartDrag>("OnStartDrag"),
+      Event<&H::OnMouseEnter>("OnMouseEnter"),
+      Event<&H::OnMouseLeave>("OnMouseLeave"),
+  };
+}
+
+TClassInfo MakeClassInfo() {
+  TClassInfo info;
+  info.ClassName = "THalvane";
+  info.Create = [](TComponent* owner) -> TComponent* { return new THalvane(owner); };
+  info.Properties = BaseProperties();
+  for (TPropInfo& property : OwnProperties()) info.Properties.push_back(std::move(property));
+  return info;
+}
+
+}  // namespace
+
+const TClassInfo& HalvaneClassInfo() {
+  static const TClassInfo info = MakeClassInfo();
+  return info;
+}
