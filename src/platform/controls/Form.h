@@ -15,6 +15,8 @@ class TFormHost {
   virtual void PaintsPending(TForm&) {}
   virtual void TitleChanged(TForm&) {}
   virtual void SizeChanged(TForm&) {}
+  // The form was hidden (or shown on another host): forget it.
+  virtual void FormHidden(TForm&) {}
   virtual void FormDestroyed(TForm&) {}
 };
 
