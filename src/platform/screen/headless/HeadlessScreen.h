@@ -21,7 +21,10 @@ class THeadlessScreen : public TFormHost {
   void SaveToPng(const TForm& form, const AnsiString& path) const;
 
   void FormDestroyed(TForm& form) override;
+  void FormHidden(TForm& form) override;
 
  private:
+  void Forget(TForm& form);
+
   std::vector<TForm*> FForms;
 };

@@ -1,0 +1,97 @@
+#include "platform/controls/Form.h"
+
+#include "platform/controls/FormInput.h"
+#include "platform/controls/FormPainter.h"
+
+namespace {
+
+// Paints may cause more paints (a control that changes its size while painting); after this
+// many rounds the rest waits for the next turn of the message loop.
+constexpr int MaxPaintRounds = 8;
+
+}  // namespace
+
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner), FInput(std::make_unique<TInput>(*this)), FPainter(std::make_unique<TPainter>(*this)) {}
+
+TForm::~TForm() {
+  if (FHost != nullptr) {
+    TFormHost* host = FHost;
+    FHost = nullptr;
+    host->FormDestroyed(*this);
+  }
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  const int oldWidth = Width();
+  const int oldHeight = Height();
+  TWinControl::SetBounds(left, top, width, height);
+  if (!Shown() || (Width() == oldWidth && Height() == oldHeight)) return;
+  FSurface.SetSize(ClientWidth(), ClientHeight());
+  FPending.clear();
+  InvalidateRect(ClientRect());
+  FHost->SizeChanged(*this);
+}
+
+void TForm::Show(TFormHost* host) {
+  if (host == FHost) return;
+  Hide();
+  if (host == nullptr) return;
+  FHost = host;
+  FSurface.SetSize(ClientWidth(), ClientHeight());
+  FChanged = {};
+  InvalidateRect(ClientRect());
+}
+
+void TForm::Hide() {
+  if (FHost == nullptr) return;
+  TFormHost* host = FHost;
+  FHost = nullptr;
+  FInput->Reset();
+  FPending.clear();
+  FChanged = {};
+  FSurface.SetSize(0, 0);
+  host->FormHidden(*this);
+}
+
+void TForm::InvalidateRect(const TRect& area) {
+  if (!Shown()) return;
+  const TRect damage = IntersectRect(area, Rect(0, 0, FSurface.Width(), FSurface.Height()));
+  if (damage.IsEmpty()) return;
+  const bool first = FPending.empty();
+  FPending.push_back(damage);
+  if (first) FHost->PaintsPending(*this);
+}
+
+// The pending areas are painted as one, so that a control lying in several of them paints
+// once.
+void TForm::ProcessPaints() {
+  const TAliveGuard guard = Guard();
+  for (int round = 0; round < MaxPaintRounds && !FPending.empty(); ++round) {
+    TRect damage;
+    for (const TRect& area : FPending) damage = UnionRect(damage, area);
+    FPending.clear();
+    PaintArea(*this, damage);
+    if (!guard.Alive()) return;
+  }
+}
+
+TRect TForm::TakeChangedArea() {
+  const TRect changed = FChanged;
+  FChanged = {};
+  return changed;
+}
+
+void TForm::PaintArea(TWinControl& container, const TRect& area) { FPainter->PaintArea(container, area); }
+void TForm::PaintOpaque(TControl& control) { FPainter->PaintOpaque(control); }
+TRect TForm::CurrentClip() const { return FPainter->CurrentClip(); }
+
+void TForm::MouseMove(int x, int y, TShiftState shift) { FInput->MouseMove(x, y, shift); }
+void TForm::MouseDown(TMouseButton button, int x, int y, TShiftState shift) { FInput->MouseDown(button, x, y, shift); }
+void TForm::MouseUp(TMouseButton button, int x, int y, TShiftState shift) { FInput->MouseUp(button, x, y, shift); }
+void TForm::MouseLeave() { FInput->MouseLeave(); }
+TControl* TForm::MouseCapture() const { return FInput->Capture(); }
+TControl* TForm::HoverControl() const { return FInput->Hover(); }
+
+void TForm::StartDrag(TControl& source, bool immediate, int threshold) { FInput->StartDrag(source, immediate, threshold); }
+bool TForm::DragActive() const { return FInput->DragActive(); }

@@ -1,0 +1,44 @@
+#include "platform/controls/FormGeometry.h"
+
+#include <vector>
+
+namespace {
+
+void SetClient(TFormPlace& place, const TControl& control) {
+  const TRect client = control.GetClientRect().Offset(place.Bounds.Left, place.Bounds.Top);
+  place.ClientOrigin = {client.Left, client.Top};
+  place.ClientVisible = IntersectRect(client, place.Visible);
+}
+
+}  // namespace
+
+TFormPlace ChildPlace(const TFormPlace& parent, const TControl& child) {
+  TFormPlace place;
+  place.OnForm = parent.OnForm;
+  place.Showing = parent.Showing && child.Visible();
+  place.Bounds = Bounds(parent.ClientOrigin.X + child.Left(), parent.ClientOrigin.Y + child.Top(),
+                        child.Width(), child.Height());
+  place.Visible = IntersectRect(place.Bounds, parent.ClientVisible);
+  SetClient(place, child);
+  return place;
+}
+
+TFormPlace PlaceOnForm(const TControl& control, const TForm& form) {
+  std::vector<const TControl*> chain;
+  const TControl* node = &control;
+  while (node != nullptr && node != &form) {
+    chain.push_back(node);
+    node = node->Parent();
+  }
+  if (node == nullptr) return {};
+  // The form's own position is where it sits on the screen; its surface starts at (0, 0), and
+  // whether it is visible at all is a matter of being shown.
+  TFormPlace place;
+  place.OnForm = true;
+  place.Showing = true;
+  place.Bounds = Bounds(0, 0, form.Width(), form.Height());
+  place.Visible = place.Bounds;
+  SetClient(place, form);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) place = ChildPlace(place, **it);
+  return place;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/controls/Form.h"
+#include "platform/controls/FormGeometry.h"
+#include "platform/graphics/Canvas.h"
+
+// Paints parts of a form's surface at once: a container's area (its background, then every
+// control there in paint order, then the controls above the container), or one control whole
+// followed by the controls above it. Each step draws within the clip that CurrentClip reports.
+class TForm::TPainter {
+ public:
+  explicit TPainter(TForm& form);
+
+  void PaintArea(TWinControl& container, const TRect& area);
+  void PaintOpaque(TControl& control);
+  TRect CurrentClip() const;
+
+ private:
+  // One drawing call: a container's background or a control's PaintControl, limited to the
+  // part of the surface the control shows (form coordinates).
+  struct TStep {
+    TControl* Control = nullptr;
+    TAliveGuard Guard;
+    bool Background = false;
+    bool Opaque = false;
+    TPoint ClientOrigin;
+    TRect Visible;
+  };
+
+  void CollectControl(TControl& control, const TFormPlace& place, std::vector<TStep>& steps) const;
+  void CollectTree(TWinControl& container, const TFormPlace& place, std::vector<TStep>& steps) const;
+  void CollectAbove(TControl& control, std::vector<TStep>& steps) const;
+  static TRect Widen(const std::vector<TStep>& steps, TRect damage);
+  void Run(const std::vector<TStep>& steps, const TRect& damage);
+  TRect SurfaceRect() const;
+
+  TForm& FForm;
+  int FDepth = 0;
+  TRect FClip;
+  TPoint FOrigin;
+  TCanvas FBackground;
+};
