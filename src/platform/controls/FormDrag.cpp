@@ -22,25 +22,35 @@ void TForm::TInput::ForgetDrag() {
   FDragAccepted = false;
 }
 
+// OnStartDrag fires at once, also for a drag that waits for the pointer to move; such a drag
+// leaves the pointer to the normal routing until it moves far enough, and a release before that
+// ends it with no target.
 void TForm::TInput::StartDrag(TControl& source, bool immediate, int threshold) {
   if (FDragPhase != TDragPhase::None) return;
+  FDragPhase = TDragPhase::Pending;
   FDragSource.Set(&source);
   FDragTarget.Set(nullptr);
   FDragObject = nullptr;
   FDragAccepted = false;
   FDragStart = FPos;
   FDragThreshold = threshold < 0 ? DefaultDragThreshold : threshold;
-  if (immediate)
-    BeginDragging();
-  else
-    FDragPhase = TDragPhase::Pending;
+  const TAliveGuard formGuard = FForm.Guard();
+  TDragObject* dragObject = nullptr;
+  source.DoStartDrag(dragObject);
+  if (!formGuard.Alive() || FDragPhase != TDragPhase::Pending) return;
+  FDragObject = dragObject;
+  if (DragSourceObject() == nullptr) {
+    ForgetDrag();
+    return;
+  }
+  if (immediate) BeginDragging();
 }
 
 bool TForm::TInput::DragMove() {
   if (FDragPhase == TDragPhase::None) return false;
   if (FDragPhase == TDragPhase::Pending) {
     if (FHeld.Empty()) {
-      ForgetDrag();
+      EndDrag();
       return false;
     }
     if (std::abs(FPos.X - FDragStart.X) < FDragThreshold && std::abs(FPos.Y - FDragStart.Y) < FDragThreshold)
@@ -57,16 +67,6 @@ bool TForm::TInput::DragMove() {
 void TForm::TInput::BeginDragging() {
   FDragPhase = TDragPhase::Active;
   FCapture.Set(nullptr);
-  TControl* source = FDragSource.Get();
-  if (source == nullptr) {
-    ForgetDrag();
-    return;
-  }
-  const TAliveGuard formGuard = FForm.Guard();
-  TDragObject* dragObject = nullptr;
-  source->DoStartDrag(dragObject);
-  if (!formGuard.Alive()) return;
-  FDragObject = dragObject;
   DragTo();
 }
 

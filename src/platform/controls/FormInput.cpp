@@ -65,7 +65,7 @@ void TForm::TInput::UpdateHover() {
 void TForm::TInput::MouseMove(int x, int y, TShiftState shift) {
   Track(x, y);
   const TAliveGuard formGuard = FForm.Guard();
-  if (DragMove()) return;
+  if (DragMove() || !formGuard.Alive()) return;
   TControl* target = CaptureOnForm();
   if (target == nullptr) target = ControlAtPointer();
   if (target != nullptr) {
@@ -109,8 +109,12 @@ void TForm::TInput::MouseUp(TMouseButton button, int x, int y, TShiftState shift
     UpdateHover();
     return;
   }
-  // Released before the pointer went far enough: no drag, just a click.
-  if (FDragPhase == TDragPhase::Pending) ForgetDrag();
+  // Released before the pointer went far enough: the drag ends with no target, and the
+  // release is an ordinary one.
+  if (FDragPhase == TDragPhase::Pending) {
+    EndDrag();
+    if (!formGuard.Alive()) return;
+  }
   TControl* target = CaptureOnForm();
   if (target == nullptr) target = ControlAtPointer();
   if (FHeld.Empty()) FCapture.Set(nullptr);
