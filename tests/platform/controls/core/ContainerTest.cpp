@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ControlDoubles.h"
+#include "platform/controls/Form.h"
+
+namespace {
+
+struct TContainer {
+  TContainer() : Form(std::make_unique<TForm>(nullptr)) { Form->SetBounds(0, 0, 200, 100); }
+  template <class T>
+  T* Add(int left, int top, int width, int height) {
+    auto* control = new T(Form.get());
+    control->SetParent(Form.get());
+    control->SetBounds(left, top, width, height);
+    return control;
+  }
+  std::unique_ptr<TForm> Form;
+};
+
+TEST(Broadcast, ReachesEveryChildInZOrderAndStopsAtANonZeroResult) {
+  TContainer c;
+  std::vector<TProbe*> probes;
+  for (int i = 0; i < 4; ++i) probes.push_back(c.Add<TProbe>(0, 0, 10, 10));
+  std::vector<int> order;
+  for (int i = 0; i < 4; ++i)
+    probes[i]->OnMessage = [&order, i](TMessage& m) {
+      if (m.Msg != CM_BUTTONPRESSED) return;
+      order.push_back(i);
+      if (i == 2) m.Result = 1;
+    };
+  TMessage message{CM_BUTTONPRESSED, 7, 0, 0};
+  c.Form->Broadcast(message);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(message.Result, 1);
+}
+
+TEST(Broadcast, SurvivesAChildDestroyedByTheMessage) {
+  TContainer c;
+  TProbe* first = c.Add<TProbe>(0, 0, 10, 10);
+  TProbe* doomed = c.Add<TProbe>(0, 0, 10, 10);
+  TProbe* last = c.Add<TProbe>(0, 0, 10, 10);
+  first->OnMessage = [doomed](TMessage& m) {
+    if (m.Msg == CM_BUTTONPRESSED) delete doomed;
+  };
+  TMessage message{CM_BUTTONPRESSED, 0, 0, 0};
+  c.Form->Broadcast(message);
+  EXPECT_EQ(last->Count(CM_BUTTONPRESSED), 1);
+  EXPECT_EQ(c.Form->ControlCount(), 2);
+}
+
+TEST(Broadcast, StopsWhenTheContainerIsDestroyedByTheMessage) {
+  auto c = std::make_unique<TContainer>();
+  TProbe* closer = c->Add<TProbe>(0, 0, 10, 10);
+  c->Add<TProbe>(0, 0, 10, 10);
+  closer->OnMessage = [&c](TMessage& m) {
+    if (m.Msg == CM_BUTTONPRESSED) c.reset();
+  };
+  TMessage message{CM_BUTTONPRESSED, 0, 0, 0};
+  TForm* form = c->Form.get();
+  form->Broadcast(message);
+  EXPECT_EQ(c, nullptr);
+}
+
+TEST(ControlAtPos, FindsTheTopmostVisibleEnabledChild) {
+  TContainer c;
+  TProbe* below = c.Add<TProbe>(0, 0, 50, 50);
+  TProbe* above = c.Add<TProbe>(20, 20, 50, 50);
+  TPanel* panel = c.Add<TPanel>(100, 0, 50, 50);
+  TProbe* overPanel = c.Add<TProbe>(120, 20, 50, 50);  // graphic: lies under the panel
+  TProbe* disabled = c.Add<TProbe>(0, 60, 30, 30);
+  disabled->SetEnabled(false);
+  TProbe* hidden = c.Add<TProbe>(40, 60, 30, 30);
+  hidden->SetVisible(false);
+  struct TCase {
+    TPoint Point;
+    bool AllowDisabled;
+    TControl* Expected;
+  };
+  const TCase cases[] = {
+      {{5, 5}, false, below},        {{25, 25}, false, above},     {{49, 49}, false, above},
+      {{70, 70}, false, nullptr},    {{130, 30}, false, panel},    {{160, 30}, false, overPanel},
+      {{10, 70}, false, nullptr},    {{10, 70}, true, disabled},   {{50, 70}, true, nullptr},
+      {{199, 99}, false, nullptr},
+  };
+  for (const TCase& k : cases)
+    EXPECT_EQ(c.Form->ControlAtPos(k.Point, k.AllowDisabled), k.Expected)
+        << k.Point.X << "," << k.Point.Y;
+}
+
+TEST(PaintOrder, GraphicChildrenFirstThenWindowedEachInZOrder) {
+  TContainer c;
+  TPanel* panel1 = c.Add<TPanel>(0, 0, 10, 10);
+  TProbe* probe1 = c.Add<TProbe>(0, 0, 10, 10);
+  TPanel* panel2 = c.Add<TPanel>(0, 0, 10, 10);
+  TProbe* probe2 = c.Add<TProbe>(0, 0, 10, 10);
+  EXPECT_EQ(c.Form->PaintOrder(), (std::vector<TControl*>{probe1, probe2, panel1, panel2}));
+}
+
+TEST(AlignControls, StacksTopBottomThenLeftRightThenClient) {
+  TContainer c;  // 200 x 100
+  TProbe* client = c.Add<TProbe>(0, 0, 5, 5);
+  TProbe* left = c.Add<TProbe>(0, 0, 30, 5);
+  TProbe* top2 = c.Add<TProbe>(0, 50, 5, 10);
+  TProbe* top1 = c.Add<TProbe>(0, 0, 5, 20);
+  TProbe* bottom = c.Add<TProbe>(0, 0, 5, 15);
+  TProbe* right = c.Add<TProbe>(0, 0, 40, 5);
+  TProbe* free = c.Add<TProbe>(7, 8, 9, 10);
+  top1->SetAlign(alTop);
+  top2->SetAlign(alTop);
+  bottom->SetAlign(alBottom);
+  left->SetAlign(alLeft);
+  right->SetAlign(alRight);
+  client->SetAlign(alClient);
+  EXPECT_EQ(top1->BoundsRect(), Rect(0, 0, 200, 20));
+  EXPECT_EQ(top2->BoundsRect(), Rect(0, 20, 200, 30));
+  EXPECT_EQ(bottom->BoundsRect(), Rect(0, 85, 200, 100));
+  EXPECT_EQ(left->BoundsRect(), Rect(0, 30, 30, 85));
+  EXPECT_EQ(right->BoundsRect(), Rect(160, 30, 200, 85));
+  EXPECT_EQ(client->BoundsRect(), Rect(30, 30, 160, 85));
+  EXPECT_EQ(free->BoundsRect(), Rect(7, 8, 16, 18));
+
+  // The layout follows the container's size, a child's new extent and a child going away.
+  c.Form->SetBounds(0, 0, 300, 120);
+  EXPECT_EQ(client->BoundsRect(), Rect(30, 30, 260, 105));
+  top1->SetHeight(40);
+  EXPECT_EQ(top2->BoundsRect(), Rect(0, 40, 300, 50));
+  right->SetVisible(false);
+  EXPECT_EQ(client->BoundsRect(), Rect(30, 50, 300, 105));
+  delete left;
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 50, 300, 105));
+}
+
+TEST(AlignControls, AnAreaUsedUpLeavesLaterControlsEmpty) {
+  TContainer c;  // 200 x 100
+  TProbe* tall = c.Add<TProbe>(0, 0, 5, 150);
+  TProbe* client = c.Add<TProbe>(0, 0, 5, 5);
+  tall->SetAlign(alTop);
+  client->SetAlign(alClient);
+  EXPECT_EQ(client->Width(), 200);
+  EXPECT_EQ(client->Height(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls/Image.h"
+#include "support/HeadlessForm.h"
+
+namespace {
+
+// A 2 x 2 picture: red, lime / blue, yellow. Blue, bottom-left, is its transparent colour.
+void FillPicture(TBitmap& bitmap) {
+  bitmap.SetSize(2, 2);
+  bitmap.ScanLine(0)[0] = RGBToPixel(clRed);
+  bitmap.ScanLine(0)[1] = RGBToPixel(clLime);
+  bitmap.ScanLine(1)[0] = RGBToPixel(clBlue);
+  bitmap.ScanLine(1)[1] = RGBToPixel(clYellow);
+}
+
+struct TImageCase {
+  bool Stretch;
+  bool Center;
+  bool Transparent;
+  TPoint Point;  // in the image's coordinates
+  TColor Expected;
+};
+
+class TImagePaint : public ::testing::TestWithParam<TImageCase> {};
+
+TEST_P(TImagePaint, ShowsThePictureAsTheSettingsSay) {
+  const TImageCase& k = GetParam();
+  THeadlessForm form(40, 40, clWhite);
+  auto* image = form.Add<TImage>(10, 10, 8, 8);
+  TBitmap picture;
+  FillPicture(picture);
+  form.Show();
+  // Every change after the form is shown must reach the screen by itself.
+  image->Picture().Assign(&picture);
+  image->SetStretch(k.Stretch);
+  image->SetCenter(k.Center);
+  image->SetTransparent(k.Transparent);
+  form.ProcessMessages();
+  EXPECT_EQ(form.PixelAt(10 + k.Point.X, 10 + k.Point.Y), k.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TImagePaint,
+    ::testing::Values(TImageCase{false, false, false, {0, 0}, clRed}, TImageCase{false, false, false, {1, 0}, clLime},
+                      TImageCase{false, false, false, {0, 1}, clBlue}, TImageCase{false, false, false, {1, 1}, clYellow},
+                      TImageCase{false, false, false, {2, 2}, clWhite},
+                      TImageCase{false, true, false, {3, 3}, clRed}, TImageCase{false, true, false, {4, 4}, clYellow},
+                      TImageCase{false, true, false, {0, 0}, clWhite},
+                      TImageCase{true, false, false, {3, 3}, clRed}, TImageCase{true, false, false, {4, 3}, clLime},
+                      TImageCase{true, false, false, {0, 4}, clBlue}, TImageCase{true, false, false, {7, 7}, clYellow},
+                      TImageCase{true, true, false, {0, 0}, clRed},
+                      TImageCase{false, false, true, {0, 1}, clWhite}, TImageCase{false, false, true, {0, 0}, clRed},
+                      TImageCase{false, true, true, {3, 4}, clWhite}, TImageCase{false, true, true, {4, 4}, clYellow},
+                      TImageCase{true, false, true, {3, 7}, clWhite}, TImageCase{true, false, true, {4, 7}, clYellow},
+                      TImageCase{true, false, true, {7, 0}, clLime}));
+
+TEST(Image, ClearingSettingsShowsWhatWasCoveredAgain) {
+  THeadlessForm form(40, 40, clWhite);
+  auto* image = form.Add<TImage>(10, 10, 8, 8);
+  FillPicture(image->Picture().Bitmap());
+  image->SetStretch(true);
+  form.Show();
+  EXPECT_EQ(form.PixelAt(17, 17), clYellow);
+  image->SetStretch(false);
+  form.ProcessMessages();
+  EXPECT_EQ(form.PixelAt(17, 17), clWhite);
+  EXPECT_EQ(form.PixelAt(11, 11), clYellow);
+}
+
+TEST(Image, AnEmptyPictureDrawsNothing) {
+  THeadlessForm form(40, 40, clWhite);
+  form.Add<TImage>(10, 10, 8, 8);
+  form.Show();
+  EXPECT_EQ(form.PixelAt(12, 12), clWhite);
+}
+
+}  // namespace
