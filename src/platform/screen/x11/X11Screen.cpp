@@ -71,6 +71,7 @@ struct TX11Screen::TWindow {
   int Width = 0;
   int Height = 0;
   TRect Exposed;
+  AnsiString Title;
   bool Grabbed = false;
   std::unique_ptr<TX11Push> Pusher;
   std::unique_ptr<TPointerInput> Input;
@@ -179,7 +180,8 @@ void TX11Screen::Show(TForm& form) {
   XSetWMNormalHints(display, window->Id, &hints);
   XClassHint classHint{const_cast<char*>("halvane"), const_cast<char*>("Halvane")};
   XSetClassHint(display, window->Id, &classHint);
-  SetWindowTitle(display, window->Id, form.Caption());
+  window->Title = form.Caption();
+  SetWindowTitle(display, window->Id, window->Title);
 
   window->Pusher = std::make_unique<TX11Push>(display, window->Id, F->TrueColorVisual, F->Depth, F->UseShm);
   window->Input = std::make_unique<TPointerInput>(form);
@@ -214,10 +216,13 @@ void TX11Screen::PaintsPending(TForm&) {
 }
 
 void TX11Screen::TitleChanged(TForm& form) {
-  if (TWindow* window = Find(form)) {
-    SetWindowTitle(F->Connection, window->Id, form.Caption());
-    XFlush(F->Connection);
-  }
+  if (TWindow* window = Find(form)) UpdateTitle(*window);
+}
+
+void TX11Screen::UpdateTitle(TWindow& window) {
+  if (window.Form->Caption() == window.Title) return;
+  window.Title = window.Form->Caption();
+  SetWindowTitle(F->Connection, window.Id, window.Title);
 }
 
 void TX11Screen::SizeChanged(TForm& form) {
@@ -259,7 +264,12 @@ void TX11Screen::ProcessMessages() {
     if (it == F->Windows.end()) continue;
     TForm& form = *(*it)->Form;
     if (form.HasPendingPaints()) form.ProcessPaints();
-    if (TWindow* window = Find(form)) PushChanges(*window);
+    if (TWindow* window = Find(form)) {
+      // The caption is compared after each batch as well, so that the title follows it even
+      // where no notification comes.
+      UpdateTitle(*window);
+      PushChanges(*window);
+    }
   }
   XFlush(F->Connection);
 }

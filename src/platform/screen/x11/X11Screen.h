@@ -58,6 +58,7 @@ class TX11Screen : public TFormHost {
   TWindow* Find(const TForm& form) const;
   void DispatchEvent(void* event);
   void PushChanges(TWindow& window);
+  void UpdateTitle(TWindow& window);
   void Forget(TWindow& window, bool destroyWindow);
 
   std::unique_ptr<TState> F;

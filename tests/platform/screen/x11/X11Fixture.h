@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CloseRequest.h"
+#include "Programs.h"
+#include "XvfbServer.h"
+#include "Xwd.h"
+#include "platform/controls/Form.h"
+#include "platform/screen/headless/HeadlessScreen.h"
+#include "platform/screen/x11/X11Screen.h"
+
+// Each test gets an X server of its own and a screen on it; the pointer starts far from the
+// windows, which sit at the top-left corner (there is no window manager to move them).
+class TX11Fixture : public ::testing::Test {
+ public:
+  void SetUp() override {
+    Server = std::make_unique<TXvfbServer>();
+    if (!Server->Running()) GTEST_SKIP() << "Xvfb cannot start here, so the X11 screen is not tested: " << Server->Error();
+    AnsiString error;
+    Screen = TX11Screen::Open(Server->Display().c_str(), error);
+    ASSERT_TRUE(Screen) << error;
+    Tool({"xdotool", "mousemove", std::to_string(TXvfbServer::ScreenWidth - 1),
+          std::to_string(TXvfbServer::ScreenHeight - 1)});
+  }
+  void TearDown() override {
+    Screen.reset();
+    Server.reset();
+  }
+
+  const std::string& Display() const { return Server->Display(); }
+
+  // Runs an X tool on the test's display and handles what it caused.
+  std::string Tool(const std::vector<std::string>& arguments) {
+    const TProgramResult result = RunProgram(arguments, Display());
+    std::string command;
+    for (auto& a : arguments) command += a + " ";
+    EXPECT_EQ(result.ExitCode, 0) << command;
+    Settle();
+    return result.Output;
+  }
+  // Every event the server generated so far is received and handled, and what changed is sent.
+  void Settle() {
+    Screen->Sync();
+    Screen->ProcessMessages();
+  }
+  void ShowAndSettle(TForm& form) {
+    Screen->Show(form);
+    Settle();
+  }
+  std::string Window(const TForm& form) const { return std::to_string(Screen->WindowId(form)); }
+
+  // What the window shows, read back from the server.
+  std::unique_ptr<TBitmap> Screenshot(const TForm& form) {
+    const TProgramResult result = RunProgram({"xwd", "-silent", "-id", Window(form)}, Display());
+    EXPECT_EQ(result.ExitCode, 0) << "xwd";
+    std::string error;
+    auto image = DecodeXwd(result.Output, error);
+    EXPECT_TRUE(image) << error;
+    return image;
+  }
+
+  std::unique_ptr<TXvfbServer> Server;
+  std::unique_ptr<TX11Screen> Screen;
+};
+
+// Empty when the two images are equal, else where they first differ.
+inline std::string ImageDifference(const TBitmap& actual, const TBitmap& expected) {
+  if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
+    return "size " + std::to_string(actual.Width()) + "x" + std::to_string(actual.Height()) + ", expected " +
+           std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
+  for (int y = 0; y < actual.Height(); ++y)
+    for (int x = 0; x < actual.Width(); ++x)
+      if (actual.ScanLine(y)[x] != expected.ScanLine(y)[x]) {
+        char text[96];
+        std::snprintf(text, sizeof text, "pixel (%d, %d) is %06X, expected %06X", x, y, actual.ScanLine(y)[x],
+                      expected.ScanLine(y)[x]);
+        return text;
+      }
+  return "";
+}
+
+// The same form built twice: once for the window, once for the headless screen.
+using TFormBuilder = std::function<void(TForm&)>;
+
+inline std::unique_ptr<TForm> BuildForm(const TFormBuilder& build) {
+  auto form = std::make_unique<TForm>(nullptr);
+  build(*form);
+  return form;
+}

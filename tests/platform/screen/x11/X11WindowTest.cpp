@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "View.h"
+#include "X11Fixture.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/WinControl.h"
+
+namespace {
+
+// Panels of plain colours and an image whose every pixel differs, so that a swapped channel or
+// a shifted row shows.
+void SampleForm(TForm& form) {
+  form.SetBounds(0, 0, 240, 160);
+  form.SetCaption("Sample");
+  form.SetColor(clBtnFace);
+  const TColor colours[] = {clRed, clLime, clBlue};
+  for (int i = 0; i < 3; ++i) {
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(8, 8 + i * 48, 60, 40);
+    panel->SetColor(colours[i]);
+  }
+  auto* image = new TImage(&form);
+  image->SetParent(&form);
+  image->SetBounds(100, 20, 123, 123);
+  TBitmap& bitmap = image->Picture().Bitmap();
+  bitmap.SetSize(123, 123);
+  for (int y = 0; y < 123; ++y)
+    for (int x = 0; x < 123; ++x) bitmap.ScanLine(y)[x] = static_cast<TPixel>((x * 2) << 16 | (y * 2) << 8 | (x + y));
+}
+
+// What the headless screen shows for the form as built, then changed.
+std::unique_ptr<TBitmap> HeadlessRender(const TFormBuilder& build, const std::function<void(TForm&)>& change = {}) {
+  THeadlessScreen screen;
+  auto form = BuildForm(build);
+  screen.Show(*form);
+  screen.ProcessMessages();
+  if (change) {
+    change(*form);
+    screen.ProcessMessages();
+  }
+  auto pixels = std::make_unique<TBitmap>();
+  pixels->Assign(&form->Surface());
+  return pixels;
+}
+
+TPanel* FirstPanel(TForm& form) {
+  for (int i = 0; i < form.ControlCount(); ++i)
+    if (auto* panel = dynamic_cast<TPanel*>(form.Controls(i))) return panel;
+  return nullptr;
+}
+
+std::string Geometry(const std::string& report) {
+  const auto at = report.find("Geometry: ");
+  return at == std::string::npos ? report : report.substr(at + 10, report.find('\n', at) - at - 10);
+}
+
+class TX11WindowTest : public TX11Fixture {};
+class TX11PushTest : public TX11Fixture, public ::testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+TEST_F(TX11WindowTest, WindowHasTheClientSizeAndTheCaptionAsTitle) {
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  EXPECT_EQ(Geometry(Tool({"xdotool", "getwindowgeometry", Window(*form)})), "240x160");
+  EXPECT_EQ(Tool({"xdotool", "getwindowname", Window(*form)}), "Sample\n");
+
+  // Windows-1252 bytes reach the window manager as the characters they stand for.
+  form->SetCaption("Caf\xE9 \x80");
+  Settle();
+  EXPECT_EQ(Tool({"xdotool", "getwindowname", Window(*form)}), "Caf\xC3\xA9 \xE2\x82\xAC\n");
+
+  form->SetClientWidth(300);
+  form->SetClientHeight(90);
+  Settle();
+  EXPECT_EQ(Geometry(Tool({"xdotool", "getwindowgeometry", Window(*form)})), "300x90");
+}
+
+TEST_P(TX11PushTest, WindowShowsTheHeadlessRenderPixelForPixel) {
+  const bool sharedMemory = GetParam();
+  ASSERT_TRUE(Screen->SharedMemoryAvailable()) << "a local Xvfb offers shared memory";
+  Screen->SetSharedMemory(sharedMemory);
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  EXPECT_EQ(Screen->UsesSharedMemory(*form), sharedMemory);
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm)), "");
+}
+
+TEST_P(TX11PushTest, OnlyTheChangedAreaGoesToTheWindow) {
+  Screen->SetSharedMemory(GetParam());
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  // A pixel changed behind the form's back is never marked as changed, so it must not be sent
+  // with the panel's new colour.
+  form->Surface().ScanLine(150)[230] = 0x123456;
+  FirstPanel(*form)->SetColor(clYellow);
+  Settle();
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm, [](TForm& f) { FirstPanel(f)->SetColor(clYellow); })),
+            "");
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedMemory, TX11PushTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SharedMemory" : "ReusedImage"; });
+
+TEST_F(TX11WindowTest, ExposureRepaintsTheWindow) {
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  // Unmapped and mapped again, the window has lost its pixels (the server keeps none) and must
+  // be painted again from the exposure.
+  Tool({"xdotool", "windowunmap", "--sync", Window(*form)});
+  Tool({"xdotool", "windowmap", "--sync", Window(*form)});
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm)), "");
+}
+
+TEST_F(TX11WindowTest, ResizeOfTheWindowOrOfTheFormRepaints) {
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  Tool({"xdotool", "windowsize", "--sync", Window(*form), "320", "200"});
+  EXPECT_EQ(form->ClientWidth(), 320);
+  EXPECT_EQ(form->ClientHeight(), 200);
+  auto resize = [](int w, int h) { return [=](TForm& f) { f.SetBounds(0, 0, w, h); }; };
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm, resize(320, 200))), "");
+
+  form->SetBounds(0, 0, 180, 120);
+  Settle();
+  Screen->Sync();
+  Settle();
+  shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm, resize(180, 120))), "");
+}
+
+TEST_F(TX11WindowTest, ClosingTheWindowEndsTheLoop) {
+  const std::vector<std::function<void(TX11WindowTest&, TForm&)>> closes = {
+      [](TX11WindowTest& t, TForm& f) { EXPECT_TRUE(RequestClose(t.Display(), t.Screen->WindowId(f))); },
+      [](TX11WindowTest& t, TForm& f) { t.Tool({"xdotool", "windowclose", t.Window(f)}); },
+  };
+  for (size_t i = 0; i < closes.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "close button" : "destroyed by another client");
+    auto form = BuildForm(SampleForm);
+    ShowAndSettle(*form);
+    closes[i](*this, *form);
+    Screen->Run();
+    EXPECT_FALSE(Screen->Showing(*form));
+    EXPECT_FALSE(form->Shown());
+    EXPECT_EQ(Screen->WindowCount(), 0);
+  }
+}
+
+TEST(X11ViewTest, WithoutADisplaySaysSoInOneLineAndExitsWith2) {
+  const char* saved = std::getenv("DISPLAY");
+  const std::string previous = saved ? saved : "";
+  for (const char* display : {static_cast<const char*>(nullptr), "", ":65000"}) {
+    SCOPED_TRACE(display ? display : "unset");
+    if (display)
+      setenv("DISPLAY", display, 1);
+    else
+      unsetenv("DISPLAY");
+    TForm form(nullptr);
+    std::ostringstream errors;
+    EXPECT_EQ(RunView(form, errors), 2);
+    const std::string text = errors.str();
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+  }
+  if (saved)
+    setenv("DISPLAY", previous.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+}

@@ -1,0 +1,70 @@
+#include "XvfbServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Xvfb starts in well under a second; this only keeps a server that never answers from hanging
+// the test.
+constexpr int SafetyLimitMs = 30000;
+
+}  // namespace
+
+TXvfbServer::TXvfbServer() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    FError = "no pipe for Xvfb";
+    return;
+  }
+  // The server writes its display number on descriptor 3, kept open across exec.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24";
+  std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (failed != 0) {
+    close(fds[0]);
+    FError = "Xvfb could not be run (is the xvfb package installed?)";
+    return;
+  }
+  FPid = pid;
+  std::string number;
+  for (;;) {
+    pollfd descriptor{fds[0], POLLIN, 0};
+    if (poll(&descriptor, 1, SafetyLimitMs) <= 0) break;
+    char c;
+    if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  close(fds[0]);
+  if (number.empty()) {
+    FError = "Xvfb did not report a display";
+    return;
+  }
+  FDisplay = ":" + number;
+}
+
+TXvfbServer::~TXvfbServer() {
+  if (FPid <= 0) return;
+  kill(FPid, SIGTERM);
+  int status = 0;
+  waitpid(FPid, &status, 0);
+}
