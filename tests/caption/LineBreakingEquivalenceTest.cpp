@@ -1,0 +1,98 @@
+#include <random>
+#include <sstream>
+
+#include "CaptionFixture.h"
+#include "LiteralLineBreaking.h"
+
+namespace {
+
+struct TMarkers {
+  const char* Name;
+  AnsiString Escape, Sub, Super;
+};
+
+// Default markers, escaping turned off both ways, and markers that share a character with each
+// other, with the space or with the dots of "...".
+const TMarkers MarkerSets[] = {
+    {"default", "\\", "_", "^"},   {"no escape", "", "_", "^"},
+    {"two-char escape", "\\\\", "_", "^"},
+    {"escape is sub", "\\", "\\", "^"}, {"sub is super", "\\", "_", "_"},
+    {"all one", "_", "_", "_"},     {"dot sub", "\\", ".", "^"},
+    {"dot super", "\\", "_", "."},  {"dot escape", ".", "_", "^"},
+    {"space escape", " ", "_", "^"}, {"space sub", "\\", " ", "^"},
+};
+
+// Pieces a caption is made of: narrow and wide letters, single and double spaces, markers,
+// escapes and dots.
+const char* const Pieces[] = {"a", "W", "i", "m", "x", " ", "  ", "\\", "_", "^", ".", "ab", "WWW"};
+
+std::vector<AnsiString> Captions() {
+  std::vector<AnsiString> captions = {
+      "aaa bbb ccc", "a^bc def", "ab\\_cd", "a\\ b", "H_2_O x^2 a_1^2", "aaa  bbb",
+      "_ ab", "ab_ cd", "WWWWWWWWWW", "x^ y_ z\\", "a.b.c ... d", "\\\\ \\_ \\^",
+  };
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<size_t> piece(0, std::size(Pieces) - 1);
+  std::uniform_int_distribution<int> length(1, 9);
+  for (int i = 0; i < 60; ++i) {
+    AnsiString caption;
+    for (int n = length(random); n > 0; --n) caption += Pieces[piece(random)];
+    captions.push_back(caption);
+  }
+  return captions;
+}
+
+class TLineBreakingEquivalence : public TCaptionTest {
+ protected:
+  // Breaks the caption both ways, call by call, and compares each line and each remainder.
+  void Compare(const AnsiString& caption, int widthLimit, int budget, const char* markers) {
+    AnsiString literalText = caption;
+    AnsiString text = caption;
+    bool lastLine = false;
+    int lineNumber = 0;
+    do {
+      lastLine = budget == 1;
+      const AnsiString literal = LiteralCaptionLine(*Control, literalText, widthLimit, lastLine);
+      const AnsiString line = Access.GetACaptionLine(text, widthLimit, lastLine);
+      ASSERT_EQ(line, literal) << Describe(caption, widthLimit, budget, markers, lineNumber);
+      ASSERT_EQ(text, literalText) << Describe(caption, widthLimit, budget, markers, lineNumber);
+      --budget;
+      ++lineNumber;
+    } while (!lastLine && !text.empty());
+  }
+
+  std::string Describe(const AnsiString& caption, int widthLimit, int budget, const char* markers,
+                       int line) {
+    std::ostringstream out;
+    out << "caption \"" << caption << "\", width " << widthLimit << ", budget " << budget
+        << ", markup " << (Control->AllowSubAndSuperChars() ? markers : "off") << ", line "
+        << line;
+    return out.str();
+  }
+
+  void CompareAllWidths(const AnsiString& caption, const char* markers) {
+    const int full = Access.CanvasTextWidth(caption);
+    for (int width = -1; width <= full + 2; ++width)
+      for (const int budget : {1, 2, 3, 50}) Compare(caption, width, budget, markers);
+  }
+};
+
+TEST_F(TLineBreakingEquivalence, CutsTheSameLinesAsTheLiteralRuleForEveryWidth) {
+  const std::vector<AnsiString> captions = Captions();
+  for (const AnsiString& caption : captions) {
+    Control->SetAllowSubAndSuperChars(false);
+    ASSERT_NO_FATAL_FAILURE(CompareAllWidths(caption, ""));
+    Control->SetAllowSubAndSuperChars(true);
+    for (const TMarkers& markers : MarkerSets) {
+      Control->SetEscapeChar(markers.Escape);
+      Control->SetSubChar(markers.Sub);
+      Control->SetSuperChar(markers.Super);
+      ASSERT_NO_FATAL_FAILURE(CompareAllWidths(caption, markers.Name));
+    }
+    Control->SetEscapeChar("\\");
+    Control->SetSubChar("_");
+    Control->SetSuperChar("^");
+  }
+}
+
+}  // namespace

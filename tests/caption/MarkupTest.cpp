@@ -1,0 +1,231 @@
+#include <vector>
+
+#include "CaptionFixture.h"
+
+namespace {
+
+// A string with the markup on, and what the scan makes of it: the characters drawn, the mode of
+// each (N normal, S subscript, P superscript), and what the two tests find.
+struct TScanCase {
+  AnsiString Text;
+  AnsiString Drawn;
+  AnsiString Modes;
+  bool HasSub;
+  bool HasSuper;
+};
+
+const TScanCase DefaultMarkerCases[] = {
+    {"H_2_O", "H2O", "NSN", true, false},
+    {"x^2", "x2", "NP", false, true},
+    {"a_1^2", "a12", "NSP", true, true},
+    {"\\\\", "\\", "N", false, false},
+    {"\\_", "_", "N", false, false},
+    {"a\\", "a", "N", false, false},
+    {"a\\b", "ab", "NN", false, false},
+    {"a\\\\", "a\\", "NN", false, false},
+    {"_^", "", "", true, true},
+    {"x_", "x", "N", true, false},
+    {"x^", "x", "N", false, true},
+    {"\\_x", "_x", "NN", false, false},
+    {"a^b_c", "abc", "NPS", true, true},
+    {"a__b", "ab", "NN", true, false},
+    {"W_a^b^c", "Wabc", "NSPN", true, true},
+    {"", "", "", false, false},
+};
+
+class TMarkupTest : public TCaptionTest {
+ protected:
+  void SetUp() override {
+    Control->SetCaption("X");
+    Access.ComputeCaptionSize(true, false);
+  }
+
+  int SizeOf(char mode) {
+    if (mode == 'S') return BaseSize() - Control->SubFontSizeDiff();
+    if (mode == 'P') return BaseSize() - Control->SuperFontSizeDiff();
+    return BaseSize();
+  }
+
+  int ExpectedWidth(const TScanCase& c) {
+    int w = 0;
+    for (size_t i = 0; i < c.Drawn.size(); ++i) w += WidthAt(c.Drawn.substr(i, 1), SizeOf(c.Modes[i]));
+    return w != 0 ? w + 1 : 0;
+  }
+
+  int ExpectedHeight(const TScanCase& c) {
+    if (c.Text.empty()) return HeightAt(BaseSize()) + 1;
+    const int letter = HeightAt(BaseSize()) + 1;
+    const int half = letter / 2;
+    int h = letter;
+    if (c.HasSub) h += HeightAt(SizeOf('S')) + Control->SubCharDist() - half;
+    if (c.HasSuper) h += HeightAt(SizeOf('P')) + Control->SuperCharDist() - half;
+    return h + 1;
+  }
+
+  // The buffer after drawing on white in black.
+  std::vector<TPixel> Drawing(const std::function<void(TCanvas&)>& draw) {
+    TBitmap& buffer = Access.Buffer();
+    TCanvas& canvas = buffer.Canvas();
+    canvas.Brush().SetColor(clWhite);
+    canvas.FillRect(Rect(0, 0, buffer.Width(), buffer.Height()));
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Font().SetColor(clBlack);
+    draw(canvas);
+    return {buffer.Pixels(), buffer.Pixels() + buffer.Width() * buffer.Height()};
+  }
+
+  // Each drawn character by itself with the plain canvas, at the pen position and row that its
+  // mode gives; everything measured before the canvas font changes.
+  void DrawExpected(TCanvas& canvas, const TScanCase& c, int x, int y) {
+    const int letter = HeightAt(BaseSize()) + 1;
+    const int half = letter / 2;
+    const int superHeight = HeightAt(SizeOf('P'));
+    const int superAllowance = superHeight + Control->SuperCharDist() - half;
+    const int base = c.HasSuper ? y + superAllowance : y;
+    std::vector<int> pens;
+    int pen = x;
+    for (size_t i = 0; i < c.Drawn.size(); ++i) {
+      pens.push_back(pen);
+      pen += WidthAt(c.Drawn.substr(i, 1), SizeOf(c.Modes[i]));
+    }
+    const int baseHeight = canvas.Font().Height();
+    for (size_t i = 0; i < c.Drawn.size(); ++i) {
+      const char mode = c.Modes[i];
+      int top = base;
+      if (mode == 'S') top = base + (letter - half) + Control->SubCharDist();
+      if (mode == 'P') top = base + half - superHeight - Control->SuperCharDist();
+      canvas.Font().SetHeight(baseHeight);
+      if (mode != 'N') canvas.Font().SetSize(SizeOf(mode));
+      canvas.TextOut(pens[i], top, c.Drawn.substr(i, 1));
+    }
+    canvas.Font().SetHeight(baseHeight);
+  }
+
+  void CheckCase(const TScanCase& c) {
+    SCOPED_TRACE("\"" + c.Text + "\"");
+    const int fontHeight = Access.Canvas().Font().Height();
+    EXPECT_EQ(Access.HasSubChars(c.Text), c.HasSub);
+    EXPECT_EQ(Access.HasSuperChars(c.Text), c.HasSuper);
+    EXPECT_EQ(Access.HasSubOrSuperChars(c.Text, true, true), c.HasSub || c.HasSuper);
+    EXPECT_FALSE(Access.HasSubOrSuperChars(c.Text, false, false));
+    EXPECT_EQ(Access.CanvasTextWidth(c.Text), ExpectedWidth(c));
+    EXPECT_EQ(Access.CanvasTextHeight(c.Text), ExpectedHeight(c));
+    const std::vector<TPixel> drawn = Drawing([&](TCanvas&) { Access.CanvasTextOut(20, 30, c.Text); });
+    EXPECT_TRUE(SamePixels(drawn, Drawing([&](TCanvas& canvas) { DrawExpected(canvas, c, 20, 30); }),
+                           Access.Buffer().Width()));
+    EXPECT_EQ(Access.Canvas().Font().Height(), fontHeight) << "the font size is put back";
+  }
+};
+
+TEST_F(TMarkupTest, LetterHeightsComeFromTheFontAtEachSize) {
+  EXPECT_EQ(Access.TextHeight(), HeightAt(BaseSize()) + 1);
+  EXPECT_EQ(Access.SubTextHeight(), HeightAt(BaseSize() - Control->SubFontSizeDiff()));
+  EXPECT_EQ(Access.SuperTextHeight(), HeightAt(BaseSize() - Control->SuperFontSizeDiff()));
+}
+
+TEST_F(TMarkupTest, DefaultMarkersMeasureAndDrawEachCharacterWhereItIsCounted) {
+  Control->SetAllowSubAndSuperChars(true);
+  for (const TScanCase& c : DefaultMarkerCases) CheckCase(c);
+}
+
+TEST_F(TMarkupTest, DistancesShiftTheRunsAndGrowTheLine) {
+  Control->SetAllowSubAndSuperChars(true);
+  Control->SetSubCharDist(3);
+  Control->SetSuperCharDist(2);
+  Control->SetSuperFontSizeDiff(2);
+  Access.ComputeCaptionSize(true, false);
+  for (const TScanCase& c : DefaultMarkerCases) CheckCase(c);
+}
+
+TEST_F(TMarkupTest, CollidingAndDisabledMarkers) {
+  struct TMarkerCase {
+    AnsiString Escape, Sub, Super;
+    TScanCase Case;
+  };
+  const TMarkerCase cases[] = {
+      // Escape wins over sub, sub over super.
+      {"_", "_", "^", {"a_b^c", "abc", "NNP", false, true}},
+      {"\\", "^", "^", {"a^b^c", "abc", "NSN", true, false}},
+      // An escape of other than one character quotes nothing.
+      {"", "_", "^", {"\\_x", "\\x", "NS", true, false}},
+      {"\\\\", "_", "^", {"\\_x", "\\x", "NS", true, false}},
+      // A marker may quote or switch on a space.
+      {" ", "_", "^", {"a _b", "a_b", "NNN", false, false}},
+      {"\\", " ", "^", {"a b c", "abc", "NSN", true, false}},
+  };
+  Control->SetAllowSubAndSuperChars(true);
+  for (const TMarkerCase& m : cases) {
+    Control->SetEscapeChar(m.Escape);
+    Control->SetSubChar(m.Sub);
+    Control->SetSuperChar(m.Super);
+    CheckCase(m.Case);
+  }
+}
+
+TEST_F(TMarkupTest, MarkupOffMeasuresAndDrawsPlainText) {
+  for (const AnsiString text : {"H_2O", "a\\b^", ""}) {
+    SCOPED_TRACE(text);
+    const int plain = WidthAt(text, BaseSize());
+    EXPECT_EQ(Access.CanvasTextWidth(text), plain != 0 ? plain + 1 : 0);
+    EXPECT_EQ(Access.CanvasTextHeight(text), HeightAt(BaseSize()) + 1);
+    const std::vector<TPixel> drawn = Drawing([&](TCanvas&) { Access.CanvasTextOut(5, 7, text); });
+    EXPECT_TRUE(SamePixels(drawn, Drawing([&](TCanvas& canvas) { canvas.TextOut(5, 7, text); }),
+                           Access.Buffer().Width()));
+  }
+}
+
+// An allowance may be negative; the base row then lies above the top of the line.
+TEST_F(TMarkupTest, NegativeAllowanceIsNotClamped) {
+  Control->Font().SetSize(24);
+  Control->SetAllowSubAndSuperChars(true);
+  Control->SetSuperFontSizeDiff(BaseSize() - 1);
+  Access.ComputeCaptionSize(true, false);
+  ASSERT_LT(Access.SuperTextHeight() - Access.TextHeight() / 2, 0);
+  CheckCase({"x^2", "x2", "NP", false, true});
+}
+
+TEST_F(TMarkupTest, SettersTakeOnlyAcceptableValues) {
+  struct TSetterCase {
+    const char* Name;
+    std::function<void()> Set;
+    std::function<bool()> Taken;
+  };
+  const int size = BaseSize();
+  ASSERT_GT(size, 3);
+  const TSetterCase cases[] = {
+      {"empty escape", [&] { Control->SetEscapeChar(""); }, [&] { return Control->EscapeChar().empty(); }},
+      {"long escape", [&] { Control->SetEscapeChar("ab"); }, [&] { return Control->EscapeChar() == "ab"; }},
+      {"sub of one", [&] { Control->SetSubChar("~"); }, [&] { return Control->SubChar() == "~"; }},
+      {"super of one", [&] { Control->SetSuperChar("_"); }, [&] { return Control->SuperChar() == "_"; }},
+      {"sub diff below size", [&] { Control->SetSubFontSizeDiff(size - 1); },
+       [&] { return Control->SubFontSizeDiff() == size - 1; }},
+      {"super diff of 1", [&] { Control->SetSuperFontSizeDiff(1); },
+       [&] { return Control->SuperFontSizeDiff() == 1; }},
+  };
+  for (const TSetterCase& c : cases) {
+    Access.ClearInternalRefresh();
+    c.Set();
+    EXPECT_TRUE(c.Taken()) << c.Name;
+  }
+
+  const TSetterCase ignored[] = {
+      {"sub of two", [&] { Control->SetSubChar("ab"); }, [&] { return Control->SubChar() == "~"; }},
+      {"empty sub", [&] { Control->SetSubChar(""); }, [&] { return Control->SubChar() == "~"; }},
+      {"empty super", [&] { Control->SetSuperChar(""); }, [&] { return Control->SuperChar() == "_"; }},
+      {"same escape", [&] { Control->SetEscapeChar("ab"); }, [&] { return Control->EscapeChar() == "ab"; }},
+      {"diff 0", [&] { Control->SetSubFontSizeDiff(0); }, [&] { return Control->SubFontSizeDiff() == size - 1; }},
+      {"diff -1", [&] { Control->SetSubFontSizeDiff(-1); }, [&] { return Control->SubFontSizeDiff() == size - 1; }},
+      {"diff of size", [&] { Control->SetSubFontSizeDiff(size); },
+       [&] { return Control->SubFontSizeDiff() == size - 1; }},
+      {"diff above size", [&] { Control->SetSuperFontSizeDiff(size + 1); },
+       [&] { return Control->SuperFontSizeDiff() == 1; }},
+  };
+  for (const TSetterCase& c : ignored) {
+    Access.ClearInternalRefresh();
+    c.Set();
+    EXPECT_TRUE(c.Taken()) << c.Name;
+    EXPECT_FALSE(Access.InternalRefresh()) << c.Name << " asks for no repaint";
+  }
+}
+
+}  // namespace
