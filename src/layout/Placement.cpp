@@ -40,21 +40,19 @@ TPoint OwnCaptionPos(const TTerms& t, THalvaneCaptionDisplay display) {
 }  // namespace
 
 int THalvane::GetBitmapWidth() {
-  FBitmapWidth = FBitmap->Empty() ? 0 : FBitmap->Width() / (static_cast<int>(FBitmapNumber) + 1);
+  FBitmapWidth = FBitmap->Width() / (static_cast<int>(FBitmapNumber) + 1);
   return FBitmapWidth;
 }
 
 void THalvane::GetMaxima(int& MaxWidth, int& MaxHeight) {
-  const int glyphHeight = FBitmap->Empty() ? 0 : FBitmap->Height();
   MaxWidth = std::max(FBitmapWidth, FCaptionWidth);
-  MaxHeight = std::max(glyphHeight, FCaptionHeight);
+  MaxHeight = std::max(FBitmap->Height(), FCaptionHeight);
 }
 
 void THalvane::GetBitmapPos(const TRect& Rect, TPoint& Pos) {
   int mw = 0, mh = 0;
   GetMaxima(mw, mh);
-  const int gh = FBitmap->Empty() ? 0 : FBitmap->Height();
-  const TTerms t = MakeTerms(Rect, FBitmapWidth, gh, FCaptionWidth, FCaptionHeight, mw, mh);
+  const TTerms t = MakeTerms(Rect, FBitmapWidth, FBitmap->Height(), FCaptionWidth, FCaptionHeight, mw, mh);
   const int col = ColumnOf(FBitmapDisplay);
   const int row = RowOf(FBitmapDisplay);
 
@@ -94,8 +92,7 @@ void THalvane::GetBitmapPos(const TRect& Rect, TPoint& Pos) {
 void THalvane::GetCaptionPos(const TRect& Rect, TPoint& Pos) {
   int mw = 0, mh = 0;
   GetMaxima(mw, mh);
-  const int gh = FBitmap->Empty() ? 0 : FBitmap->Height();
-  const TTerms t = MakeTerms(Rect, FBitmapWidth, gh, FCaptionWidth, FCaptionHeight, mw, mh);
+  const TTerms t = MakeTerms(Rect, FBitmapWidth, FBitmap->Height(), FCaptionWidth, FCaptionHeight, mw, mh);
 
   if (OwnPlace(FCaptionDisplay)) {
     Pos = OwnCaptionPos(t, FCaptionDisplay);
