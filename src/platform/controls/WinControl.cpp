@@ -77,6 +77,16 @@ bool Precedes(TAlign align, const TControl& a, const TControl& b) {
 
 void TWinControl::AlignControls() {
   if (FAligning) return;
+  // A child that sets its bounds while being placed asks for alignment again; the pass under way
+  // already accounts for it. The flag is dropped also when a child's SetBounds throws.
+  struct TAligning {
+    TWinControl& Container;
+    TAliveGuard Alive;
+    ~TAligning() {
+      if (Alive.Alive()) Container.FAligning = false;
+    }
+  };
+  const TAligning aligning{*this, Guard()};
   FAligning = true;
   TRect rest = ClientRect();
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
@@ -85,7 +95,6 @@ void TWinControl::AlignControls() {
       if (child->Align() == align && child->Visible()) aligned.push_back(child);
     std::stable_sort(aligned.begin(), aligned.end(),
                      [align](const TControl* a, const TControl* b) { return Precedes(align, *a, *b); });
-    const TAliveGuard self = Guard();
     for (TControl* child : aligned) {
       // A child keeps the extent it has across the side it sits on; the size it ends up with
       // (it may refuse the one asked for) is what the remaining area loses.
@@ -112,10 +121,9 @@ void TWinControl::AlignControls() {
           child->SetBounds(rest.Left, rest.Top, width, height);
           break;
       }
-      if (!self.Alive()) return;
+      if (!aligning.Alive.Alive()) return;
     }
   }
-  FAligning = false;
 }
 
 void TWinControl::PaintBackground(TCanvas& canvas, const TRect& area) {
