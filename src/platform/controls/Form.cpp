@@ -28,9 +28,15 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, width, height);
   if (!Shown() || (Width() == oldWidth && Height() == oldHeight)) return;
   FSurface.SetSize(ClientWidth(), ClientHeight());
-  FPending.clear();
   InvalidateRect(ClientRect());
   FHost->SizeChanged(*this);
+}
+
+void TForm::Dispatch(void* message) {
+  const bool titleChanged = message != nullptr && static_cast<TMessage*>(message)->Msg == CM_TEXTCHANGED;
+  const TAliveGuard guard = Guard();
+  TWinControl::Dispatch(message);
+  if (titleChanged && guard.Alive() && FHost != nullptr) FHost->TitleChanged(*this);
 }
 
 void TForm::Show(TFormHost* host) {

@@ -35,6 +35,8 @@ class TForm : public TWinControl {
   void SetClientWidth(int value) { SetWidth(value); }
   void SetClientHeight(int value) { SetHeight(value); }
   void SetBounds(int left, int top, int width, int height) override;
+  // A change of the caption is a change of the window title for the screen.
+  void Dispatch(void* message) override;
 
   // Shows the form on a screen: the surface takes the client size and everything is marked for
   // painting. Hide drops the surface.
