@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/controls/Published.h"
+
+// The published properties of the layer's own classes. A class's table holds only what it
+// publishes itself; TClassInfo::AllProperties joins it to its ancestors'.
+//
+// TControl publishes position and size, Hint and Tag, so that every control carries them.
+// TGraphicControl and TWinControl publish nothing more and cannot be created from a form file.
+// TPanel, TImage and TForm publish the rest in their own order, redeclaring Hint and Tag there.
+const TClassInfo& ControlClassInfo();
+const TClassInfo& GraphicControlClassInfo();
+const TClassInfo& WinControlClassInfo();
+const TClassInfo& PanelClassInfo();
+const TClassInfo& ImageClassInfo();
+const TClassInfo& FormClassInfo();
+// A context menu: no properties of its own; controls refer to it through PopupMenu.
+const TClassInfo& PopupMenuClassInfo();
+
+// The entries of TControl's properties that descendants publish (Align, Caption, Font, OnClick
+// and the rest), with the base's accessors and stream rules, for a class table that redeclares
+// them in its own order. nullptr for a name TControl does not have.
+const TPropInfo* ControlProperty(const AnsiString& name);
+
+// Puts TForm, TPanel, TImage and TPopupMenu in the class registry. Calling it again changes
+// nothing.
+void RegisterStandardClasses();
+
+// Form-file names of the values that are integers underneath: cursors ("crHandPoint") and font
+// character sets ("DEFAULT_CHARSET"). Unknown names and values give nothing.
+std::optional<int64_t> IdentToCursor(const AnsiString& name);
+std::optional<AnsiString> CursorToIdent(int64_t cursor);
+std::optional<int64_t> IdentToCharset(const AnsiString& name);
+std::optional<AnsiString> CharsetToIdent(int64_t charset);

@@ -1,0 +1,33 @@
+#include <cctype>
+
+#include "platform/controls/forms/FormFiles.h"
+
+namespace {
+
+AnsiString Key(const AnsiString& name) {
+  AnsiString key = name;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+}  // namespace
+
+void TEventHandlers::AddAny(const AnsiString& name, std::any handler) { FHandlers[Key(name)] = std::move(handler); }
+
+TEventHandlers::TMatch TEventHandlers::Resolve(const AnsiString& name, const std::type_info& eventType,
+                                               std::any& handler) const {
+  const auto found = FHandlers.find(Key(name));
+  if (found != FHandlers.end()) {
+    if (found->second.type() != eventType) return TMatch::WrongType;
+    handler = found->second;
+    return TMatch::Found;
+  }
+  if (FFallback) {
+    std::any made = FFallback(name, eventType);
+    if (made.has_value() && made.type() == eventType) {
+      handler = std::move(made);
+      return TMatch::Found;
+    }
+  }
+  return TMatch::Missing;
+}

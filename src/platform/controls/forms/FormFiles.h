@@ -1,0 +1,90 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/controls/Component.h"
+#include "platform/controls/Published.h"
+#include "platform/controls/forms/FormSyntax.h"
+#include "platform/graphics/Types.h"
+
+// Form files as components: loading creates the components a file describes and applies its
+// properties through the published-property tables; saving writes a component tree back. Every
+// error is an EFormError, "file:line:column: message".
+
+// The handlers a form file may name in its event properties ("OnClick = OkButtonClick"), by
+// name (case-insensitive, as the names in form files are). A handler is held as the event's own
+// type (TNotifyEvent, TMouseEvent, ...) and fits only properties of that type.
+class TEventHandlers {
+ public:
+  template <class TEvent>
+  void Add(const AnsiString& name, TEvent handler) {
+    AddAny(name, std::any(std::move(handler)));
+  }
+  void AddAny(const AnsiString& name, std::any handler);
+
+  // Makes a handler for a name that was not added: given the name and the event type wanted, it
+  // returns a handler of that type, or an empty std::any when it cannot.
+  using TFallback = std::function<std::any(const AnsiString& name, const std::type_info& eventType)>;
+  void SetFallback(TFallback fallback) { FFallback = std::move(fallback); }
+
+  enum class TMatch { Found, Missing, WrongType };
+  // The handler for name that fits eventType; `handler` is set only when Found.
+  TMatch Resolve(const AnsiString& name, const std::type_info& eventType, std::any& handler) const;
+
+ private:
+  std::map<AnsiString, std::any> FHandlers;
+  TFallback FFallback;
+};
+
+struct TFormLoadOptions {
+  // Unknown classes and properties become warnings: an object of an unknown class is left out
+  // with everything inside it, an unknown property is passed over.
+  bool SkipUnknown = false;
+  const TEventHandlers* Handlers = nullptr;
+  // Receives each warning as one line, "file:line:column: warning: ...".
+  std::function<void(const AnsiString&)> Warning;
+  // When set, the root object must be of this class or of a descendant.
+  const TClassInfo* RootClass = nullptr;
+};
+
+// Property names that newer form files carry and that change nothing here; they are read and
+// passed over without a word.
+bool IsIgnoredFormProperty(const AnsiString& name);
+
+// Loads a whole form: the root component, owning every component of the file. Each object's
+// component is created with the root as owner, placed in its parent before any of its
+// properties is applied, then its properties go through their setters in the order the file
+// gives them. References to components by name are resolved once everything is read; Loaded
+// then runs on every component, in the order they were created. On an error the components
+// made so far are destroyed before the exception leaves.
+std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiString& file,
+                                         const TFormLoadOptions& options = {});
+std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoadOptions& options = {});
+
+// Writes the component and everything on it: each control in z-order, then the root's other
+// components, each with the published properties that differ from their defaults and that
+// their class's stored rules keep, in published order.
+AnsiString SaveFormText(TComponent& root);
+// Written through a temporary file, so a failed write leaves an existing file as it was.
+void SaveFormFile(TComponent& root, const AnsiString& path);
+
+// A property as the writer spells it: one entry, the parts of a font (Font.Charset,
+// Font.Color, Font.Height, Font.Name, Font.Style), or Name.Data for a picture. Nothing for an
+// empty picture, an unset reference or an event not bound by name.
+std::vector<TFormProperty> PropertyToForm(TComponent& component, const TPropInfo& property);
+// Whether the writer writes the property: not read-only, allowed by the stored rule, and, for a
+// property with a default, different from it.
+bool IsPropertyStored(TComponent& component, const TPropInfo& property);
+
+// Sets one property of a live component from its form-file spelling, as a script's
+// "set Button1.Font.Style [fsBold]" does: through the setter, a reference resolved among the
+// components of the component's owner, an event through options.Handlers. Errors name `file`,
+// the line, and the column of the property name or of the fault in the value.
+void SetPropertyFromText(TComponent& component, const AnsiString& property, TFormPosition propertyAt,
+                         const AnsiString& value, TFormPosition valueAt, const AnsiString& file,
+                         const TFormLoadOptions& options = {});

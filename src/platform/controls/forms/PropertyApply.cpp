@@ -1,0 +1,308 @@
+#include "platform/controls/forms/PropertyApply.h"
+
+#include <cctype>
+#include <cstdio>
+#include <limits>
+
+#include "platform/controls/StandardClasses.h"
+#include "platform/controls/forms/FormImages.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+
+namespace {
+
+using K = TFormValue::TKind;
+
+bool SameText(const AnsiString& a, const AnsiString& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+const char* KindName(K kind) {
+  switch (kind) {
+    case K::Integer:
+      return "an integer";
+    case K::Float:
+      return "a number with a fraction";
+    case K::String:
+      return "a string";
+    case K::Ident:
+      return "an identifier";
+    case K::Set:
+      return "a set";
+    case K::Binary:
+      return "binary data";
+    case K::List:
+      return "a list";
+    case K::Collection:
+      return "a collection";
+  }
+  return "a value";
+}
+
+const std::vector<AnsiString>& FontStyleNames() {
+  static const std::vector<AnsiString> names{"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+  return names;
+}
+
+std::optional<int64_t> IndexOf(const std::vector<AnsiString>& names, const AnsiString& name) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (SameText(names[i], name)) return static_cast<int64_t>(i);
+  return std::nullopt;
+}
+
+TFormValue Ident(const AnsiString& text) {
+  TFormValue value;
+  value.Kind = K::Ident;
+  value.Text = text;
+  return value;
+}
+
+TFormValue Integer(int64_t number) {
+  TFormValue value;
+  value.Kind = K::Integer;
+  value.Integer = number;
+  return value;
+}
+
+TFormValue SetOf(const std::vector<AnsiString>& names, int64_t bits) {
+  TFormValue value;
+  value.Kind = K::Set;
+  for (size_t i = 0; i < names.size() && i < 32; ++i)
+    if (bits & (int64_t{1} << i)) value.Members.push_back(names[i]);
+  return value;
+}
+
+}  // namespace
+
+TFormValue ColorToForm(int64_t color) {
+  if (std::optional<AnsiString> name = ColorToIdent(static_cast<TColor>(color))) return Ident(*name);
+  // Colours without a name are written as the 32-bit pattern, as the class library writes them.
+  char text[16];
+  std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(static_cast<uint32_t>(color)));
+  return Ident(text);
+}
+
+TFormValue OrdinalToForm(const TPropInfo& info, int64_t value) {
+  switch (info.Kind) {
+    case TPropKind::Boolean:
+      return Ident(value ? "True" : "False");
+    case TPropKind::Enumeration:
+      if (value >= 0 && value < static_cast<int64_t>(info.Names.size()))
+        return Ident(info.Names[static_cast<size_t>(value)]);
+      return Integer(value);
+    case TPropKind::Set:
+      return SetOf(info.Names, value);
+    case TPropKind::Color:
+      return ColorToForm(value);
+    case TPropKind::Cursor:
+      if (std::optional<AnsiString> name = CursorToIdent(value)) return Ident(*name);
+      return Integer(value);
+    default:
+      return Integer(value);
+  }
+}
+
+void TPropertyApplier::Fail(TFormPosition at, const AnsiString& message) const { throw EFormError(FFile, at, message); }
+
+void TPropertyApplier::Warn(TFormPosition at, const AnsiString& message) const {
+  if (FOptions.Warning)
+    FOptions.Warning(FFile + ":" + std::to_string(at.Line) + ":" + std::to_string(at.Column) + ": warning: " +
+                     message);
+}
+
+void TPropertyApplier::Unknown(TFormPosition at, const AnsiString& message) const {
+  if (!FOptions.SkipUnknown) Fail(at, message);
+  Warn(at, message + "; skipped");
+}
+
+void TPropertyApplier::Apply(TComponent& component, const TClassInfo& info, const TFormProperty& property) {
+  if (IsIgnoredFormProperty(property.Name)) return;
+  const size_t dot = property.Name.find('.');
+  const AnsiString head = property.Name.substr(0, dot);
+  const AnsiString part = dot == AnsiString::npos ? AnsiString() : property.Name.substr(dot + 1);
+  const TPropInfo* prop = info.FindProperty(head);
+  if (!prop) return Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+  if (prop->ReadOnly) Fail(property.At, "property '" + prop->Name + "' of " + info.ClassName + " is read-only");
+  const TFormValue& value = property.Value;
+
+  const bool hasParts = prop->Kind == TPropKind::Font || prop->Kind == TPropKind::Bitmap ||
+                        prop->Kind == TPropKind::Picture;
+  if (hasParts && part.empty())
+    Fail(property.At, "'" + prop->Name + "' is set through its parts, such as " + prop->Name +
+                          (prop->Kind == TPropKind::Font ? ".Name" : ".Data"));
+  if (!hasParts && !part.empty())
+    return Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+
+  switch (prop->Kind) {
+    case TPropKind::Integer:
+    case TPropKind::Boolean:
+    case TPropKind::Enumeration:
+    case TPropKind::Set:
+    case TPropKind::Color:
+    case TPropKind::Cursor:
+      return ApplyOrdinal(component, *prop, value);
+    case TPropKind::String:
+      if (value.Kind != K::String)
+        Fail(value.At, prop->Name + " takes a string, not " + KindName(value.Kind));
+      prop->SetString(component, value.Text);
+      return;
+    case TPropKind::Font:
+      return ApplyFontPart(component, *prop, part, property);
+    case TPropKind::Bitmap:
+    case TPropKind::Picture: {
+      if (!SameText(part, "Data"))
+        return Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+      if (value.Kind != K::Binary)
+        Fail(value.At, property.Name + " takes binary data, not " + KindName(value.Kind));
+      TImageData image = DecodeImageData(value.Bytes, prop->Kind == TPropKind::Picture);
+      if (!image.Error.empty()) {
+        if (image.UnknownClass) return Unknown(value.At, property.Name + ": " + image.Error);
+        Fail(value.At, property.Name + ": " + image.Error);
+      }
+      prop->SetBitmap(component, image.Bitmap.get());
+      return;
+    }
+    case TPropKind::Component:
+      if (value.Kind != K::Ident)
+        Fail(value.At, prop->Name + " takes the name of a component, not " + KindName(value.Kind));
+      if (SameText(value.Text, "nil")) {
+        prop->SetComponent(component, nullptr);
+        return;
+      }
+      FFixups.push_back({&component, prop, value.Text, value.At});
+      return;
+    case TPropKind::Event:
+      return ApplyEvent(component, *prop, value);
+  }
+}
+
+int64_t TPropertyApplier::ReadOrdinal(const TPropInfo& info, const TFormValue& value) const {
+  switch (info.Kind) {
+    case TPropKind::Integer:
+      if (value.Kind != K::Integer) Fail(value.At, info.Name + " takes an integer, not " + KindName(value.Kind));
+      if (value.Integer < std::numeric_limits<int32_t>::min() || value.Integer > std::numeric_limits<int32_t>::max())
+        Fail(value.At, "number out of range");
+      return value.Integer;
+    case TPropKind::Boolean:
+      if (value.Kind == K::Ident && SameText(value.Text, "True")) return 1;
+      if (value.Kind == K::Ident && SameText(value.Text, "False")) return 0;
+      Fail(value.At, info.Name + " takes True or False");
+    case TPropKind::Enumeration: {
+      if (value.Kind != K::Ident) Fail(value.At, info.Name + " takes an identifier, not " + KindName(value.Kind));
+      if (std::optional<int64_t> index = IndexOf(info.Names, value.Text)) return *index;
+      Fail(value.At, "'" + value.Text + "' is not a value of " + info.Name);
+    }
+    case TPropKind::Set: {
+      if (value.Kind != K::Set) Fail(value.At, info.Name + " takes a set, not " + KindName(value.Kind));
+      int64_t bits = 0;
+      for (const AnsiString& member : value.Members) {
+        const std::optional<int64_t> index = IndexOf(info.Names, member);
+        if (!index) Fail(value.At, "'" + member + "' is not a member of " + info.Name);
+        bits |= int64_t{1} << *index;
+      }
+      return bits;
+    }
+    case TPropKind::Color:
+      if (value.Kind == K::Integer) return static_cast<TColor>(static_cast<uint32_t>(value.Integer));
+      if (value.Kind == K::Ident) {
+        if (std::optional<TColor> color = IdentToColor(value.Text)) return *color;
+        Fail(value.At, "unknown colour '" + value.Text + "'");
+      }
+      Fail(value.At, info.Name + " takes a colour, not " + KindName(value.Kind));
+    case TPropKind::Cursor:
+      if (value.Kind == K::Integer) {
+        if (value.Integer < std::numeric_limits<int16_t>::min() || value.Integer > std::numeric_limits<int16_t>::max())
+          Fail(value.At, info.Name + ": cursor number out of range");
+        return value.Integer;
+      }
+      if (value.Kind == K::Ident) {
+        if (std::optional<int64_t> cursor = IdentToCursor(value.Text)) return *cursor;
+        Fail(value.At, "unknown cursor '" + value.Text + "'");
+      }
+      Fail(value.At, info.Name + " takes a cursor, not " + KindName(value.Kind));
+    default:
+      Fail(value.At, info.Name + " is not an ordinal property");
+  }
+}
+
+void TPropertyApplier::ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value) {
+  info.SetOrdinal(component, ReadOrdinal(info, value));
+}
+
+void TPropertyApplier::ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
+                                     const TFormProperty& property) {
+  TFont& font = *info.GetFont(component);
+  const TFormValue& value = property.Value;
+  const AnsiString name = info.Name + "." + part;
+  auto integer = [&](int64_t low, int64_t high) {
+    if (value.Kind != K::Integer) Fail(value.At, name + " takes an integer, not " + KindName(value.Kind));
+    if (value.Integer < low || value.Integer > high)
+      Fail(value.At, name + " out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")");
+    return static_cast<int>(value.Integer);
+  };
+  // Sizes beyond a few thousand pixels are no text anyone draws, and would only cost memory.
+  constexpr int64_t MaxFontSize = 10000;
+  if (SameText(part, "Name")) {
+    if (value.Kind != K::String) Fail(value.At, name + " takes a string, not " + KindName(value.Kind));
+    font.SetName(value.Text);
+  } else if (SameText(part, "Height")) {
+    font.SetHeight(integer(-MaxFontSize, MaxFontSize));
+  } else if (SameText(part, "Size")) {
+    font.SetSize(integer(-MaxFontSize, MaxFontSize));
+  } else if (SameText(part, "Color")) {
+    TPropInfo colour;
+    colour.Name = name;
+    colour.Kind = TPropKind::Color;
+    font.SetColor(static_cast<TColor>(ReadOrdinal(colour, value)));
+  } else if (SameText(part, "Style")) {
+    TPropInfo style;
+    style.Name = name;
+    style.Kind = TPropKind::Set;
+    style.Names = FontStyleNames();
+    font.SetStyle(TFontStyles::FromBits(static_cast<uint32_t>(ReadOrdinal(style, value))));
+  } else if (SameText(part, "Charset")) {
+    if (value.Kind == K::Ident) {
+      const std::optional<int64_t> charset = IdentToCharset(value.Text);
+      if (!charset) Fail(value.At, "unknown character set '" + value.Text + "'");
+      font.SetCharset(static_cast<uint8_t>(*charset));
+    } else {
+      font.SetCharset(static_cast<uint8_t>(integer(0, 255)));
+    }
+  } else {
+    Unknown(property.At, "unknown property '" + property.Name + "'");
+  }
+}
+
+void TPropertyApplier::ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value) {
+  if (value.Kind != K::Ident) Fail(value.At, info.Name + " takes the name of a handler, not " + KindName(value.Kind));
+  std::any handler;
+  const TEventHandlers::TMatch match = FOptions.Handlers
+                                           ? FOptions.Handlers->Resolve(value.Text, *info.EventType, handler)
+                                           : TEventHandlers::TMatch::Missing;
+  if (match == TEventHandlers::TMatch::Missing)
+    Fail(value.At, "no handler named '" + value.Text + "' is registered for " + info.Name);
+  if (match == TEventHandlers::TMatch::WrongType)
+    Fail(value.At, "handler '" + value.Text + "' does not fit " + info.Name);
+  info.SetEvent(component, handler);
+  component.SetEventBinding(info.Name, value.Text);
+}
+
+void TPropertyApplier::Resolve(const TReferenceFixup& fixup, TComponent* target) const {
+  if (!target) return Unknown(fixup.At, "no component named '" + fixup.Target + "'");
+  fixup.Property->SetComponent(*fixup.Component, target);
+  if (fixup.Property->GetComponent(*fixup.Component) != target)
+    Fail(fixup.At, "'" + fixup.Target + "' is a " + target->ClassName() + ", which " + fixup.Property->Name +
+                       " does not take");
+}
+
+bool IsIgnoredFormProperty(const AnsiString& name) {
+  static const char* const Ignored[] = {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
+                                        "PixelsPerInch", "TextHeight", "OldCreateOrder", "DesignSize"};
+  for (const char* ignored : Ignored)
+    if (SameText(name, ignored)) return true;
+  return false;
+}

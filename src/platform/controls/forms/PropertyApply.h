@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/controls/Published.h"
+#include "platform/controls/forms/FormFiles.h"
+#include "platform/controls/forms/FormSyntax.h"
+
+// A reference to a component by name, set once every component of the file exists.
+struct TReferenceFixup {
+  TComponent* Component = nullptr;
+  const TPropInfo* Property = nullptr;
+  AnsiString Target;
+  TFormPosition At;
+};
+
+// Applies form-file values to a component through its class's table, the one path for the
+// loader and for scripts.
+class TPropertyApplier {
+ public:
+  TPropertyApplier(const AnsiString& file, const TFormLoadOptions& options) : FFile(file), FOptions(options) {}
+
+  // References are collected in Fixups instead of being set.
+  void Apply(TComponent& component, const TClassInfo& info, const TFormProperty& property);
+  std::vector<TReferenceFixup>& Fixups() { return FFixups; }
+
+  // Sets a collected reference once `target` is known (nullptr: no component has that name).
+  void Resolve(const TReferenceFixup& fixup, TComponent* target) const;
+
+  [[noreturn]] void Fail(TFormPosition at, const AnsiString& message) const;
+  // What an unknown class or property gives: an error, or a warning when skipping unknowns.
+  void Unknown(TFormPosition at, const AnsiString& message) const;
+  void Warn(TFormPosition at, const AnsiString& message) const;
+
+ private:
+  void ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value);
+  void ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
+                     const TFormProperty& property);
+  void ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value);
+  int64_t ReadOrdinal(const TPropInfo& info, const TFormValue& value) const;
+
+  const AnsiString& FFile;
+  const TFormLoadOptions& FOptions;
+  std::vector<TReferenceFixup> FFixups;
+};
+
+// Form-file spelling of ordinal values, shared with the writer.
+TFormValue OrdinalToForm(const TPropInfo& info, int64_t value);
+TFormValue ColorToForm(int64_t color);

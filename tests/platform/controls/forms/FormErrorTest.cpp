@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "FormTestText.h"
+#include "Probe.h"
+#include "platform/controls/forms/FormFiles.h"
+
+namespace {
+
+struct TBadLoad {
+  AnsiString Text;
+  int Line;
+  int Column;
+  const char* Message;
+};
+
+void PrintTo(const TBadLoad& bad, std::ostream* out) { *out << bad.Message; }
+
+// The objects around every bad property: a form holding one probe.
+AnsiString InProbe(const AnsiString& line) {
+  return "object F: TForm\n  object P: TProbe\n    " + line + "\n  end\nend\n";
+}
+
+// A BMP header that asks for more pixels than any image may have, with no pixels behind it.
+AnsiString HugeImage() {
+  std::vector<uint8_t> bmp{'B', 'M'};
+  auto put = [&bmp](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  put(54, 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(40000, 4);
+  put(40000, 4);
+  put(1, 2);
+  put(24, 2);
+  for (int i = 0; i < 6; ++i) put(0, 4);
+  std::vector<uint8_t> data = LittleEndian32(bmp.size());
+  data.insert(data.end(), bmp.begin(), bmp.end());
+  return "Glyph.Data = {" + Hex(data) + "}";
+}
+
+AnsiString DeepForm() {
+  AnsiString text = "object F: TForm\n";
+  for (int i = 0; i < MaxFormNesting; ++i) text += "object P" + std::to_string(i) + ": TPanel\n";
+  for (int i = 0; i <= MaxFormNesting; ++i) text += "end\n";
+  return text;
+}
+
+class FormLoadErrors : public testing::TestWithParam<TBadLoad> {
+ protected:
+  void SetUp() override { RegisterTestClasses(); }
+};
+
+TEST_P(FormLoadErrors, StopWithFileLineColumnAndLeaveNothingBehind) {
+  const TBadLoad& bad = GetParam();
+  TEventHandlers handlers;
+  handlers.Add<TNotifyEvent>("Clicked", [](TObject*) {});
+  TFormLoadOptions options;
+  options.Handlers = &handlers;
+  try {
+    LoadFormText(bad.Text, "bad.dfm", options);
+    FAIL() << "no error for:\n" << bad.Text;
+  } catch (const EFormError& error) {
+    EXPECT_EQ(error.File(), "bad.dfm");
+    EXPECT_EQ(error.Position().Line, bad.Line) << error.what();
+    EXPECT_EQ(error.Position().Column, bad.Column) << error.what();
+    EXPECT_NE(error.Message().find(bad.Message), AnsiString::npos) << error.what();
+  }
+  EXPECT_EQ(TProbe::Live, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormLoadErrors,
+    testing::Values(
+        TBadLoad{"object F: TForm\n  object X: TWidget\n  end\nend\n", 2, 13, "unknown class 'TWidget'"},
+        TBadLoad{"object F: TWidget\nend\n", 1, 11, "unknown class 'TWidget'"},
+        TBadLoad{"object F: TWinControl\nend\n", 1, 11, "cannot be created from a form file"},
+        TBadLoad{InProbe("Colour = 1"), 3, 5, "unknown property 'Colour' of TProbe"},
+        TBadLoad{InProbe("Count.Low = 1"), 3, 5, "unknown property 'Count.Low' of TProbe"},
+        TBadLoad{InProbe("Count = 'x'"), 3, 13, "Count takes an integer, not a string"},
+        TBadLoad{InProbe("Flag = 1"), 3, 12, "Flag takes True or False"},
+        TBadLoad{InProbe("Mode = mdWarp"), 3, 12, "'mdWarp' is not a value of Mode"},
+        TBadLoad{InProbe("Options = [opA, opZ]"), 3, 15, "'opZ' is not a member of Options"},
+        TBadLoad{InProbe("Tint = clPlaid"), 3, 12, "unknown colour 'clPlaid'"},
+        TBadLoad{InProbe("Pointer = 40000"), 3, 15, "cursor number out of range"},
+        TBadLoad{InProbe("Font = 1"), 3, 5, "set through its parts"},
+        TBadLoad{InProbe("Font.Charset = 300"), 3, 20, "Font.Charset out of range (0 to 255)"},
+        TBadLoad{InProbe("Font.Style = [fsWide]"), 3, 18, "'fsWide' is not a member of Font.Style"},
+        TBadLoad{InProbe("Label = 'open"), 3, 13, "unterminated string"},
+        TBadLoad{"object F: TForm\n  object P: TProbe\n    Count = 1\n", 2, 3, "object 'P' has no 'end'"},
+        TBadLoad{InProbe("Glyph.Data = {0G}"), 3, 20, "bad hex digit"},
+        TBadLoad{InProbe("Glyph.Data = {05000000424D}"), 3, 18, "byte count"},
+        TBadLoad{InProbe("Glyph.Data = {04000000424D0000}"), 3, 18, "Glyph.Data: "},
+        TBadLoad{InProbe("Glyph.Data = 'bits'"), 3, 18, "Glyph.Data takes binary data"},
+        TBadLoad{InProbe(HugeImage()), 3, 18, "Glyph.Data: "},
+        TBadLoad{InProbe("Count = 99999999999"), 3, 13, "number out of range"},
+        TBadLoad{DeepForm(), MaxFormNesting + 1, 1, "nesting deeper than 64"},
+        TBadLoad{InProbe("OnClick = Nobody"), 3, 15, "no handler named 'Nobody' is registered for OnClick"},
+        TBadLoad{InProbe("OnMouseDown = Clicked"), 3, 19, "handler 'Clicked' does not fit OnMouseDown"},
+        TBadLoad{InProbe("Focused = True"), 3, 5, "read-only"},
+        TBadLoad{InProbe("Buddy = Nobody"), 3, 13, "no component named 'Nobody'"},
+        TBadLoad{"object F: TForm\n  object P: TProbe\n    Buddy = M\n  end\n  object M: TPopupMenu\n  end\nend\n", 3, 13,
+                 "'M' is a TPopupMenu, which Buddy does not take"},
+        TBadLoad{"object F: TForm\n  object P: TProbe\n  end\n  object p: TProbe\n  end\nend\n", 4, 3,
+                 "a second component named 'p'"},
+        TBadLoad{"object F: TForm\n  object I: TImage\n    object P: TProbe\n    end\n  end\nend\n", 3, 5,
+                 "a TImage cannot hold controls"},
+        TBadLoad{"object F: TForm\n  object G: TForm\n  end\nend\n", 2, 3, "a form cannot stand inside"},
+        TBadLoad{"TPF0\x06TForm", 1, 1, "binary form file"}));
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "FormTestText.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/forms/FormFiles.h"
+
+namespace {
+
+class FormLoad : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestClasses();
+    PaintTestImage(Glyph, 3, 2);
+    PaintTestImage(Picture, 2, 5);
+    Handlers.Add<TNotifyEvent>("Probe1Click", [this](TObject* sender) { Clicked = sender; });
+  }
+
+  AnsiString SampleText() const {
+    return "object Form1: TForm\n"
+           "  ClientWidth = 200\n"
+           "  ClientHeight = 100\n"
+           "  Caption = 'Probe'\n"
+           "  object Panel1: TPanel\n"
+           "    Left = 10\n"
+           "    Top = 10\n"
+           "    Width = 150\n"
+           "    Height = 80\n"
+           "    Color = clTeal\n"
+           "    object Probe1: TProbe\n"
+           "      Left = 1\n"
+           "      Top = 2\n"
+           "      Width = 30\n"
+           "      Height = 20\n"
+           "      Count = -5\n"
+           "      Flag = True\n"
+           "      Mode = mdFast\n"
+           "      Options = [opA, opC]\n"
+           "      Tint = $00123456\n"
+           "      Pointer = crHandPoint\n"
+           "      Label = 'It''s'#13#10'two'\n"
+           "      Font.Charset = ANSI_CHARSET\n"
+           "      Font.Color = clRed\n"
+           "      Font.Height = -15\n"
+           "      Font.Name = 'DejaVu Sans'\n"
+           "      Font.Style = [fsBold, fsItalic]\n"
+           "      Glyph.Data = {\n"
+           "        " + Hex(BitmapData(Glyph)) + "}\n"
+           "      Picture.Data = {" + Hex(PictureData(Picture)) + "}\n"
+           "      Buddy = Probe2\n"
+           "      Tag = 7\n"
+           "      OnClick = Probe1Click\n"
+           "    end\n"
+           "  end\n"
+           "  object Probe2: TProbe\n"
+           "    ExplicitLeft = 4\n"
+           "    DesignSize = (\n"
+           "      566\n"
+           "      61)\n"
+           "  end\n"
+           "end\n";
+  }
+
+  std::unique_ptr<TComponent> Load(const AnsiString& text) {
+    TFormLoadOptions options;
+    options.Handlers = &Handlers;
+    return LoadFormText(text, "probe.dfm", options);
+  }
+
+  TBitmap Glyph;
+  TBitmap Picture;
+  TEventHandlers Handlers;
+  TObject* Clicked = nullptr;
+};
+
+TEST_F(FormLoad, AppliesEveryKindOfValueThroughTheTables) {
+  std::unique_ptr<TComponent> root = Load(SampleText());
+  auto* form = dynamic_cast<TForm*>(root.get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->ClientWidth(), 200);
+  EXPECT_EQ(form->Caption(), "Probe");
+  auto* panel = dynamic_cast<TPanel*>(form->FindComponent("panel1"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Parent(), form);
+  EXPECT_EQ(panel->Color(), clTeal);
+  auto* probe = dynamic_cast<TProbe*>(form->FindComponent("Probe1"));
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->Parent(), panel);
+  EXPECT_EQ(probe->BoundsRect(), Bounds(1, 2, 30, 20));
+  EXPECT_EQ(probe->Count, -5);
+  EXPECT_TRUE(probe->Flag);
+  EXPECT_EQ(probe->Mode, 2);
+  EXPECT_EQ(probe->Options, 0b101u);
+  EXPECT_EQ(probe->Tint, 0x123456);
+  EXPECT_EQ(probe->Pointer, -21);
+  EXPECT_EQ(probe->Label, "It's\r\ntwo");
+  EXPECT_EQ(probe->Font().Charset(), 0);
+  EXPECT_EQ(probe->Font().Color(), clRed);
+  EXPECT_EQ(probe->Font().Height(), -15);
+  EXPECT_EQ(probe->Font().Name(), "DejaVu Sans");
+  EXPECT_EQ(probe->Font().Style(), (TFontStyles{fsBold, fsItalic}));
+  EXPECT_FALSE(probe->ParentFont());
+  EXPECT_TRUE(probe->Glyph.SamePixels(Glyph));
+  EXPECT_TRUE(probe->Picture.SamePixels(Picture));
+  EXPECT_EQ(probe->Buddy, form->FindComponent("Probe2"));
+  EXPECT_EQ(probe->Tag(), 7);
+  probe->Click();
+  EXPECT_EQ(Clicked, probe);
+  EXPECT_EQ(probe->EventBinding("OnClick"), "Probe1Click");
+}
+
+TEST_F(FormLoad, PlacesEachControlBeforeItsSettersRunInStreamOrder) {
+  std::unique_ptr<TComponent> root = Load(SampleText());
+  auto& probe = static_cast<TProbe&>(*root->FindComponent("Probe1"));
+  EXPECT_EQ(probe.Calls, (std::vector<std::string>{"Count", "Flag", "Mode", "Options", "Tint", "Pointer", "Label",
+                                                   "Glyph"}));
+  EXPECT_FALSE(probe.Loading());
+}
+
+TEST_F(FormLoad, ResolvesReferencesBeforeLoadedRuns) {
+  std::unique_ptr<TComponent> root = Load(SampleText());
+  EXPECT_EQ(static_cast<TProbe&>(*root->FindComponent("Probe1")).LoadedBuddy, "Probe2");
+}
+
+TEST_F(FormLoad, MakesHandlersForUnregisteredNamesThroughTheFallback) {
+  TEventHandlers handlers;
+  std::vector<std::string> log;
+  handlers.SetFallback([&log](const AnsiString& name, const std::type_info& type) -> std::any {
+    if (type != typeid(TNotifyEvent)) return {};
+    return TNotifyEvent([&log, name](TObject*) { log.push_back(name); });
+  });
+  TFormLoadOptions options;
+  options.Handlers = &handlers;
+  std::unique_ptr<TComponent> root = LoadFormText(
+      "object F: TForm\n  object P: TProbe\n    OnClick = PClick\n  end\nend\n", "f.dfm", options);
+  static_cast<TProbe*>(root->FindComponent("P"))->Click();
+  EXPECT_EQ(log, (std::vector<std::string>{"PClick"}));
+  EXPECT_THROW(LoadFormText("object F: TForm\n  object P: TProbe\n    OnMouseDown = PDown\n  end\nend\n", "f.dfm",
+                            options),
+               EFormError);
+}
+
+TEST_F(FormLoad, SkipsUnknownClassesAndPropertiesWithAWarningEach) {
+  std::vector<AnsiString> warnings;
+  TFormLoadOptions options;
+  options.SkipUnknown = true;
+  options.Warning = [&warnings](const AnsiString& line) { warnings.push_back(line); };
+  std::unique_ptr<TComponent> root = LoadFormText(
+      "object F: TForm\n"
+      "  object B: TButton\n"
+      "    Caption = 'x'\n"
+      "    object Inner: TPanel\n"
+      "    end\n"
+      "  end\n"
+      "  object P: TPanel\n"
+      "    BevelOuter = bvNone\n"
+      "    Font.Pitch = fpVariable\n"
+      "    Color = clRed\n"
+      "  end\n"
+      "end\n",
+      "other.dfm", options);
+  EXPECT_EQ(root->FindComponent("B"), nullptr);
+  EXPECT_EQ(root->FindComponent("Inner"), nullptr);
+  ASSERT_NE(root->FindComponent("P"), nullptr);
+  EXPECT_EQ(static_cast<TPanel*>(root->FindComponent("P"))->Color(), clRed);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0], "other.dfm:2:13: warning: unknown class 'TButton' (object B); skipped");
+  EXPECT_EQ(warnings[1].rfind("other.dfm:8:5: warning: unknown property 'BevelOuter' of TPanel", 0), 0u);
+  EXPECT_EQ(warnings[2].rfind("other.dfm:9:5: warning:", 0), 0u);
+}
+
+TEST_F(FormLoad, ChecksTheRootClassWhenAsked) {
+  TFormLoadOptions options;
+  options.RootClass = &FormClassInfo();
+  EXPECT_NO_THROW(LoadFormText("object F: TForm\nend\n", "f.dfm", options));
+  try {
+    LoadFormText("object P: TPanel\nend\n", "p.dfm", options);
+    FAIL();
+  } catch (const EFormError& error) {
+    EXPECT_STREQ(error.what(), "p.dfm:1:11: the root object must be a TForm, not a TPanel");
+  }
+}
+
+TEST_F(FormLoad, SetsOneLivePropertyFromItsFormFileSpelling) {
+  std::unique_ptr<TComponent> root = Load(SampleText());
+  auto& probe = static_cast<TProbe&>(*root->FindComponent("Probe1"));
+  SetPropertyFromText(probe, "Font.Style", {4, 5}, "[fsUnderline]", {4, 20}, "s.txt");
+  EXPECT_EQ(probe.Font().Style(), (TFontStyles{fsUnderline}));
+  SetPropertyFromText(probe, "Buddy", {5, 5}, "Panel1", {5, 20}, "s.txt");
+  EXPECT_EQ(probe.Buddy, root->FindComponent("Panel1"));
+  struct TBadSet {
+    const char* Property;
+    const char* Value;
+    const char* Error;
+  };
+  for (const TBadSet& bad : {TBadSet{"Mode", "mdWarp", "s.txt:7:20: 'mdWarp' is not a value of Mode"},
+                             TBadSet{"Label", "'open", "s.txt:7:20: unterminated string"},
+                             TBadSet{"Count", "[1]", "s.txt:7:21: identifier expected"},
+                             TBadSet{"Colour", "clRed", "s.txt:7:5: unknown property 'Colour' of TProbe"},
+                             TBadSet{"Buddy", "Nobody", "s.txt:7:20: no component named 'Nobody'"}}) {
+    try {
+      SetPropertyFromText(probe, bad.Property, {7, 5}, bad.Value, {7, 20}, "s.txt");
+      ADD_FAILURE() << bad.Property;
+    } catch (const EFormError& error) {
+      EXPECT_STREQ(error.what(), bad.Error);
+    }
+  }
+}
+
+TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
+  auto names = [](const TClassInfo& info) {
+    std::vector<AnsiString> list;
+    for (const TPropInfo* p : info.AllProperties()) list.push_back(p->Name);
+    return list;
+  };
+  EXPECT_EQ(names(PanelClassInfo()),
+            (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "Align", "Caption", "Color", "Enabled", "Font",
+                                     "ParentFont", "ShowHint", "ParentShowHint", "Hint", "Visible", "DragMode",
+                                     "DragCursor", "PopupMenu", "Tag", "OnClick", "OnMouseDown", "OnMouseMove",
+                                     "OnMouseUp", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag"}));
+  const std::vector<AnsiString> image = names(ImageClassInfo());
+  EXPECT_EQ((std::vector<AnsiString>(image.begin(), image.begin() + 9)),
+            (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "Align", "Center", "Picture", "Stretch",
+                                     "Transparent"}));
+  const std::vector<AnsiString> form = names(FormClassInfo());
+  EXPECT_EQ((std::vector<AnsiString>(form.begin(), form.begin() + 7)),
+            (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight", "Caption"}));
+}
+
+}  // namespace

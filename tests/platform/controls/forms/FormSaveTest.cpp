@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "FormTestText.h"
+#include "Probe.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/forms/FormFiles.h"
+
+namespace {
+
+class FormSave : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestClasses();
+    for (const char* name : {"QClick", "QDown", "PanelClick"}) Names.push_back(name);
+    Handlers.SetFallback([](const AnsiString&, const std::type_info& type) -> std::any {
+      if (type == typeid(TNotifyEvent)) return TNotifyEvent([](TObject*) {});
+      if (type == typeid(TMouseEvent)) return TMouseEvent([](TObject*, TMouseButton, TShiftState, int, int) {});
+      return {};
+    });
+  }
+
+  std::unique_ptr<TComponent> Load(const AnsiString& text) {
+    TFormLoadOptions options;
+    options.Handlers = &Handlers;
+    return LoadFormText(text, "saved.dfm", options);
+  }
+
+  TEventHandlers Handlers;
+  std::vector<AnsiString> Names;
+};
+
+TEST_F(FormSave, WritesOnlyWhatDiffersFromTheDefaultsInPublishedOrder) {
+  TForm form(nullptr);
+  form.SetName("F");
+  form.SetClientWidth(120);
+  form.SetClientHeight(80);
+  form.SetCaption("Demo");
+  auto* panel = new TPanel(&form);
+  panel->SetName("P");
+  panel->SetParent(&form);
+  panel->SetBounds(5, 6, 50, 40);
+  panel->SetColor(clRed);
+  auto* probe = new TProbe(&form);
+  probe->SetName("Q");
+  probe->SetParent(panel);
+  probe->SetBounds(1, 1, 10, 10);
+  probe->SetTag(3);
+  probe->Mode = 1;
+  probe->Tint = RGB(1, 2, 3);
+  probe->Font().SetName("DejaVu Sans");
+  const int height = probe->Font().Height();
+
+  EXPECT_EQ(SaveFormText(form),
+            "object F: TForm\n"
+            "  Left = 0\n"
+            "  Top = 0\n"
+            "  ClientWidth = 120\n"
+            "  ClientHeight = 80\n"
+            "  Caption = 'Demo'\n"
+            "  object P: TPanel\n"
+            "    Left = 5\n"
+            "    Top = 6\n"
+            "    Width = 50\n"
+            "    Height = 40\n"
+            "    Color = clRed\n"
+            "    object Q: TProbe\n"
+            "      Left = 1\n"
+            "      Top = 1\n"
+            "      Width = 10\n"
+            "      Height = 10\n"
+            "      Mode = mdSlow\n"
+            "      Tint = $00030201\n"
+            "      Label = ''\n"
+            "      Font.Charset = DEFAULT_CHARSET\n"
+            "      Font.Color = clWindowText\n"
+            "      Font.Height = " + std::to_string(height) + "\n"
+            "      Font.Name = 'DejaVu Sans'\n"
+            "      Font.Style = []\n"
+            "      ParentFont = False\n"
+            "      Tag = 3\n"
+            "    end\n"
+            "  end\n"
+            "end\n");
+}
+
+TEST_F(FormSave, LoadingWhatItWroteAndWritingAgainGivesTheSameText) {
+  TBitmap glyph, picture;
+  PaintTestImage(glyph, 4, 3);
+  PaintTestImage(picture, 5, 2);
+  const AnsiString text =
+      "object F: TForm\n"
+      "  ClientWidth = 300\n"
+      "  ClientHeight = 200\n"
+      "  Caption = 'All kinds'\n"
+      "  Color = clWindow\n"
+      "  Font.Height = -13\n"
+      "  Font.Style = [fsItalic]\n"
+      "  object Back: TImage\n"
+      "    Align = alClient\n"
+      "    Center = True\n"
+      "    Picture.Data = {" + Hex(PictureData(picture)) + "}\n"
+      "    Stretch = True\n"
+      "    Transparent = True\n"
+      "    Enabled = False\n"
+      "  end\n"
+      "  object Panel: TPanel\n"
+      "    Caption = 'Panel'\n"
+      "    Color = $00808081\n"
+      "    ShowHint = True\n"
+      "    Hint = 'a hint'\n"
+      "    Visible = False\n"
+      "    DragMode = dmAutomatic\n"
+      "    DragCursor = crHandPoint\n"
+      "    PopupMenu = Menu\n"
+      "    OnClick = PanelClick\n"
+      "    object Q: TProbe\n"
+      "      Count = -2147483648\n"
+      "      Flag = True\n"
+      "      Mode = mdFast\n"
+      "      Options = [opA, opB, opC]\n"
+      "      Tint = clHighlight\n"
+      "      Pointer = -100\n"
+      "      Label = 'x'#9'y'#233\n"
+      "      Glyph.Data = {" + Hex(BitmapData(glyph)) + "}\n"
+      "      Buddy = Back\n"
+      "      OnClick = QClick\n"
+      "      OnMouseDown = QDown\n"
+      "    end\n"
+      "  end\n"
+      "  object Menu: TPopupMenu\n"
+      "  end\n"
+      "end\n";
+  std::unique_ptr<TComponent> first = Load(text);
+  const AnsiString written = SaveFormText(*first);
+  std::unique_ptr<TComponent> second = Load(written);
+  EXPECT_EQ(SaveFormText(*second), written);
+
+  auto& probe = static_cast<TProbe&>(*second->FindComponent("Q"));
+  EXPECT_EQ(probe.Count, -2147483648LL);
+  EXPECT_EQ(probe.Label, "x\ty\xE9");
+  EXPECT_EQ(probe.Pointer, -100);
+  EXPECT_TRUE(probe.Glyph.SamePixels(glyph));
+  EXPECT_EQ(probe.Buddy, second->FindComponent("Back"));
+  EXPECT_TRUE(static_cast<TImage&>(*second->FindComponent("Back")).Picture().Bitmap().SamePixels(picture));
+  auto& panel = static_cast<TPanel&>(*second->FindComponent("Panel"));
+  EXPECT_EQ(panel.PopupMenu(), second->FindComponent("Menu"));
+  EXPECT_FALSE(panel.Visible());
+  EXPECT_TRUE(panel.ShowHint());
+}
+
+TEST_F(FormSave, WritesPicturesInTheClassicLayouts) {
+  TForm form(nullptr);
+  form.SetName("F");
+  auto* image = new TImage(&form);
+  image->SetName("I");
+  image->SetParent(&form);
+  PaintTestImage(image->Picture().Bitmap(), 3, 3);
+  auto* probe = new TProbe(&form);
+  probe->SetName("Q");
+  probe->SetParent(&form);
+  PaintTestImage(probe->Glyph, 2, 2);
+  const TFormObject tree = ParseForm(SaveFormText(form), "written.dfm");
+  auto bytesOf = [](const TFormObject& object, const AnsiString& name) {
+    for (const TFormProperty& p : object.Properties)
+      if (p.Name == name) return p.Value.Bytes;
+    return std::vector<uint8_t>{};
+  };
+  EXPECT_EQ(bytesOf(tree.Children[0], "Picture.Data"), PictureData(image->Picture().Bitmap()));
+  EXPECT_EQ(bytesOf(tree.Children[1], "Glyph.Data"), BitmapData(probe->Glyph));
+}
+
+TEST_F(FormSave, LeavesOutEventsAssignedInCode) {
+  TForm form(nullptr);
+  form.SetName("F");
+  auto* probe = new TProbe(&form);
+  probe->SetName("Q");
+  probe->SetParent(&form);
+  probe->OnClick = [](TObject*) {};
+  EXPECT_EQ(SaveFormText(form).find("OnClick"), AnsiString::npos);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Types.h"
+
+// Form-file text pieces that tests assemble: hex of bytes, and images in the classic layouts
+// built here byte by byte, so that the loader is held to the layout rather than to itself.
+inline AnsiString Hex(const std::vector<uint8_t>& bytes) {
+  static const char Digits[] = "0123456789ABCDEF";
+  AnsiString out;
+  for (uint8_t b : bytes) {
+    out += Digits[b >> 4];
+    out += Digits[b & 15];
+  }
+  return out;
+}
+
+inline std::vector<uint8_t> LittleEndian32(size_t n) {
+  return {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+          static_cast<uint8_t>(n >> 24)};
+}
+
+// A small bitmap whose pixels all differ.
+inline void PaintTestImage(TBitmap& bitmap, int width, int height) {
+  bitmap.SetSize(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = static_cast<TPixel>(0x102030 + x * 0x1100 + y * 0x37);
+}
+
+inline std::vector<uint8_t> BitmapData(const TBitmap& bitmap) {
+  const std::vector<uint8_t> bmp = bitmap.SaveToBmpBytes();
+  std::vector<uint8_t> out = LittleEndian32(bmp.size());
+  out.insert(out.end(), bmp.begin(), bmp.end());
+  return out;
+}
+
+inline std::vector<uint8_t> PictureData(const TBitmap& bitmap) {
+  std::vector<uint8_t> out{7, 'T', 'B', 'i', 't', 'm', 'a', 'p'};
+  const std::vector<uint8_t> rest = BitmapData(bitmap);
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
