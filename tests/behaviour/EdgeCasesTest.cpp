@@ -225,4 +225,32 @@ TEST(Hover, RepaintsOnlyWhenTheHoverShows) {
   }
 }
 
+// A handler may free the control it was called for; the rest of the press must not touch it.
+TEST(Handlers, AHandlerMayDestroyItsControl) {
+  const char* events[] = {"OnMouseEnter", "OnMouseDown", "OnMouseMove", "OnMouseLeave", "OnMouseUp", "OnClick"};
+  for (const std::string event : events) {
+    SCOPED_TRACE(event);
+    THeadlessForm form(300, 200);
+    auto* control = form.Add<THalvane>(20, 20, 100, 60);
+    control->SetAllowFocus(true);
+    control->SetGroupIndex(1);
+    form.Add<THalvane>(150, 20, 60, 40)->SetGroupIndex(1);
+    const auto destroy = [](TObject* sender) { delete sender; };
+    if (event == "OnMouseEnter") control->OnMouseEnter = destroy;
+    if (event == "OnMouseLeave") control->OnMouseLeave = destroy;
+    if (event == "OnClick") control->OnClick = destroy;
+    if (event == "OnMouseDown") control->OnMouseDown = [](TObject* sender, TMouseButton, TShiftState, int, int) { delete sender; };
+    if (event == "OnMouseUp") control->OnMouseUp = [](TObject* sender, TMouseButton, TShiftState, int, int) { delete sender; };
+    if (event == "OnMouseMove") control->OnMouseMove = [](TObject* sender, TShiftState, int, int) { delete sender; };
+    form.Show();
+    form.MoveTo(70, 50);
+    form.Press(70, 50);
+    form.MoveTo(250, 150);
+    form.MoveTo(70, 50);
+    form.Release(70, 50);
+    form.MoveTo(250, 150);
+    EXPECT_EQ(form.Form->ControlCount(), 1);
+  }
+}
+
 }  // namespace
