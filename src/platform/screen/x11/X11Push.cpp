@@ -156,10 +156,13 @@ void TX11Push::Push(const TBitmap& surface, const TRect& area) {
   const auto w = static_cast<unsigned>(clipped.Width());
   const auto h = static_cast<unsigned>(clipped.Height());
   if (FShmImage) {
+    // The server reads the segment when it carries out the put, so the segment is written again
+    // only once it has; usually a later reply or event has said so already and no wait is needed.
+    if (LastKnownRequestProcessed(FDisplay) < FShmPutSerial) XSync(FDisplay, False);
     CopyArea(surface, clipped, *FShmImage);
+    FShmPutSerial = NextRequest(FDisplay);
     XShmPutImage(FDisplay, FWindow, FGC, FShmImage, clipped.Left, clipped.Top, clipped.Left, clipped.Top, w, h,
                  False);
-    XSync(FDisplay, False);
     return;
   }
   if (!FImage) return;

@@ -20,8 +20,7 @@ class TX11Push {
   TX11Push(const TX11Push&) = delete;
   TX11Push& operator=(const TX11Push&) = delete;
 
-  // Sends area (surface coordinates, clipped to it) and, with shared memory, waits until the
-  // server has read it, so that the next push may write the segment again.
+  // Sends area (surface coordinates, clipped to it).
   void Push(const TBitmap& surface, const TRect& area);
   bool SharedMemory() const { return FShmImage != nullptr || FWantShm; }
 
@@ -42,6 +41,7 @@ class TX11Push {
   bool FDirect;
   XImage* FShmImage = nullptr;
   XShmSegmentInfo FShmInfo{};
+  unsigned long FShmPutSerial = 0;
   XImage* FImage = nullptr;
   std::vector<char> FBuffer;
   int FWidth = 0;
