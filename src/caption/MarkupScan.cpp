@@ -24,7 +24,6 @@ TScriptFont::TScriptFont(TCanvas& canvas, int subFontSizeDiff, int superFontSize
   // The setters keep both reduced sizes at 1 or more; a font set from outside in between must
   // still not give a size of nothing.
   FSizes = {base, std::max(1, base - subFontSizeDiff), std::max(1, base - superFontSizeDiff)};
-  FWidths.fill(-1);
 }
 
 TScriptFont::~TScriptFont() { FCanvas.Font().SetHeight(FBaseHeight); }
@@ -39,12 +38,14 @@ void TScriptFont::Select(TScriptMode mode) {
 }
 
 int TScriptFont::CharWidth(TScriptMode mode, char c) {
-  int& width = FWidths[ModeIndex(mode) * 256 + static_cast<unsigned char>(c)];
-  if (width < 0) {
+  const size_t m = ModeIndex(mode);
+  const size_t code = static_cast<unsigned char>(c);
+  if (!FKnown[m][code]) {
     Select(mode);
-    width = FCanvas.TextWidth(AnsiString(1, c));
+    FWidths[m][code] = FCanvas.TextWidth(AnsiString(1, c));
+    FKnown[m].set(code);
   }
-  return width;
+  return FWidths[m][code];
 }
 
 void TPrefixMeasure::AdvanceTo(int length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "platform/graphics/Canvas.h"
@@ -80,7 +81,9 @@ class TScriptFont {
   int FBaseHeight;
   std::array<int, 3> FSizes;
   TScriptMode FSelected = TScriptMode::Normal;
-  std::array<int, 3 * 256> FWidths;
+  // Filled as characters are first met; only the bits are cleared up front.
+  std::array<std::bitset<256>, 3> FKnown;
+  std::array<std::array<int, 256>, 3> FWidths;
 };
 
 // The width of a growing prefix of one text, taken a character at a time: the scan state and the
