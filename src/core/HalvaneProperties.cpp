@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Halvane.h"
+#include "platform/controls/StandardClasses.h"
 
 namespace {
 
@@ -92,6 +93,10 @@ TPropInfo HasFocusInfo() {
   return info;
 }
 
+// A property of the base class published here in this class's order, with the base's accessors
+// and stored rule.
+TPropInfo Base(const char* name) { return *ControlProperty(name); }
+
 TPropInfo BitmapInfo() {
   TPropInfo info = Named("Bitmap", TPropKind::Bitmap);
   info.GetBitmap = [](TComponent& c) { return Self(c).Bitmap(); };
@@ -100,47 +105,6 @@ TPropInfo BitmapInfo() {
   return info;
 }
 
-// Written only while the control has a font of its own.
-TPropInfo FontInfo() {
-  TPropInfo info = Named("Font", TPropKind::Font);
-  info.GetFont = [](TComponent& c) { return &Self(c).Font(); };
-  info.Stored = [](TComponent& c) { return !Self(c).ParentFont(); };
-  return info;
-}
-
-TPropInfo CaptionInfo() {
-  TPropInfo info = String<&THalvane::GetText, &THalvane::SetText>("Caption");
-  info.Stored = [](TComponent& c) { return !Self(c).GetText().empty(); };
-  return info;
-}
-
-TPropInfo PopupMenuInfo() {
-  TPropInfo info = Named("PopupMenu", TPropKind::Component);
-  info.GetComponent = [](TComponent& c) -> TComponent* { return Self(c).PopupMenu(); };
-  info.SetComponent = [](TComponent& c, TComponent* value) {
-    if (!value)
-      Self(c).SetPopupMenu(nullptr);
-    else if (auto* menu = dynamic_cast<TPopupMenu*>(value))
-      Self(c).SetPopupMenu(menu);
-  };
-  info.Stored = [](TComponent& c) { return Self(c).PopupMenu() != nullptr; };
-  return info;
-}
-
-// Written only while the control does not take the setting from its parent.
-TPropInfo ShowHintInfo() {
-  TPropInfo info = Boolean<&THalvane::ShowHint, &THalvane::SetShowHint>("ShowHint", false);
-  info.Stored = [](TComponent& c) { return !Self(c).ParentShowHint(); };
-  return info;
-}
-
-TPropInfo HintInfo() {
-  TPropInfo info = String<&THalvane::Hint, &THalvane::SetHint>("Hint");
-  info.Stored = [](TComponent& c) { return !Self(c).Hint().empty(); };
-  return info;
-}
-
-const std::vector<AnsiString> AlignNames{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
 const std::vector<AnsiString> AlignmentNames{"taLeftJustify", "taRightJustify", "taCenter"};
 const std::vector<AnsiString> AutoSizeNames{"asWidthOnly", "asHeightOnly", "asBoth"};
 const std::vector<AnsiString> BitmapDisplayNames{
@@ -152,32 +116,17 @@ const std::vector<AnsiString> CaptionDisplayNames{
     "cdBitmapLeft",  "cdBitmapRight", "cdBitmapTop",    "cdBitmapBottom", "cdTopLeft",
     "cdTopCenter",   "cdTopRight",    "cdMiddleLeft",   "cdMiddleCenter", "cdMiddleRight",
     "cdBottomLeft",  "cdBottomCenter", "cdBottomRight"};
-const std::vector<AnsiString> DragModeNames{"dmManual", "dmAutomatic"};
 const std::vector<AnsiString> GradientTypeNames{
     "grLeftToRight",         "grRightToLeft",         "grTopToBottom",        "grBottomToTop",
     "grHorizCenterToBorder", "grHorizBorderToCenter", "grVertCenterToBorder", "grVertBorderToCenter"};
 const std::vector<AnsiString> LookNames{"loButton", "loPanel", "loClickablePanel"};
 const std::vector<AnsiString> StateNames{"stUp", "stDown", "stDisabled"};
 
-// What the base classes publish before the class's own list: the component's tag, then the
-// control's position, size and hint.
-std::vector<TPropInfo> BaseProperties() {
-  using H = THalvane;
-  return {
-      Integer<&H::Tag, &H::SetTag>("Tag", 0),
-      Integer<&H::Left, &H::SetLeft>("Left", std::nullopt),
-      Integer<&H::Top, &H::SetTop>("Top", std::nullopt),
-      Integer<&H::Width, &H::SetWidth>("Width", std::nullopt),
-      Integer<&H::Height, &H::SetHeight>("Height", std::nullopt),
-      HintInfo(),
-  };
-}
-
 std::vector<TPropInfo> OwnProperties() {
   using H = THalvane;
   return {
       HasFocusInfo(),
-      Enumeration<&H::Align, &H::SetAlign>("Align", AlignNames, alNone),
+      Base("Align"),
       Enumeration<&H::Alignment, &H::SetAlignment>("Alignment", AlignmentNames, taCenter),
       Boolean<&H::AllowAllUp, &H::SetAllowAllUp>("AllowAllUp", false),
       Boolean<&H::AllowDown, &H::SetAllowDown>("AllowDown", false),
@@ -196,28 +145,28 @@ std::vector<TPropInfo> OwnProperties() {
       Enumeration<&H::BevelOuter, &H::SetBevelOuter>("BevelOuter", BevelCutNames, bvRaised),
       Integer<&H::BevelWidth, &H::SetBevelWidth>("BevelWidth", 1),
       Integer<&H::BorderWidth, &H::SetBorderWidth>("BorderWidth", 0),
-      CaptionInfo(),
+      Base("Caption"),
       Enumeration<&H::CaptionDisplay, &H::SetCaptionDisplay>("CaptionDisplay", CaptionDisplayNames,
                                                               cdBitmapTop),
       Integer<&H::CaptionNbLines, &H::SetCaptionNbLines>("CaptionNbLines", 3),
       Integer<&H::CaptionToBitmapDist, &H::SetCaptionToBitmapDist>("CaptionToBitmapDist", 7),
-      Ordinal<&H::DragCursor, &H::SetDragCursor>("DragCursor", TPropKind::Cursor, crDrag),
-      Enumeration<&H::DragMode, &H::SetDragMode>("DragMode", DragModeNames, dmManual),
-      Boolean<&H::Enabled, &H::SetEnabled>("Enabled", true),
+      Base("DragCursor"),
+      Base("DragMode"),
+      Base("Enabled"),
       String<&H::EscapeChar, &H::SetEscapeChar>("EscapeChar"),
       Color<&H::FocusColor, &H::SetFocusColor>("FocusColor", clHighlight),
       Integer<&H::FocusWidth, &H::SetFocusWidth>("FocusWidth", 2),
-      FontInfo(),
+      Base("Font"),
       Color<&H::GradientColor, &H::SetGradientColor>("GradientColor", clBlack),
       Boolean<&H::GradientEnabled, &H::SetGradientEnabled>("GradientEnabled", false),
       Integer<&H::GradientNbOfColors, &H::SetGradientNbOfColors>("GradientNbOfColors", 0),
       Enumeration<&H::GradientType, &H::SetGradientType>("GradientType", GradientTypeNames, grLeftToRight),
       Integer<&H::GroupIndex, &H::SetGroupIndex>("GroupIndex", 0),
       Enumeration<&H::Look, &H::SetLook>("Look", LookNames, loButton),
-      Boolean<&H::ParentFont, &H::SetParentFont>("ParentFont", true),
-      Boolean<&H::ParentShowHint, &H::SetParentShowHint>("ParentShowHint", true),
-      PopupMenuInfo(),
-      ShowHintInfo(),
+      Base("ParentFont"),
+      Base("ParentShowHint"),
+      Base("PopupMenu"),
+      Base("ShowHint"),
       Enumeration<&H::State, &H::SetState>("State", StateNames, stUp),
       Boolean<&H::Stretch, &H::SetStretch>("Stretch", false),
       String<&H::SubChar, &H::SetSubChar>("SubChar"),
@@ -226,15 +175,15 @@ std::vector<TPropInfo> OwnProperties() {
       String<&H::SuperChar, &H::SetSuperChar>("SuperChar"),
       Integer<&H::SuperCharDist, &H::SetSuperCharDist>("SuperCharDist", 0),
       Integer<&H::SuperFontSizeDiff, &H::SetSuperFontSizeDiff>("SuperFontSizeDiff", 3),
-      Boolean<&H::Visible, &H::SetVisible>("Visible", true),
-      Event<&H::OnClick>("OnClick"),
-      Event<&H::OnDragDrop>("OnDragDrop"),
-      Event<&H::OnDragOver>("OnDragOver"),
-      Event<&H::OnEndDrag>("OnEndDrag"),
-      Event<&H::OnMouseDown>("OnMouseDown"),
-      Event<&H::OnMouseMove>("OnMouseMove"),
-      Event<&H::OnMouseUp>("OnMouseUp"),
-      Event<&H::OnStartDrag>("OnStartDrag"),
+      Base("Visible"),
+      Base("OnClick"),
+      Base("OnDragDrop"),
+      Base("OnDragOver"),
+      Base("OnEndDrag"),
+      Base("OnMouseDown"),
+      Base("OnMouseMove"),
+      Base("OnMouseUp"),
+      Base("OnStartDrag"),
       Event<&H::OnMouseEnter>("OnMouseEnter"),
       Event<&H::OnMouseLeave>("OnMouseLeave"),
   };
@@ -244,8 +193,8 @@ TClassInfo MakeClassInfo() {
   TClassInfo info;
   info.ClassName = "THalvane";
   info.Create = [](TComponent* owner) -> TComponent* { return new THalvane(owner); };
-  info.Properties = BaseProperties();
-  for (TPropInfo& property : OwnProperties()) info.Properties.push_back(std::move(property));
+  info.Parent = &GraphicControlClassInfo();
+  info.Properties = OwnProperties();
   return info;
 }
 
