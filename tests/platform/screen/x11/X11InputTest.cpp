@@ -1,31 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LoggedPanel.h"
+#include "PointerSteps.h"
 #include "X11Fixture.h"
 
 namespace {
-
-// One thing the user does with the pointer or the keyboard. Chained steps go to the server in
-// one go, as fast as a user's double click.
-struct TStep {
-  enum TKind { Move, Press, Release, KeyDown, KeyUp } Kind;
-  int X = 0;
-  int Y = 0;
-  TMouseButton Button = mbLeft;
-  bool Chained = false;
-  // For the headless run: the press is the second of a double click.
-  bool Double = false;
-};
-
-TStep MoveTo(int x, int y) { return {TStep::Move, x, y}; }
-TStep Press(TMouseButton button = mbLeft) { return {TStep::Press, 0, 0, button}; }
-TStep Release(TMouseButton button = mbLeft) { return {TStep::Release, 0, 0, button}; }
-TStep Key(TStep::TKind kind, TShiftFlag key) { return {kind, key, 0}; }
-TStep Chain(TStep step, bool isDouble = false) {
-  step.Chained = true;
-  step.Double = isDouble;
-  return step;
-}
 
 struct TScenario {
   const char* Name;
@@ -63,76 +42,6 @@ struct TInputForm {
   TLoggedPanel* Second;
 };
 
-const char* ButtonNumber(TMouseButton button) { return button == mbLeft ? "1" : button == mbMiddle ? "2" : "3"; }
-const char* KeyName(int key) { return key == ssShift ? "shift" : key == ssCtrl ? "ctrl" : "alt"; }
-
-// The same steps given straight to the form, as a screen with perfect knowledge of the pointer
-// would: leaving the window is MouseLeave, unless a button holds the capture.
-void RunHeadless(const std::vector<TStep>& steps, TForm& form, THeadlessScreen& screen) {
-  screen.Show(form);
-  screen.ProcessMessages();
-  int x = -1, y = -1;
-  int held = 0;
-  bool inside = false;
-  TShiftState keys;
-  auto within = [&] { return x >= 0 && y >= 0 && x < FormWidth && y < FormHeight; };
-  for (const TStep& step : steps) {
-    switch (step.Kind) {
-      case TStep::Move:
-        x = step.X;
-        y = step.Y;
-        if (held || within()) {
-          inside = inside || within();
-          form.MouseMove(x, y, keys);
-        } else if (inside) {
-          inside = false;
-          form.MouseLeave();
-        }
-        break;
-      case TStep::Press: {
-        TShiftState shift = keys;
-        if (step.Double) shift.Include(ssDouble);
-        ++held;
-        form.MouseDown(step.Button, x, y, shift);
-        break;
-      }
-      case TStep::Release:
-        --held;
-        form.MouseUp(step.Button, x, y, keys);
-        if (!held && !within() && inside) {
-          inside = false;
-          form.MouseLeave();
-        }
-        break;
-      case TStep::KeyDown: keys.Include(static_cast<TShiftFlag>(step.X)); break;
-      case TStep::KeyUp: keys.Exclude(static_cast<TShiftFlag>(step.X)); break;
-    }
-    screen.ProcessMessages();
-  }
-}
-
-std::vector<std::vector<std::string>> XdotoolRuns(const std::vector<TStep>& steps) {
-  std::vector<std::vector<std::string>> runs;
-  for (const TStep& step : steps) {
-    if (!step.Chained || runs.empty()) runs.push_back({"xdotool"});
-    auto& run = runs.back();
-    switch (step.Kind) {
-      case TStep::Move: run.insert(run.end(), {"mousemove", std::to_string(step.X), std::to_string(step.Y)}); break;
-      case TStep::Press: run.insert(run.end(), {"mousedown", ButtonNumber(step.Button)}); break;
-      case TStep::Release: run.insert(run.end(), {"mouseup", ButtonNumber(step.Button)}); break;
-      case TStep::KeyDown: run.insert(run.end(), {"keydown", KeyName(step.X)}); break;
-      case TStep::KeyUp: run.insert(run.end(), {"keyup", KeyName(step.X)}); break;
-    }
-  }
-  return runs;
-}
-
-std::string Lines(const std::vector<std::string>& log) {
-  std::string text;
-  for (auto& line : log) text += line + "\n";
-  return text;
-}
-
 const std::vector<TScenario> Scenarios = {
     {"hover, press, drag off, drag back, release",
      {MoveTo(40, 40), Press(), MoveTo(150, 100), MoveTo(45, 42), Release()}},
@@ -169,7 +78,13 @@ TEST_P(TX11InputTest, RealPointerInputMatchesTheHeadlessRun) {
   std::vector<std::string> expected;
   TInputForm headless(expected);
   THeadlessScreen screen;
-  RunHeadless(scenario.Steps, *headless.Form, screen);
+  screen.Show(*headless.Form);
+  screen.ProcessMessages();
+  THeadlessPointer pointer(*headless.Form);
+  for (const TStep& step : scenario.Steps) {
+    pointer.Apply(step);
+    screen.ProcessMessages();
+  }
 
   std::vector<std::string> log;
   TInputForm window(log);
