@@ -20,7 +20,7 @@
 class TX11Fixture : public ::testing::Test {
  public:
   void SetUp() override {
-    Server = std::make_unique<TXvfbServer>();
+    Server = std::make_unique<TXvfbServer>(Depth);
     if (!Server->Running()) GTEST_SKIP() << "Xvfb cannot start here, so the X11 screen is not tested: " << Server->Error();
     AnsiString error;
     Screen = TX11Screen::Open(Server->Display().c_str(), error);
@@ -65,6 +65,8 @@ class TX11Fixture : public ::testing::Test {
     return image;
   }
 
+  // The colour depth of the test's server; a fixture may ask for another.
+  int Depth = 24;
   std::unique_ptr<TXvfbServer> Server;
   std::unique_ptr<TX11Screen> Screen;
 };

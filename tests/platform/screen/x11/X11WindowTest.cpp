@@ -59,6 +59,15 @@ std::string Geometry(const std::string& report) {
 }
 
 class TX11WindowTest : public TX11Fixture {};
+
+// A display of 16-bit pixels (five bits of red, six of green, five of blue).
+class TX11ShallowDisplayTest : public TX11Fixture {
+ public:
+  TX11ShallowDisplayTest() { Depth = 16; }
+};
+
+// A channel as a display with that many bits keeps it and as the dump reader widens it again.
+uint32_t Narrowed(uint32_t channel, int bits) { return (channel >> (8 - bits)) * 255 / ((1u << bits) - 1); }
 class TX11PushTest : public TX11Fixture, public ::testing::WithParamInterface<bool> {};
 
 }  // namespace
@@ -109,6 +118,20 @@ TEST_P(TX11PushTest, OnlyTheChangedAreaGoesToTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(SharedMemory, TX11PushTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "SharedMemory" : "ReusedImage"; });
+
+TEST_F(TX11ShallowDisplayTest, PixelsAreConvertedForAnotherLayout) {
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  auto expected = HeadlessRender(SampleForm);
+  for (int y = 0; y < expected->Height(); ++y)
+    for (int x = 0; x < expected->Width(); ++x) {
+      TPixel& p = expected->ScanLine(y)[x];
+      p = Narrowed(p >> 16 & 0xFF, 5) << 16 | Narrowed(p >> 8 & 0xFF, 6) << 8 | Narrowed(p & 0xFF, 5);
+    }
+  EXPECT_EQ(ImageDifference(*shot, *expected), "");
+}
 
 TEST_F(TX11WindowTest, ExposureRepaintsTheWindow) {
   auto form = BuildForm(SampleForm);

@@ -19,7 +19,7 @@ constexpr int SafetyLimitMs = 30000;
 
 }  // namespace
 
-TXvfbServer::TXvfbServer() {
+TXvfbServer::TXvfbServer(int depth) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
     FError = "no pipe for Xvfb";
@@ -32,7 +32,7 @@ TXvfbServer::TXvfbServer() {
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24";
+  const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x" + std::to_string(depth);
   std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

@@ -6,7 +6,7 @@
 // once it accepts connections; the destructor stops it.
 class TXvfbServer {
  public:
-  TXvfbServer();
+  explicit TXvfbServer(int depth = 24);
   ~TXvfbServer();
   TXvfbServer(const TXvfbServer&) = delete;
   TXvfbServer& operator=(const TXvfbServer&) = delete;
