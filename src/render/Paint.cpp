@@ -21,6 +21,24 @@ class TCaptureScope {
   bool& FCapturing;
 };
 
+// Copies the snapshot onto the buffer around area only, the rest of the control: what lies in
+// area is about to be covered whole, so copying it too would be a wasted pass over the pixels.
+void CopyAround(TCanvas& dest, TCanvas& snapshot, const TRect& whole, const TRect& area) {
+  const TRect inside = IntersectRect(area, whole);
+  if (inside.IsEmpty()) {
+    dest.CopyRect(whole, snapshot, whole);
+    return;
+  }
+  const TRect strips[] = {
+      Rect(whole.Left, whole.Top, whole.Right, inside.Top),
+      Rect(whole.Left, inside.Bottom, whole.Right, whole.Bottom),
+      Rect(whole.Left, inside.Top, inside.Left, inside.Bottom),
+      Rect(inside.Right, inside.Top, whole.Right, inside.Bottom),
+  };
+  for (const TRect& strip : strips)
+    if (!strip.IsEmpty()) dest.CopyRect(strip, snapshot, strip);
+}
+
 }  // namespace
 
 void THalvane::Paint() {
@@ -48,8 +66,12 @@ void THalvane::DisplayBackground(const TRect& WorkableRegion) {
 
   TCanvas& canvas = FBufferBitmap->Canvas();
   const TRect whole = Rect(0, 0, Width(), Height());
-  canvas.CopyRect(whole, FUnderCtrlBitmap->Canvas(), whole);
-  if (FAllowFullTransparency) return;
+  if (FAllowFullTransparency) {
+    canvas.CopyRect(whole, FUnderCtrlBitmap->Canvas(), whole);
+    return;
+  }
+  // The fill or the gradient below covers the whole workable region.
+  CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, WorkableRegion);
 
   if (FLook == loButton)
     canvas.Brush().SetColor(FState == stDown ? clBtnHighlight : clBtnFace);

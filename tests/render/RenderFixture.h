@@ -13,6 +13,14 @@ class THalvaneTestAccess {
   static void RequestOwnPaint(THalvane& control) { control.InternalRepaint(); }
   static const TBitmap& Snapshot(const THalvane& control) { return *control.FUnderCtrlBitmap; }
   static const TBitmap& Gradient(const THalvane& control) { return *control.FGradientBitmap; }
+  static TBitmap& Buffer(THalvane& control) { return *control.FBufferBitmap; }
+  static TBitmap& Snapshot(THalvane& control) { return *control.FUnderCtrlBitmap; }
+  static TBitmap& Gradient(THalvane& control) { return *control.FGradientBitmap; }
+  // The background step of an own paint, on its own: the snapshot is reused.
+  static void DisplayOwnBackground(THalvane& control, const TRect& region) {
+    control.FInternalRefresh = true;
+    control.DisplayBackground(region);
+  }
   static TRect WorkableRegion(THalvane& control) {
     TRect rect = control.GetClientRect();
     control.GetWorkableRegion(rect);
