@@ -12,8 +12,8 @@ namespace {
 // Words of ordinary lengths up to exactly `length` characters; with markup, every fifth word
 // carries a subscript or superscript run.
 AnsiString MakeCaption(int length, bool markup) {
-  const char* const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur",
-                               "adipiscing", "elit", "sed", "do", "eiusmod", "tempor"};
+  const char* const words[] = {"lorem",      "ipsum", "dolor", "sit", "amet",    "consectetur",
+                               "adipiscing", "elit",  "sed",   "do",  "eiusmod", "tempor"};
   const char* const marked[] = {"H_2_O", "x^2", "a_1^2"};
   AnsiString caption;
   for (size_t i = 0; static_cast<int>(caption.size()) < length; ++i) {
@@ -40,7 +40,8 @@ struct TLayoutCase {
     Control->SetBounds(0, 0, third + Control->Width() - region.Width(), 200);
     Access.CheckSize();
     WidthLimit = Access.WorkableRegion().Width();
-    if (Control->CaptionLines().Count() != 3) state.SkipWithError("the caption does not make 3 lines");
+    if (Control->CaptionLines().Count() != 3)
+      state.SkipWithError("the caption does not make 3 lines");
   }
 
   void Report(benchmark::State& state, double nanoseconds) {
@@ -62,7 +63,8 @@ template <class TBody>
 double TimePerIteration(benchmark::State& state, TBody body) {
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) body();
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+             .count() /
          static_cast<double>(state.iterations());
 }
 

@@ -7,7 +7,8 @@ void THalvane::DisplayCaption(const TRect& Rect) {
   TPoint pos;
   GetCaptionPos(Rect, pos);
   const bool glyph = !FBitmap->Empty();
-  const bool beside = glyph && (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight);
+  const bool beside =
+      glyph && (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight);
   const int dx = glyph && FCaptionDisplay == cdBitmapLeft ? FCaptionToBitmapDist : 0;
   const int dy = glyph && FCaptionDisplay == cdBitmapTop ? FCaptionToBitmapDist : 0;
   const int textWidth = FCaptionWidth - (beside ? FCaptionToBitmapDist : 0);

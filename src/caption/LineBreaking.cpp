@@ -77,8 +77,7 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
   }
   GetWorkableRegion(room);
   const int availableWidth = room.Width() - (Beside(FCaptionDisplay) ? FBitmapWidth : 0);
-  const int availableHeight =
-      room.Height() - (Stacked(FCaptionDisplay) && glyph ? FBitmap->Height() : 0);
+  const int availableHeight = room.Height() - (Stacked(FCaptionDisplay) ? FBitmap->Height() : 0);
 
   if (FAutoSize && FAutoSizeParams != asHeightOnly) {
     FCaptionLines->Add(caption);

@@ -29,8 +29,7 @@ int THalvane::CanvasTextWidth(const AnsiString& Text) {
   if (!FAllowSubAndSuperChars || Text.empty()) return WithMargin(canvas.TextWidth(Text));
 
   TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff);
-  TPrefixMeasure measure(
-      Text, TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar), font);
+  TPrefixMeasure measure(Text, TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar), font);
   measure.AdvanceTo(static_cast<int>(Text.size()));
   return measure.Width();
 }

@@ -116,11 +116,8 @@ TEST_F(TCaptionDrawingTest, SkipsTheGlyphDistanceOnTheGlyphsSide) {
     int Dx, Dy;
     bool Beside;
   } const cases[] = {
-      {cdBitmapLeft, dist, 0, true},
-      {cdBitmapRight, 0, 0, true},
-      {cdBitmapTop, 0, dist, false},
-      {cdBitmapBottom, 0, 0, false},
-      {cdTopLeft, 0, 0, false},
+      {cdBitmapLeft, dist, 0, true}, {cdBitmapRight, 0, 0, true}, {cdBitmapTop, 0, dist, false},
+      {cdBitmapBottom, 0, 0, false}, {cdTopLeft, 0, 0, false},
   };
   Control->SetAlignment(taRightJustify);
   for (const auto& c : cases) {
@@ -183,7 +180,8 @@ TEST_F(TCaptionDrawingTest, APaintDrawsTheLinesOverTheRestOfThePicture) {
   }
   for (int y = 0; y < Control->Height(); ++y)
     for (int x = 0; x < Control->Width(); ++x)
-      ASSERT_EQ(Form.PixelAt(Control->Left() + x, Control->Top() + y), ColorToRGB(canvas.Pixel(x, y)))
+      ASSERT_EQ(Form.PixelAt(Control->Left() + x, Control->Top() + y),
+                ColorToRGB(canvas.Pixel(x, y)))
           << x << "," << y;
 }
 

@@ -14,27 +14,28 @@ struct TMarkers {
 // Default markers, escaping turned off both ways, and markers that share a character with each
 // other, with the space or with the dots of "...".
 const TMarkers MarkerSets[] = {
-    {"default", "\\", "_", "^"},   {"no escape", "", "_", "^"},
-    {"two-char escape", "\\\\", "_", "^"},
-    {"escape is sub", "\\", "\\", "^"}, {"sub is super", "\\", "_", "_"},
-    {"all one", "_", "_", "_"},     {"dot sub", "\\", ".", "^"},
-    {"dot super", "\\", "_", "."},  {"dot escape", ".", "_", "^"},
-    {"space escape", " ", "_", "^"}, {"space sub", "\\", " ", "^"},
+    {"default", "\\", "_", "^"},           {"no escape", "", "_", "^"},
+    {"two-char escape", "\\\\", "_", "^"}, {"escape is sub", "\\", "\\", "^"},
+    {"sub is super", "\\", "_", "_"},      {"all one", "_", "_", "_"},
+    {"dot sub", "\\", ".", "^"},           {"dot super", "\\", "_", "."},
+    {"dot escape", ".", "_", "^"},         {"space escape", " ", "_", "^"},
+    {"space sub", "\\", " ", "^"},
 };
 
 // Pieces a caption is made of: narrow and wide letters, single and double spaces, markers,
-// escapes and dots.
-const char* const Pieces[] = {"a", "W", "i", "m", "x", " ", "  ", "\\", "_", "^", ".", "ab", "WWW"};
+// escapes, dots, a tab (no break) and a letter beyond ASCII.
+const char* const Pieces[] = {"a", "W", "i", "m",  "x",   " ",  "  ",  "\\",
+                              "_", "^", ".", "ab", "WWW", "\t", "\xE9"};
 
 std::vector<AnsiString> Captions() {
   std::vector<AnsiString> captions = {
-      "aaa bbb ccc", "a^bc def", "ab\\_cd", "a\\ b", "H_2_O x^2 a_1^2", "aaa  bbb",
-      "_ ab", "ab_ cd", "WWWWWWWWWW", "x^ y_ z\\", "a.b.c ... d", "\\\\ \\_ \\^",
+      "aaa bbb ccc", "a^bc def", "ab\\_cd",    "a\\ b",     "H_2_O x^2 a_1^2", "aaa  bbb",
+      "_ ab",        "ab_ cd",   "WWWWWWWWWW", "x^ y_ z\\", "a.b.c ... d",     "\\\\ \\_ \\^",
   };
   std::mt19937 random(20261222);
   std::uniform_int_distribution<size_t> piece(0, std::size(Pieces) - 1);
   std::uniform_int_distribution<int> length(1, 9);
-  for (int i = 0; i < 60; ++i) {
+  for (int i = 0; i < 150; ++i) {
     AnsiString caption;
     for (int n = length(random); n > 0; --n) caption += Pieces[piece(random)];
     captions.push_back(caption);
@@ -65,8 +66,7 @@ class TLineBreakingEquivalence : public TCaptionTest {
                        int line) {
     std::ostringstream out;
     out << "caption \"" << caption << "\", width " << widthLimit << ", budget " << budget
-        << ", markup " << (Control->AllowSubAndSuperChars() ? markers : "off") << ", line "
-        << line;
+        << ", markup " << (Control->AllowSubAndSuperChars() ? markers : "off") << ", line " << line;
     return out.str();
   }
 

@@ -162,12 +162,9 @@ TEST_F(TLineBreakingTest, TheNextLineGoesOnInTheModeAndQuotingTheLineEndedIn) {
     AnsiString Line;
     AnsiString Rest;
   } const cases[] = {
-      {"a^bc def", "a^bc", "a^bc", "^def"},
-      {"ab\\_cd", "ab", "ab", "\\_cd"},
-      {"ab_ cd", "ab", "ab_", "_cd"},
-      {"_ ab", "", "_", "_ab"},
-      {"a\\ b", "a", "a", "\\b"},
-      {"a_b^c de", "a_b^c", "a_b^c", "^de"},
+      {"a^bc def", "a^bc", "a^bc", "^def"}, {"ab\\_cd", "ab", "ab", "\\_cd"},
+      {"ab_ cd", "ab", "ab_", "_cd"},       {"_ ab", "", "_", "_ab"},
+      {"a\\ b", "a", "a", "\\b"},           {"a_b^c de", "a_b^c", "a_b^c", "^de"},
   };
   Control->SetAllowSubAndSuperChars(true);
   Access.ComputeCaptionSize(true, false);

@@ -48,7 +48,8 @@ class TMarkupTest : public TCaptionTest {
 
   int ExpectedWidth(const TScanCase& c) {
     int w = 0;
-    for (size_t i = 0; i < c.Drawn.size(); ++i) w += WidthAt(c.Drawn.substr(i, 1), SizeOf(c.Modes[i]));
+    for (size_t i = 0; i < c.Drawn.size(); ++i)
+      w += WidthAt(c.Drawn.substr(i, 1), SizeOf(c.Modes[i]));
     return w != 0 ? w + 1 : 0;
   }
 
@@ -110,8 +111,10 @@ class TMarkupTest : public TCaptionTest {
     EXPECT_FALSE(Access.HasSubOrSuperChars(c.Text, false, false));
     EXPECT_EQ(Access.CanvasTextWidth(c.Text), ExpectedWidth(c));
     EXPECT_EQ(Access.CanvasTextHeight(c.Text), ExpectedHeight(c));
-    const std::vector<TPixel> drawn = Drawing([&](TCanvas&) { Access.CanvasTextOut(20, 30, c.Text); });
-    EXPECT_TRUE(SamePixels(drawn, Drawing([&](TCanvas& canvas) { DrawExpected(canvas, c, 20, 30); }),
+    const std::vector<TPixel> drawn =
+        Drawing([&](TCanvas&) { Access.CanvasTextOut(20, 30, c.Text); });
+    EXPECT_TRUE(SamePixels(drawn,
+                           Drawing([&](TCanvas& canvas) { DrawExpected(canvas, c, 20, 30); }),
                            Access.Buffer().Width()));
     EXPECT_EQ(Access.Canvas().Font().Height(), fontHeight) << "the font size is put back";
   }
@@ -184,47 +187,61 @@ TEST_F(TMarkupTest, NegativeAllowanceIsNotClamped) {
   CheckCase({"x^2", "x2", "NP", false, true});
 }
 
-TEST_F(TMarkupTest, SettersTakeOnlyAcceptableValues) {
-  struct TSetterCase {
-    const char* Name;
-    std::function<void()> Set;
-    std::function<bool()> Taken;
-  };
-  const int size = BaseSize();
-  ASSERT_GT(size, 3);
-  const TSetterCase cases[] = {
-      {"empty escape", [&] { Control->SetEscapeChar(""); }, [&] { return Control->EscapeChar().empty(); }},
-      {"long escape", [&] { Control->SetEscapeChar("ab"); }, [&] { return Control->EscapeChar() == "ab"; }},
-      {"sub of one", [&] { Control->SetSubChar("~"); }, [&] { return Control->SubChar() == "~"; }},
-      {"super of one", [&] { Control->SetSuperChar("_"); }, [&] { return Control->SuperChar() == "_"; }},
-      {"sub diff below size", [&] { Control->SetSubFontSizeDiff(size - 1); },
-       [&] { return Control->SubFontSizeDiff() == size - 1; }},
-      {"super diff of 1", [&] { Control->SetSuperFontSizeDiff(1); },
-       [&] { return Control->SuperFontSizeDiff() == 1; }},
-  };
-  for (const TSetterCase& c : cases) {
-    Access.ClearInternalRefresh();
-    c.Set();
-    EXPECT_TRUE(c.Taken()) << c.Name;
-  }
+// A markup property seen as a string: how to set it and how to read it.
+struct TStringProperty {
+  std::function<void(THalvane&, const AnsiString&)> Set;
+  std::function<AnsiString(const THalvane&)> Get;
+};
+const TStringProperty SubCharProperty{[](THalvane& h, const AnsiString& v) { h.SetSubChar(v); },
+                                      [](const THalvane& h) { return h.SubChar(); }};
+const TStringProperty SuperCharProperty{[](THalvane& h, const AnsiString& v) { h.SetSuperChar(v); },
+                                        [](const THalvane& h) { return h.SuperChar(); }};
+const TStringProperty EscapeCharProperty{
+    [](THalvane& h, const AnsiString& v) { h.SetEscapeChar(v); },
+    [](const THalvane& h) { return h.EscapeChar(); }};
 
-  const TSetterCase ignored[] = {
-      {"sub of two", [&] { Control->SetSubChar("ab"); }, [&] { return Control->SubChar() == "~"; }},
-      {"empty sub", [&] { Control->SetSubChar(""); }, [&] { return Control->SubChar() == "~"; }},
-      {"empty super", [&] { Control->SetSuperChar(""); }, [&] { return Control->SuperChar() == "_"; }},
-      {"same escape", [&] { Control->SetEscapeChar("ab"); }, [&] { return Control->EscapeChar() == "ab"; }},
-      {"diff 0", [&] { Control->SetSubFontSizeDiff(0); }, [&] { return Control->SubFontSizeDiff() == size - 1; }},
-      {"diff -1", [&] { Control->SetSubFontSizeDiff(-1); }, [&] { return Control->SubFontSizeDiff() == size - 1; }},
-      {"diff of size", [&] { Control->SetSubFontSizeDiff(size); },
-       [&] { return Control->SubFontSizeDiff() == size - 1; }},
-      {"diff above size", [&] { Control->SetSuperFontSizeDiff(size + 1); },
-       [&] { return Control->SuperFontSizeDiff() == 1; }},
+// An accepted value is stored and asks for the control's own repaint; any other is ignored
+// without a trace.
+TEST_F(TMarkupTest, MarkersOfOneCharacterAndEscapesOfAnyLength) {
+  struct {
+    const TStringProperty& Property;
+    AnsiString Value;
+    bool Taken;
+  } const cases[] = {
+      {SubCharProperty, "ab", false},    {SubCharProperty, "", false},
+      {SubCharProperty, "~", true},      {SubCharProperty, "~", false},
+      {SuperCharProperty, "xy", false},  {SuperCharProperty, "_", true},
+      {EscapeCharProperty, "", true},    {EscapeCharProperty, "ab", true},
+      {EscapeCharProperty, "ab", false},
   };
-  for (const TSetterCase& c : ignored) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE("\"" + c.Value + "\"");
+    const AnsiString before = c.Property.Get(*Control);
     Access.ClearInternalRefresh();
-    c.Set();
-    EXPECT_TRUE(c.Taken()) << c.Name;
-    EXPECT_FALSE(Access.InternalRefresh()) << c.Name << " asks for no repaint";
+    c.Property.Set(*Control, c.Value);
+    EXPECT_EQ(c.Property.Get(*Control), c.Taken ? c.Value : before);
+    EXPECT_EQ(Access.InternalRefresh(), c.Taken);
+  }
+}
+
+TEST_F(TMarkupTest, SizeDiffsStayFromOneToBelowTheFontSize) {
+  const int size = BaseSize();
+  const std::function<void(int)> setters[] = {[&](int v) { Control->SetSubFontSizeDiff(v); },
+                                              [&](int v) { Control->SetSuperFontSizeDiff(v); }};
+  const std::function<int()> getters[] = {[&] { return Control->SubFontSizeDiff(); },
+                                          [&] { return Control->SuperFontSizeDiff(); }};
+  for (int which = 0; which < 2; ++which) {
+    for (const int refused : {0, -1, size, size + 1}) {
+      const int before = getters[which]();
+      Access.ClearInternalRefresh();
+      setters[which](refused);
+      EXPECT_EQ(getters[which](), before) << refused;
+      EXPECT_FALSE(Access.InternalRefresh()) << refused;
+    }
+    for (const int taken : {size - 1, 1}) {
+      setters[which](taken);
+      EXPECT_EQ(getters[which](), taken);
+    }
   }
 }
 
