@@ -51,9 +51,11 @@ void TForm::Show(TFormHost* host) {
 
 void TForm::Hide() {
   if (FHost == nullptr) return;
+  const TAliveGuard guard = Guard();
+  FInput->Reset();
+  if (!guard.Alive() || FHost == nullptr) return;
   TFormHost* host = FHost;
   FHost = nullptr;
-  FInput->Reset();
   FPending.clear();
   FChanged = {};
   FSurface.SetSize(0, 0);

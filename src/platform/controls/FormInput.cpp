@@ -135,10 +135,15 @@ void TForm::TInput::MouseLeave() {
   UpdateHover();
 }
 
+// A drag under way ends as a release where nobody accepts would, so that its source hears the
+// end of it.
 void TForm::TInput::Reset() {
   FCapture.Set(nullptr);
   FHover.Set(nullptr);
   FHeld = {};
   FInside = false;
-  ForgetDrag();
+  if (FDragPhase != TDragPhase::None) {
+    FDragAccepted = false;
+    EndDrag();
+  }
 }

@@ -21,7 +21,8 @@ class TForm::TInput {
 
   void StartDrag(TControl& source, bool immediate, int threshold);
   bool DragActive() const { return FDragPhase != TDragPhase::None; }
-  // Forgets everything about the pointer, as when the form is hidden.
+  // Forgets everything about the pointer, as when the form is hidden; the handlers of a drag
+  // under way are called, so the form may be gone afterwards.
   void Reset();
 
  private:

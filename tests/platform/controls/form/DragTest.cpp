@@ -141,4 +141,16 @@ TEST(FormDrag, TargetDestroyedDuringTheDragIsForgotten) {
                                  "S end nil 0,0"}));
 }
 
+TEST(FormDrag, HidingTheFormEndsTheDrag) {
+  TDragScene d;
+  d.BeginDragOnPress(true, 0);
+  d.F.Press(15, 15);
+  d.F.MoveTo(70, 20);
+  d.Take();
+  d.F.Form->Hide();
+  EXPECT_EQ(d.Take(), (TEventLog{"T over leave 10,10 from S", "S end nil 0,0"}));
+  EXPECT_FALSE(d.S->Dragging());
+  EXPECT_FALSE(d.F.Form->DragActive());
+}
+
 }  // namespace
