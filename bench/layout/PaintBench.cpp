@@ -73,8 +73,9 @@ void Measure(benchmark::State& state, TPaint paint) {
     paint();
     benchmark::ClobberMemory();
   }
-  const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(state.iterations());
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
   const size_t pixels = static_cast<size_t>(side) * side;
   state.counters["ns_per_pixel"] = ns / static_cast<double>(pixels);
   ReportAgainstMemcpy(state, ns, pixels * sizeof(TPixel));

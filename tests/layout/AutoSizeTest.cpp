@@ -44,12 +44,13 @@ TEST_P(OptimalSizeTest, IsTheContentPlusTheFrameOnEverySide) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedSizes, OptimalSizeTest,
-    testing::Values(TOptimalCase{"ButtonBeside", loButton, false, bvRaised, cdBitmapLeft, 47, 15, {67, 20}},
-                    TOptimalCase{"PanelWithHoverFrame", loPanel, true, bvRaised, cdBitmapLeft, 47, 15, {69, 22}},
-                    TOptimalCase{"ButtonStacked", loButton, false, bvRaised, cdBitmapTop, 40, 22, {44, 42}},
-                    TOptimalCase{"ButtonOwnPlace", loButton, false, bvRaised, cdMiddleCenter, 40, 15, {44, 20}},
-                    TOptimalCase{"EmptyCaptionBlock", loButton, false, bvRaised, cdBitmapLeft, 1, 17, {21, 21}},
-                    TOptimalCase{"BevelessPanel", loPanel, false, bvNone, cdBitmapBottom, 40, 22, {40, 38}}),
+    testing::Values(
+        TOptimalCase{"ButtonBeside", loButton, false, bvRaised, cdBitmapLeft, 47, 15, {67, 20}},
+        TOptimalCase{"PanelWithHoverFrame", loPanel, true, bvRaised, cdBitmapLeft, 47, 15, {69, 22}},
+        TOptimalCase{"ButtonStacked", loButton, false, bvRaised, cdBitmapTop, 40, 22, {44, 42}},
+        TOptimalCase{"ButtonOwnPlace", loButton, false, bvRaised, cdMiddleCenter, 40, 15, {44, 20}},
+        TOptimalCase{"EmptyCaptionBlock", loButton, false, bvRaised, cdBitmapLeft, 1, 17, {21, 21}},
+        TOptimalCase{"BevelessPanel", loPanel, false, bvNone, cdBitmapBottom, 40, 22, {40, 38}}),
     [](const testing::TestParamInfo<TOptimalCase>& info) { return info.param.Name; });
 
 // A form with one auto-sized control on it, not shown yet.
@@ -96,15 +97,14 @@ TEST_P(AutoSizeContentTest, SizesTheControlToItsContent) {
   EXPECT_EQ(TAccess::Buffer(control).Height(), control.Height());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrangements, AutoSizeContentTest,
-    testing::Values(TContentCase{"Beside", cdBitmapLeft, true, loButton},
-                    TContentCase{"BesideRight", cdBitmapRight, true, loPanel},
-                    TContentCase{"Stacked", cdBitmapTop, true, loButton},
-                    TContentCase{"StackedBelow", cdBitmapBottom, true, loPanel},
-                    TContentCase{"OwnPlace", cdMiddleCenter, true, loButton},
-                    TContentCase{"NoGlyph", cdBitmapLeft, false, loButton}),
-    [](const testing::TestParamInfo<TContentCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Arrangements, AutoSizeContentTest,
+                         testing::Values(TContentCase{"Beside", cdBitmapLeft, true, loButton},
+                                         TContentCase{"BesideRight", cdBitmapRight, true, loPanel},
+                                         TContentCase{"Stacked", cdBitmapTop, true, loButton},
+                                         TContentCase{"StackedBelow", cdBitmapBottom, true, loPanel},
+                                         TContentCase{"OwnPlace", cdMiddleCenter, true, loButton},
+                                         TContentCase{"NoGlyph", cdBitmapLeft, false, loButton}),
+                         [](const testing::TestParamInfo<TContentCase>& info) { return info.param.Name; });
 
 TEST(AutoSizeTest, WidthOnlyNeverChangesTheHeight) {
   TAutoSized setup(asWidthOnly);
@@ -242,7 +242,8 @@ TEST_P(AutoSizeAlignedTest, AsksForARefusedSizeOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aligns, AutoSizeAlignedTest,
-                         testing::Values(TAlignCase{"Top", alTop, asBoth}, TAlignCase{"Client", alClient, asBoth},
+                         testing::Values(TAlignCase{"Top", alTop, asBoth},
+                                         TAlignCase{"Client", alClient, asBoth},
                                          TAlignCase{"LeftHeightOnly", alLeft, asHeightOnly},
                                          TAlignCase{"BottomWidthOnly", alBottom, asWidthOnly}),
                          [](const testing::TestParamInfo<TAlignCase>& info) { return info.param.Name; });

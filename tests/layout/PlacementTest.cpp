@@ -99,7 +99,8 @@ int Alone(int index, int start, int end, int size) {
 // An item of `size` beside a larger partner of `band`: centred in a band at the start, in the
 // whole extent, or at end - half(band + size).
 int InBand(int index, int start, int end, int band, int size) {
-  return index == 0 ? start + Half(band - size) : index == 1 ? start + Half(end - start - size) : end - Half(band + size);
+  if (index == 0) return start + Half(band - size);
+  return index == 1 ? start + Half(end - start - size) : end - Half(band + size);
 }
 
 struct TExpected {

@@ -48,7 +48,8 @@ inline void FillArea(TBitmap& bitmap, const TRect& area, TColor color) {
 }
 
 // A strip of cells side by side, each a one-pixel ring of `ring` around a fill of its own colour.
-inline std::unique_ptr<TBitmap> RingedStrip(int cellWidth, int height, TColor ring, const std::vector<TColor>& fills) {
+inline std::unique_ptr<TBitmap> RingedStrip(int cellWidth, int height, TColor ring,
+                                            const std::vector<TColor>& fills) {
   auto strip = std::make_unique<TBitmap>(cellWidth * static_cast<int>(fills.size()), height);
   FillArea(*strip, Rect(0, 0, strip->Width(), height), ring);
   for (size_t i = 0; i < fills.size(); ++i) {

@@ -21,7 +21,8 @@ struct TShown {
   THalvaneState State;
   bool Hover;
 };
-const TShown kShown[] = {{stUp, false}, {stUp, true}, {stDown, false}, {stDown, true}, {stDisabled, false}, {stDisabled, true}};
+const TShown kShown[] = {{stUp, false},  {stUp, true},        {stDown, false},
+                         {stDown, true}, {stDisabled, false}, {stDisabled, true}};
 
 TRect CellRect(int cell) { return Rect((cell - 1) * kCellWidth, 0, cell * kCellWidth, kCellHeight); }
 
@@ -80,7 +81,8 @@ TEST(GlyphCellTest, ShowsTheCellsAsTheUserHoversAndPresses) {
 
   auto cellShown = [&] {
     const TPoint pos = TAccess::BitmapPos(*control, TAccess::WorkableRegion(*control));
-    const TColor pixel = form.PixelAt(control->Left() + pos.X + kCellWidth / 2, control->Top() + pos.Y + kCellHeight / 2);
+    const TColor pixel =
+        form.PixelAt(control->Left() + pos.X + kCellWidth / 2, control->Top() + pos.Y + kCellHeight / 2);
     for (int cell = 0; cell < 4; ++cell)
       if (pixel == kCellColors[cell]) return cell + 1;
     return 0;

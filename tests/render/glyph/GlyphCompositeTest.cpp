@@ -39,8 +39,8 @@ struct TCropCase {
   const char* Name;
   TRect Region;
   THalvaneBitmapDisplay BitmapDisplay;
-  TPoint Pos;    // where the uncropped glyph would go
-  TRect Drawn;   // the part of the buffer the glyph covers
+  TPoint Pos;   // where the uncropped glyph would go
+  TRect Drawn;  // the part of the buffer the glyph covers
 };
 
 class GlyphCropTest : public testing::TestWithParam<TCropCase> {};
@@ -64,11 +64,12 @@ TEST_P(GlyphCropTest, CropsAtTheTopAndLeftOfTheRegion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GlyphCropTest,
-    testing::Values(TCropCase{"CentredOnAllFourSides", {10, 10, 20, 20}, bdMiddleCenter, {7, 7}, {10, 10, 20, 20}},
-                    TCropCase{"TopLeftDrawnWhole", {10, 10, 20, 20}, bdTopLeft, {10, 10}, {10, 10, 26, 26}},
-                    TCropCase{"BottomRight", {10, 10, 20, 20}, bdBottomRight, {4, 4}, {10, 10, 20, 20}},
-                    TCropCase{"OnlyDown", {10, 10, 40, 20}, bdMiddleCenter, {17, 7}, {17, 10, 33, 20}},
-                    TCropCase{"PastTheRightOnly", {10, 10, 20, 40}, bdMiddleLeft, {10, 17}, {10, 17, 26, 33}}),
+    testing::Values(
+        TCropCase{"CentredOnAllFourSides", {10, 10, 20, 20}, bdMiddleCenter, {7, 7}, {10, 10, 20, 20}},
+        TCropCase{"TopLeftDrawnWhole", {10, 10, 20, 20}, bdTopLeft, {10, 10}, {10, 10, 26, 26}},
+        TCropCase{"BottomRight", {10, 10, 20, 20}, bdBottomRight, {4, 4}, {10, 10, 20, 20}},
+        TCropCase{"OnlyDown", {10, 10, 40, 20}, bdMiddleCenter, {17, 7}, {17, 10, 33, 20}},
+        TCropCase{"PastTheRightOnly", {10, 10, 20, 40}, bdMiddleLeft, {10, 17}, {10, 17, 26, 33}}),
     [](const testing::TestParamInfo<TCropCase>& info) { return info.param.Name; });
 
 struct TStretchCase {
@@ -93,7 +94,8 @@ TEST_P(GlyphStretchTest, FillsTheRegionLessTheCaption) {
   TAccess::CaptionHeight(sheet.Control) = 9;
   TAccess::DisplayBitmap(sheet.Control, Rect(4, 4, 54, 44));
   for (int y = 0; y < 50; ++y)
-    for (int x = 0; x < 60; ++x) ASSERT_EQ(sheet.At(x, y), c.Drawn.Contains(x, y) ? kOpaque : kGrey) << x << ", " << y;
+    for (int x = 0; x < 60; ++x)
+      ASSERT_EQ(sheet.At(x, y), c.Drawn.Contains(x, y) ? kOpaque : kGrey) << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, GlyphStretchTest,
@@ -161,8 +163,9 @@ TEST_P(GlyphTransparencyTest, ShowsTheBackgroundThroughTransparentPixels) {
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 20; ++x) {
       const int cx = pos.X + x, cy = pos.Y + y;
-      const TColor expected = PixelOf(*glyph, x, y) == kRing ? form.PixelAt(without->Left() + cx, without->Top() + cy)
-                                                             : PixelOf(*glyph, x, y);
+      const TColor expected = PixelOf(*glyph, x, y) == kRing
+                                  ? form.PixelAt(without->Left() + cx, without->Top() + cy)
+                                  : PixelOf(*glyph, x, y);
       ASSERT_EQ(form.PixelAt(withGlyph->Left() + cx, withGlyph->Top() + cy), expected) << x << ", " << y;
     }
 }

@@ -35,7 +35,8 @@ void ExpectMaskOf(THalvane& control, const TBitmap& glyph, TColor transparent) {
   ASSERT_EQ(mask.Height(), glyph.Height());
   for (int y = 0; y < glyph.Height(); ++y)
     for (int x = 0; x < glyph.Width(); ++x)
-      ASSERT_EQ(PixelOf(mask, x, y), PixelOf(glyph, x, y) == transparent ? clWhite : clBlack) << x << ", " << y;
+      ASSERT_EQ(PixelOf(mask, x, y), PixelOf(glyph, x, y) == transparent ? clWhite : clBlack)
+          << x << ", " << y;
 }
 
 // By default the bottom-left pixel's colour is transparent, wherever else it occurs, in every cell.

@@ -52,7 +52,8 @@ TEST_P(GradientBandTest, PaintsTheBands) {
   for (const auto& [position, color] : c.Expected)
     for (int across = 0; across < kAcross; ++across) {
       const int x = horizontal ? position : across, y = horizontal ? across : position;
-      EXPECT_EQ(form.PixelAt(panel->Left() + x, panel->Top() + y), color) << "at " << position << ", " << across;
+      EXPECT_EQ(form.PixelAt(panel->Left() + x, panel->Top() + y), color)
+          << "at " << position << ", " << across;
     }
   EXPECT_EQ(panel->GradientNbOfColors(), c.Bands);
 }
@@ -65,12 +66,16 @@ std::vector<std::pair<int, TColor>> Run(const std::vector<TColor>& colors) {
 
 // The halves are not mirror images: MulDiv rounds a half away from zero, upward in the first
 // half and downward in the second.
-const std::vector<TColor> kBorderToCenter = {Grey(0), Grey(64), Grey(128), Grey(191), Grey(255), Grey(191), Grey(127), Grey(64)};
-const std::vector<TColor> kCenterToBorder = {Grey(255), Grey(191), Grey(127), Grey(64), Grey(0), Grey(64), Grey(128), Grey(191)};
-const std::vector<std::pair<int, TColor>> kHundred = {{0, Grey(0)}, {49, Grey(124)}, {50, Grey(127)}, {99, Grey(252)}};
+const std::vector<TColor> kBorderToCenter = {Grey(0),   Grey(64),  Grey(128), Grey(191),
+                                             Grey(255), Grey(191), Grey(127), Grey(64)};
+const std::vector<TColor> kCenterToBorder = {Grey(255), Grey(191), Grey(127), Grey(64),
+                                             Grey(0),   Grey(64),  Grey(128), Grey(191)};
+const std::vector<std::pair<int, TColor>> kHundred = {
+    {0, Grey(0)}, {49, Grey(124)}, {50, Grey(127)}, {99, Grey(252)}};
 const std::vector<TColor> kFourBands = {Grey(0),   Grey(0),   Grey(0),   Grey(64),  Grey(64),
                                         Grey(127), Grey(127), Grey(127), Grey(191), Grey(191)};
-const std::vector<TColor> kRedToBlue = {RGB(255, 0, 0), RGB(191, 0, 64), RGB(128, 0, 127), RGB(85, 0, 170), RGB(43, 0, 212)};
+const std::vector<TColor> kRedToBlue = {RGB(255, 0, 0), RGB(191, 0, 64), RGB(128, 0, 127), RGB(85, 0, 170),
+                                        RGB(43, 0, 212)};
 const TColor kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
 // The reversed types start from BackgroundColor, so the colours swap to give the same bands.
