@@ -71,7 +71,7 @@ TEST(HeadlessScreen, FormsDestroyedOrHiddenAreForgotten) {
   form.reset();
   other.Hide();
   screen.ProcessMessages();
-  EXPECT_TRUE(other.HasPendingPaints() == false);
+  EXPECT_FALSE(other.Shown());
   THeadlessScreen second;
   second.Show(other);
   {
