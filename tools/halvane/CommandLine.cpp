@@ -1,0 +1,128 @@
+#include "CommandLine.h"
+
+namespace {
+
+struct TOption {
+  const char* Name;
+  bool TakesValue;
+  bool ForRender;
+  bool ForView;
+};
+
+constexpr TOption Options[] = {
+    {"--script", true, true, false},      {"--out", true, true, false},         {"--dump", false, true, false},
+    {"--save", true, true, false},        {"--skip-unknown", false, true, true}, {"--log-events", false, false, true},
+};
+
+const TOption* FindOption(const AnsiString& name) {
+  for (const TOption& option : Options)
+    if (name == option.Name) return &option;
+  return nullptr;
+}
+
+void Apply(TCommandLine& command, const AnsiString& name, const AnsiString& value) {
+  if (name == "--script") command.Script = value;
+  if (name == "--out") command.Out = value;
+  if (name == "--dump") command.Dump = true;
+  if (name == "--save") command.Save = value;
+  if (name == "--skip-unknown") command.SkipUnknown = true;
+  if (name == "--log-events") command.LogEvents = true;
+}
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const std::vector<AnsiString>& args) {
+  TCommandLine command;
+  for (const AnsiString& arg : args)
+    if (arg == "--help" || arg == "-h") return command;
+  if (args.empty()) throw EUsage("no command given; use 'halvane render' or 'halvane view' (see halvane --help)");
+  const AnsiString& mode = args[0];
+  if (mode == "render") {
+    command.Mode = TCommandLine::TMode::Render;
+  } else if (mode == "view") {
+    command.Mode = TCommandLine::TMode::View;
+  } else {
+    throw EUsage("unknown command '" + mode + "'; use 'render' or 'view' (see halvane --help)");
+  }
+  bool haveForm = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const AnsiString& arg = args[i];
+    if (arg.size() > 1 && arg[0] == '-') {
+      const size_t equals = arg.find('=');
+      const AnsiString name = arg.substr(0, equals);
+      const TOption* option = FindOption(name);
+      if (!option) throw EUsage("unknown option '" + name + "' (see halvane --help)");
+      const bool forThisMode = command.Mode == TCommandLine::TMode::Render ? option->ForRender : option->ForView;
+      if (!forThisMode) throw EUsage("option " + name + " is not for '" + mode + "' (see halvane --help)");
+      AnsiString value;
+      if (option->TakesValue) {
+        if (equals != AnsiString::npos) {
+          value = arg.substr(equals + 1);
+        } else {
+          if (i + 1 >= args.size()) throw EUsage("option " + name + " needs a file name");
+          value = args[++i];
+        }
+        if (value.empty()) throw EUsage("option " + name + " needs a file name");
+      } else if (equals != AnsiString::npos) {
+        throw EUsage("option " + name + " takes no value");
+      }
+      Apply(command, name, value);
+      continue;
+    }
+    if (haveForm) throw EUsage("more than one form file given: '" + command.Form + "' and '" + arg + "'");
+    command.Form = arg;
+    haveForm = true;
+  }
+  return command;
+}
+
+const char* HelpText() {
+  return R"(halvane: renders and shows forms made of THalvane buttons and panels.
+
+Usage:
+  halvane render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]
+  halvane view   [FORM] [--log-events] [--skip-unknown]
+  halvane --help
+
+FORM is a form file in the classic text format (object Name: TClass ... end). Without one the
+built-in gallery is used, which shows every look and behaviour of the component.
+
+render   loads the form, shows it on the headless screen, runs the script, writes the form's
+         pixels as a PNG file and prints one line for each call of an event handler.
+  --script FILE    input steps to run after the form is shown (below)
+  --out FILE.png   where the picture goes (default halvane.png)
+  --dump           print the component tree as one JSON document at the end: name, class,
+                   bounds and every published property (numbers as numbers, booleans as
+                   booleans, everything else as a form file spells it); for THalvane also
+                   HasFocus, CaptionLines, CaptionWidth, CaptionHeight and BitmapWidth
+  --save FILE      write the form back as a form file at the end
+  --skip-unknown   classes and properties this program does not know become warnings on
+                   standard error, and the rest of the form loads
+
+view     shows the form in an X11 window until the window is closed.
+  --log-events     print the event-handler lines as the handlers are called
+  --skip-unknown   as for render
+
+Event handlers named in the form (OnClick = OkButtonClick) print a line when called:
+  OkButtonClick(OkButton)
+  OkButtonMouseDown(OkButton, mbLeft, [ssLeft], 10, 12)
+
+Script steps, one a line; '#' at the start of a line begins a comment; after each step the
+pending paints run:
+  move X Y                         the pointer to (X, Y), in form client coordinates
+  down left|right|middle X Y [ctrl] [shift] [alt] [double]
+                                   a button pressed at (X, Y); double: the second press of
+                                   a double click
+  up left|right|middle X Y [ctrl] [shift] [alt]
+                                   a button released at (X, Y)
+  click X Y                        move, down left and up left at (X, Y)
+  leave                            the pointer leaves the form
+  set NAME.PROPERTY VALUE          VALUE as a form file spells it, through the setter:
+                                   set OkButton.Caption 'Go'   set OkButton.Font.Style [fsBold]
+  invalidate [NAME]                a paint from outside, of the whole form or of one control
+  snapshot FILE.png                the form's pixels as they are now
+
+Exit codes: 0 done; 2 a bad command line, form file, script or image, with one line on
+standard error that names the file, the line and what is wrong.
+)";
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/graphics/Types.h"
+
+// A command line the program cannot follow; the message says what to change.
+class EUsage : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TCommandLine {
+  enum class TMode { Help, Render, View };
+  TMode Mode = TMode::Help;
+  AnsiString Form;  // empty: the built-in gallery
+  AnsiString Script;
+  AnsiString Out = "halvane.png";
+  bool Dump = false;
+  AnsiString Save;
+  bool SkipUnknown = false;
+  bool LogEvents = false;
+};
+
+// "render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]",
+// "view [FORM] [--log-events] [--skip-unknown]", or --help anywhere. Options take their value
+// as the next argument or after "=".
+TCommandLine ParseCommandLine(const std::vector<AnsiString>& args);
+
+// Everything the program does, for --help.
+const char* HelpText();

@@ -1,0 +1,82 @@
+#include "Program.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "CommandLine.h"
+#include "Dump.h"
+#include "EventLog.h"
+#include "GalleryForm.h"
+#include "Script.h"
+#include "View.h"
+#include "package/Register.h"
+#include "platform/controls/StandardClasses.h"
+#include "platform/graphics/ImageCodec.h"
+
+namespace {
+
+constexpr int ExitBadInput = 2;
+
+AnsiString ReadTextFile(const AnsiString& path) {
+  const std::vector<uint8_t> bytes = ImageCodec::ReadFile(path);
+  return AnsiString(bytes.begin(), bytes.end());
+}
+
+std::unique_ptr<TForm> LoadForm(const TCommandLine& command, const TEventHandlers& handlers, std::ostream& errors) {
+  TFormLoadOptions options;
+  options.SkipUnknown = command.SkipUnknown;
+  options.Handlers = &handlers;
+  options.Warning = [&errors](const AnsiString& line) { errors << line << std::endl; };
+  options.RootClass = &FormClassInfo();
+  std::unique_ptr<TComponent> root =
+      command.Form.empty() ? LoadFormText(AnsiString(GalleryFormText, GalleryFormTextSize), "gallery.dfm", options)
+                           : LoadFormFile(command.Form, options);
+  return std::unique_ptr<TForm>(static_cast<TForm*>(root.release()));
+}
+
+int Render(const TCommandLine& command, std::ostream& out, std::ostream& errors) {
+  std::vector<TScriptStep> steps;
+  if (!command.Script.empty()) steps = ParseScript(ReadTextFile(command.Script), command.Script);
+  TEventLog log(&out);
+  // The screen outlives the form it shows.
+  THeadlessScreen screen;
+  std::unique_ptr<TForm> form = LoadForm(command, log.Handlers(), errors);
+  screen.Show(*form);
+  screen.ProcessMessages();
+  TFormLoadOptions scriptOptions;
+  scriptOptions.Handlers = &log.Handlers();
+  RunScript(steps, *form, screen, command.Script, scriptOptions);
+  screen.SaveToPng(*form, command.Out);
+  if (!command.Save.empty()) SaveFormFile(*form, command.Save);
+  if (command.Dump) DumpComponentTree(*form, out);
+  return 0;
+}
+
+int View(const TCommandLine& command, std::ostream& out, std::ostream& errors) {
+  TEventLog log(command.LogEvents ? &out : nullptr);
+  std::unique_ptr<TForm> form = LoadForm(command, log.Handlers(), errors);
+  return RunView(*form, errors);
+}
+
+}  // namespace
+
+int RunHalvane(const std::vector<AnsiString>& args, std::ostream& out, std::ostream& errors) {
+  try {
+    const TCommandLine command = ParseCommandLine(args);
+    if (command.Mode == TCommandLine::TMode::Help) {
+      out << HelpText();
+      return 0;
+    }
+    RegisterStandardClasses();
+    Register();
+    return command.Mode == TCommandLine::TMode::Render ? Render(command, out, errors) : View(command, out, errors);
+  } catch (const EUsage& error) {
+    errors << "halvane: " << error.what() << std::endl;
+  } catch (const std::exception& error) {
+    // Form and script errors carry "file:line:column: " already; image and file errors name
+    // their file.
+    errors << error.what() << std::endl;
+  }
+  return ExitBadInput;
+}
