@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "LayoutAccess.h"
 #include "RecordingHalvane.h"
@@ -13,19 +15,29 @@ using TAccess = THalvaneTestAccess;
 const TColor kGlyphColor = RGB(20, 40, 230);
 const TColor kFace = ColorToRGB(clBtnFace);
 
-// The smallest rectangle of the form's pixels inside `area` that pass `take`.
+// The smallest rectangle of the picture's pixels inside `area` that pass `take`.
 template <class TTake>
-TRect Bounding(const THeadlessForm& form, const TRect& area, TTake take) {
+TRect Bounding(const TBitmap& picture, const TRect& area, TTake take) {
   TRect box{area.Right, area.Bottom, area.Left, area.Top};
   for (int y = area.Top; y < area.Bottom; ++y)
     for (int x = area.Left; x < area.Right; ++x)
-      if (take(form.PixelAt(x, y))) {
+      if (take(PixelToRGB(picture.ScanLine(y)[x]))) {
         box.Left = std::min(box.Left, x);
         box.Top = std::min(box.Top, y);
         box.Right = std::max(box.Right, x + 1);
         box.Bottom = std::max(box.Bottom, y + 1);
       }
   return box;
+}
+
+// The form as the screen writes it out, read back.
+std::unique_ptr<TBitmap> Snapshot(const THeadlessForm& form, const char* name) {
+  const AnsiString path = AnsiString(HALVANE_BINARY_DIR) + "/placement-" + name + ".png";
+  form.Screen.SaveToPng(*form.Form, path);
+  auto picture = std::make_unique<TBitmap>();
+  picture->LoadFromFile(path);
+  std::remove(path.c_str());
+  return picture;
 }
 
 // Where the ink of `text` lies relative to the point it is drawn at, on a button face.
@@ -79,14 +91,15 @@ TEST_P(PlacementPixelsTest, GlyphAndCaptionLandWherePlaced) {
   const TPoint caption = TAccess::CaptionPos(*control, region);
   const TRect onForm = region.Offset(control->Left(), control->Top());
 
-  const TRect glyphBox = Bounding(form, onForm, [](TColor p) { return p == kGlyphColor; });
+  const auto picture = Snapshot(form, c.Name);
+  const TRect glyphBox = Bounding(*picture, onForm, [](TColor p) { return p == kGlyphColor; });
   EXPECT_EQ(glyphBox, Bounds(control->Left() + glyph.X, control->Top() + glyph.Y, 16, 12));
 
   const int gap = control->CaptionToBitmapDist();
   const int dx = c.CaptionDisplay == cdBitmapLeft ? gap : 0;
   const int dy = c.CaptionDisplay == cdBitmapTop ? gap : 0;
   const TRect ink = InkOfText(control->Font(), text);
-  const TRect inkBox = Bounding(form, onForm, [](TColor p) { return p != kFace && p != kGlyphColor; });
+  const TRect inkBox = Bounding(*picture, onForm, [](TColor p) { return p != kFace && p != kGlyphColor; });
   EXPECT_EQ(inkBox, ink.Offset(control->Left() + caption.X + dx, control->Top() + caption.Y + dy));
 }
 
