@@ -12,10 +12,11 @@ bool Stacked(THalvaneCaptionDisplay display) {
   return display == cdBitmapTop || display == cdBitmapBottom;
 }
 
-// PW(k) of the line being cut, for k growing from call to call. Widths only grow with the
-// prefix, and a prefix of non-zero width w measures at least w + 1 whatever follows it, so once
-// that exceeds the limit no longer prefix can fit and the measuring stops there: a line costs the
-// characters that fit plus one, not the rest of the text.
+// Whether the first k characters of the text being cut fit, followed by "..." on a last line
+// that is cut short; k grows from call to call. Widths only grow with the prefix, and a prefix of
+// non-zero width w measures at least w + 1 whatever follows it, so once that exceeds the limit
+// no longer prefix can fit and the measuring stops there: a line costs the characters that fit
+// plus one, not the rest of the text.
 class TCutMeasure {
  public:
   TCutMeasure(const AnsiString& text, const TMarkupMarkers& markers, TScriptFont& font,
@@ -25,7 +26,6 @@ class TCutMeasure {
         FWidthLimit(widthLimit),
         FLastLine(lastLine) {}
 
-  // PW(k) <= WidthLimit.
   bool Fits(int k) {
     while (!FHopeless && FMeasure.Length() < k) {
       FMeasure.AdvanceTo(FMeasure.Length() + 1);

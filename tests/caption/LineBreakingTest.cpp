@@ -104,6 +104,18 @@ TEST_F(TLineBreakingTest, AutoSizeLaysOutOneLineOrAsManyAsTheBudgetAllows) {
   EXPECT_EQ(Lines(), std::vector<AnsiString>{"ab"});
 }
 
+// A simulated size lays the caption out for that size, leaving the control's own alone.
+TEST_F(TLineBreakingTest, ASimulationLaysOutForTheSimulatedSize) {
+  Layout("aaa bbb ccc", W("aaa bbb"), 200);
+  const int width = Control->Width();
+  ASSERT_EQ(Lines().size(), 2u);
+  Control->SimulateNewWidth(width + W(" ccc") + 1);
+  EXPECT_EQ(Lines(), std::vector<AnsiString>{"aaa bbb ccc"});
+  EXPECT_EQ(Control->Width(), width);
+  Control->SimulateNewWidth(width - W("aaa bbb") + std::max({W("aaa"), W("bbb"), W("ccc")}));
+  EXPECT_EQ(Lines(), (std::vector<AnsiString>{"aaa", "bbb", "ccc"}));
+}
+
 TEST_F(TLineBreakingTest, TheGlyphTakesItsCellAndTheDistance) {
   SetGlyph(*Control, 16, 20);
   const int dist = Control->CaptionToBitmapDist();
