@@ -14,14 +14,14 @@ namespace {
 
 // A form holding one exclusive group of 100 default-sized buttons, each with a glyph and a
 // two-line caption, in a 10 x 10 grid with gaps between them so the pointer can leave a button
-// without entering another.
+// without entering another. With the hover frame on, entering and leaving a button repaints it.
 class TGroupOf100 {
  public:
   static constexpr int Side = 123;
   static constexpr int Pitch = Side + 4;
   static constexpr int Columns = 10;
 
-  TGroupOf100() : FForm(std::make_unique<TForm>(nullptr)) {
+  explicit TGroupOf100(bool hoverFrame = true) : FForm(std::make_unique<TForm>(nullptr)) {
     FForm->SetBounds(0, 0, Columns * Pitch, Columns * Pitch);
     TBitmap glyph(32, 32);
     glyph.Canvas().Brush().SetColor(clNavy);
@@ -32,7 +32,7 @@ class TGroupOf100 {
       button->SetBounds((i % Columns) * Pitch, (i / Columns) * Pitch, Side, Side);
       button->SetCaption("Bitmap button with a caption");
       button->SetBitmap(&glyph);
-      button->SetAllowFocus(true);
+      button->SetAllowFocus(hoverFrame);
       button->SetGroupIndex(1);
       FButtons.push_back(button);
     }
@@ -106,16 +106,16 @@ BENCHMARK(BM_HoverEnterLeave);
 
 // A full click on an up member of the group, alternating between two members so that every click
 // raises the other: the press draws it down, the release broadcasts once (the other member comes
-// up and repaints) and repaints the clicked one. Three repaints and one broadcast; the pointer
-// stays over the buttons, so hovering adds the enter and leave repaints of the two buttons.
+// up and repaints) and repaints the clicked one. Three repaints and one broadcast; without the
+// hover frame, so that crossing from one member to the other repaints nothing.
 void BM_ClickInGroupOf100(benchmark::State& state) {
-  TGroupOf100 group;
+  TGroupOf100 group(false);
   group.Button(55).SetState(stDown);
   int next = 44;
   int clicks = 0;
   group.Button(44).OnClick = [&](TObject*) { ++clicks; };
   group.Button(55).OnClick = [&](TObject*) { ++clicks; };
-  Measure(state, 5, [&] {
+  Measure(state, 3, [&] {
     TForm& form = group.Form();
     form.MouseMove(group.CenterX(next), group.CenterY(next));
     form.MouseDown(mbLeft, group.CenterX(next), group.CenterY(next));
