@@ -40,9 +40,11 @@ int main(int argc, char** argv) {
     DrawChecks(picture, 10, RGB(235, 235, 245), RGB(200, 205, 225));
     TCanvas& text = picture.Canvas();
     text.Brush().SetStyle(bsClear);
-    text.Font().SetSize(14);
+    text.Font().SetSize(12);
     text.Font().SetColor(clNavy);
-    text.TextOut(12, 30, "Hello from the headless screen");
+    const AnsiString greeting = "Hello from the headless screen";
+    text.TextOut((picture.Width() - text.TextWidth(greeting)) / 2,
+                 (picture.Height() - text.TextHeight(greeting)) / 2, greeting);
 
     auto* panel = new TPanel(&form);
     panel->SetParent(&form);
