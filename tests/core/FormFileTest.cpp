@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "core/Halvane.h"
+#include "core/HalvaneProperties.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Registry.h"
+#include "platform/controls/StandardClasses.h"
+#include "platform/controls/forms/FormFiles.h"
+
+namespace {
+
+// Form files read and write the control through its table only: what is saved comes back.
+TEST(HalvaneFormFile, ASavedControlLoadsBackWithEveryProperty) {
+  RegisterStandardClasses();
+  RegisterClass(HalvaneClassInfo());
+  TForm form(nullptr);
+  form.SetName("Form1");
+  auto* control = new THalvane(&form);
+  control->SetName("Button1");
+  control->SetParent(&form);
+  control->SetBounds(8, 9, 70, 40);
+  control->SetLook(loClickablePanel);
+  control->SetBevelWidth(3);
+  control->SetBevelInner(bvLowered);
+  control->SetBackgroundColor(clRed);
+  control->SetGradientNbOfColors(16);
+  control->SetCaptionDisplay(cdBottomRight);
+  control->SetAllowFocus(true);
+  control->SetAutoRefresh(false);
+  control->SetEscapeChar("");
+  control->SetCaption("OK");
+  control->Font().SetName("DejaVu Serif");
+  TBitmap glyph(4, 2);
+  glyph.Canvas().SetPixel(1, 1, clBlue);
+  control->SetBitmap(&glyph);
+
+  const AnsiString text = SaveFormText(form);
+  EXPECT_EQ(text.find("HasFocus"), AnsiString::npos);
+  EXPECT_LT(text.find("AutoRefresh"), text.find("BevelWidth"));
+  EXPECT_LT(text.find("BevelWidth"), text.find("Caption ="));
+  EXPECT_LT(text.find("Caption ="), text.find("Look"));
+
+  const std::unique_ptr<TComponent> loaded = LoadFormText(text, "saved.dfm");
+  auto* copy = dynamic_cast<THalvane*>(loaded->FindComponent("Button1"));
+  ASSERT_NE(copy, nullptr);
+  for (const TPropInfo* info : HalvaneClassInfo().AllProperties()) {
+    SCOPED_TRACE(info->Name);
+    if (info->GetOrdinal) {
+      EXPECT_EQ(info->GetOrdinal(*copy), info->GetOrdinal(*control));
+    }
+    if (info->GetString) {
+      EXPECT_EQ(info->GetString(*copy), info->GetString(*control));
+    }
+  }
+  EXPECT_TRUE(copy->Font().SameAs(control->Font()));
+  EXPECT_TRUE(copy->Bitmap()->SamePixels(*control->Bitmap()));
+}
+
+}  // namespace
