@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <stdexcept>
 
 #include "CommandLine.h"
 #include "Dump.h"
@@ -42,6 +42,10 @@ int Render(const TCommandLine& command, std::ostream& out, std::ostream& errors)
   // The screen outlives the form it shows.
   THeadlessScreen screen;
   std::unique_ptr<TForm> form = LoadForm(command, log.Handlers(), errors);
+  if (form->ClientWidth() <= 0 || form->ClientHeight() <= 0)
+    throw std::runtime_error((command.Form.empty() ? AnsiString("gallery.dfm") : command.Form) +
+                             ": the form has no area to render (ClientWidth " + std::to_string(form->ClientWidth()) +
+                             ", ClientHeight " + std::to_string(form->ClientHeight()) + ")");
   screen.Show(*form);
   screen.ProcessMessages();
   TFormLoadOptions scriptOptions;

@@ -64,6 +64,7 @@ bool IsIgnoredFormProperty(const AnsiString& name);
 // made so far are destroyed before the exception leaves.
 std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiString& file,
                                          const TFormLoadOptions& options = {});
+// A file that cannot be read is an EImageError naming it.
 std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoadOptions& options = {});
 
 // Writes the component and everything on it: each control in z-order, then the root's other

@@ -1,16 +1,11 @@
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <stdexcept>
 #include <unordered_map>
 
 #include "platform/controls/Form.h"
 #include "platform/controls/Registry.h"
 #include "platform/controls/forms/FormFiles.h"
 #include "platform/controls/forms/PropertyApply.h"
+#include "platform/graphics/ImageCodec.h"
 
 namespace {
 
@@ -118,12 +113,8 @@ std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiStrin
 }
 
 std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoadOptions& options) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot open the file: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error(path + ": cannot read the file");
-  return LoadFormText(text.str(), path, options);
+  const std::vector<uint8_t> bytes = ImageCodec::ReadFile(path);
+  return LoadFormText(AnsiString(bytes.begin(), bytes.end()), path, options);
 }
 
 void SetPropertyFromText(TComponent& component, const AnsiString& property, TFormPosition propertyAt,

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "GalleryForm.h"
+#include "ProgramRun.h"
+#include "core/Halvane.h"
+#include "platform/graphics/Bitmap.h"
+
+namespace {
+
+std::string Click(TComponent& form, const char* name) {
+  const TPoint at = CentreOf(form, name);
+  return "click " + std::to_string(at.X) + " " + std::to_string(at.Y) + "\n";
+}
+
+// The value a dump gives one property of one component, as JSON text.
+std::string Dumped(const std::string& dump, const std::string& component, const std::string& property) {
+  const size_t start = dump.find("\"name\": \"" + component + "\"");
+  if (start == std::string::npos) return "(no component " + component + ")";
+  const size_t end = dump.find("\"children\"", start);
+  const size_t at = dump.find("\"" + property + "\": ", start);
+  if (at == std::string::npos || at > end) return "(no property " + property + ")";
+  const size_t from = at + property.size() + 4;
+  return dump.substr(from, dump.find_first_of(",\n", from) - from);
+}
+
+TEST(Program, RendersTheBuiltInGalleryWhenNoFormIsNamed) {
+  const std::filesystem::path folder = TestFolder();
+  const TProgramRun builtIn = RunProgram(folder, {"render"});
+  ASSERT_EQ(builtIn.ExitCode, 0) << builtIn.Errors;
+  EXPECT_EQ(builtIn.Errors, "");
+  const TProgramRun fromFile = RunProgram(folder, {"render", GalleryPath, "--out", "file.png"});
+  ASSERT_EQ(fromFile.ExitCode, 0) << fromFile.Errors;
+
+  TBitmap picture, again;
+  picture.LoadFromFile((folder / "halvane.png").string());
+  again.LoadFromFile((folder / "file.png").string());
+  auto gallery = LoadGallery();
+  EXPECT_EQ(picture.Width(), static_cast<TForm&>(*gallery).ClientWidth());
+  EXPECT_EQ(picture.Height(), static_cast<TForm&>(*gallery).ClientHeight());
+  EXPECT_TRUE(picture.SamePixels(again));
+}
+
+TEST(Program, ScriptClicksAGroupAndTogglesAButtonWithTheLogAndTheDump) {
+  const std::filesystem::path folder = TestFolder();
+  auto gallery = LoadGallery();
+  WriteWhole(folder / "steps.txt", "# choose, toggle, choose again\n" + Click(*gallery, "GreenRadio") +
+                                       Click(*gallery, "ToggleButton") + "\n" + Click(*gallery, "BlueRadio"));
+  const TProgramRun run = RunProgram(folder, {"render", "--script", "steps.txt", "--dump"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  const std::vector<std::string> lines = Lines(run.Out);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "RadioClick(GreenRadio)");
+  EXPECT_EQ(lines[1], "ToggleButtonClick(ToggleButton)");
+  EXPECT_EQ(lines[2], "RadioClick(BlueRadio)");
+  EXPECT_EQ(lines[3], "{");
+  const std::string dump = run.Out.substr(run.Out.find('{'));
+  EXPECT_EQ(Dumped(dump, "RedRadio", "State"), "\"stUp\"");
+  EXPECT_EQ(Dumped(dump, "GreenRadio", "State"), "\"stUp\"");
+  EXPECT_EQ(Dumped(dump, "BlueRadio", "State"), "\"stDown\"");
+  EXPECT_EQ(Dumped(dump, "ToggleButton", "State"), "\"stDown\"");
+  EXPECT_EQ(Dumped(dump, "BlueRadio", "HasFocus"), "true");
+  EXPECT_EQ(Dumped(dump, "GreenRadio", "HasFocus"), "false");
+  EXPECT_EQ(Dumped(dump, "BlueRadio", "GroupIndex"), "1");
+  EXPECT_EQ(Dumped(dump, "BlueRadio", "Caption"), "\"'Blue'\"");
+  EXPECT_EQ(Dumped(dump, "BlueRadio", "CaptionLines"), "[\"Blue\"]");
+  EXPECT_EQ(Dumped(dump, "BlueRadio", "BitmapWidth"), "24");
+  EXPECT_EQ(Dumped(dump, "Gallery", "ClientWidth"), "800");
+}
+
+TEST(Program, LogsEveryArgumentOfTheMouseEvents) {
+  const std::filesystem::path folder = TestFolder();
+  WriteWhole(folder / "mouse.dfm",
+             "object F: TForm\n  ClientWidth = 100\n  ClientHeight = 80\n  object P: TPanel\n    Left = 10\n"
+             "    Top = 10\n    Width = 50\n    Height = 50\n    OnMouseDown = PDown\n    OnMouseMove = PMove\n"
+             "  end\nend\n");
+  WriteWhole(folder / "mouse.txt", "move 15 16\ndown right 20 22 shift ctrl\n");
+  const TProgramRun run = RunProgram(folder, {"render", "mouse.dfm", "--script", "mouse.txt"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"PMove(P, [], 5, 6)",
+                                                      "PDown(P, mbRight, [ssShift, ssCtrl, ssRight], 10, 12)"}));
+}
+
+TEST(Program, SavesAFormThatLoadsAgainAndSavesTheSameText) {
+  const std::filesystem::path folder = TestFolder();
+  auto gallery = LoadGallery();
+  WriteWhole(folder / "toggle.txt", Click(*gallery, "ToggleButton") + "set PlayButton.Caption 'Go on'\n");
+  const TProgramRun first = RunProgram(folder, {"render", "--script", "toggle.txt", "--save", "saved.dfm"});
+  ASSERT_EQ(first.ExitCode, 0) << first.Errors;
+  const TProgramRun second = RunProgram(folder, {"render", "saved.dfm", "--save", "again.dfm"});
+  ASSERT_EQ(second.ExitCode, 0) << second.Errors;
+  const std::string saved = ReadWhole(folder / "saved.dfm");
+  EXPECT_EQ(ReadWhole(folder / "again.dfm"), saved);
+  auto reloaded = LoadGalleryText(saved);
+  EXPECT_EQ(static_cast<THalvane*>(reloaded->FindComponent("ToggleButton"))->State(), stDown);
+  EXPECT_EQ(static_cast<THalvane*>(reloaded->FindComponent("PlayButton"))->Caption(), "Go on");
+}
+
+TEST(Program, SnapshotsShowWhatTheStepsBeforeThemDid) {
+  const std::filesystem::path folder = TestFolder();
+  auto gallery = LoadGallery();
+  auto& play = static_cast<TControl&>(*gallery->FindComponent("PlayButton"));
+  WriteWhole(folder / "steps.txt", "snapshot before.png\nset PlayButton.Caption 'Pause'\nsnapshot set.png\n" +
+                                       Click(*gallery, "PlayButton") + "invalidate PlayButton\ninvalidate\n");
+  const TProgramRun run = RunProgram(folder, {"render", "--script", "steps.txt", "--out", "end.png"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(run.Out, "PlayButtonClick(PlayButton)\n");
+  TBitmap before, set;
+  before.LoadFromFile((folder / "before.png").string());
+  set.LoadFromFile((folder / "set.png").string());
+  int changedInside = 0, changedOutside = 0;
+  for (int y = 0; y < before.Height(); ++y)
+    for (int x = 0; x < before.Width(); ++x)
+      if (before.ScanLine(y)[x] != set.ScanLine(y)[x]) ++(play.BoundsRect().Contains(x, y) ? changedInside : changedOutside);
+  EXPECT_GT(changedInside, 0);
+  EXPECT_EQ(changedOutside, 0);
+}
+
+TEST(Program, SkipUnknownOpensFormsMadeWithOtherComponents) {
+  const std::filesystem::path folder = TestFolder();
+  WriteWhole(folder / "other.dfm",
+             "object F: TForm\n  ClientWidth = 90\n  ClientHeight = 60\n  PixelsPerInch = 96\n  object B: TButton\n    Caption = 'x'\n  end\n"
+             "  object H: THalvane\n    BevelKind = bkFlat\n    Caption = 'ok'\n  end\nend\n");
+  const TProgramRun strict = RunProgram(folder, {"render", "other.dfm"});
+  EXPECT_EQ(strict.ExitCode, 2);
+  EXPECT_EQ(strict.Errors, "other.dfm:5:13: unknown class 'TButton' (object B)\n");
+  const TProgramRun lenient = RunProgram(folder, {"render", "other.dfm", "--skip-unknown", "--dump"});
+  ASSERT_EQ(lenient.ExitCode, 0) << lenient.Errors;
+  EXPECT_EQ(Lines(lenient.Errors),
+            (std::vector<std::string>{"other.dfm:5:13: warning: unknown class 'TButton' (object B); skipped",
+                                      "other.dfm:9:5: warning: unknown property 'BevelKind' of THalvane; skipped"}));
+  EXPECT_EQ(Dumped(lenient.Out, "H", "Caption"), "\"'ok'\"");
+}
+
+struct TBadRun {
+  std::vector<std::string> Args;
+  const char* Form;    // written to bad.dfm when set
+  const char* Script;  // written to bad.txt when set
+  const char* Error;   // the one line on standard error
+};
+
+void PrintTo(const TBadRun& bad, std::ostream* out) { *out << bad.Error; }
+
+class ProgramErrors : public testing::TestWithParam<TBadRun> {};
+
+TEST_P(ProgramErrors, EndWithExitCodeTwoAndOneLineNamingWhatIsWrong) {
+  const TBadRun& bad = GetParam();
+  const std::filesystem::path folder = TestFolder();
+  if (bad.Form) WriteWhole(folder / "bad.dfm", bad.Form);
+  if (bad.Script) WriteWhole(folder / "bad.txt", bad.Script);
+  const TProgramRun run = RunProgram(folder, bad.Args);
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Errors, std::string(bad.Error) + "\n");
+}
+
+const char* const OkForm = "object F: TForm\n  ClientWidth = 40\n  ClientHeight = 30\n  object P: TPanel\n  end\nend\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramErrors,
+    testing::Values(
+        TBadRun{{}, nullptr, nullptr, "halvane: no command given; use 'halvane render' or 'halvane view' (see halvane --help)"},
+        TBadRun{{"paint"}, nullptr, nullptr, "halvane: unknown command 'paint'; use 'render' or 'view' (see halvane --help)"},
+        TBadRun{{"render", "--bogus"}, nullptr, nullptr, "halvane: unknown option '--bogus' (see halvane --help)"},
+        TBadRun{{"render", "--out"}, nullptr, nullptr, "halvane: option --out needs a file name"},
+        TBadRun{{"render", "--dump=yes"}, nullptr, nullptr, "halvane: option --dump takes no value"},
+        TBadRun{{"view", "--dump"}, nullptr, nullptr, "halvane: option --dump is not for 'view' (see halvane --help)"},
+        TBadRun{{"render", "a.dfm", "b.dfm"}, nullptr, nullptr,
+                "halvane: more than one form file given: 'a.dfm' and 'b.dfm'"},
+        TBadRun{{"render", "missing.dfm"}, nullptr, nullptr,
+                "missing.dfm: cannot open: No such file or directory"},
+        TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  Colour = clRed\nend\n", nullptr,
+                "bad.dfm:2:3: unknown property 'Colour' of TForm"},
+        TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  Caption = 'open\nend\n", nullptr,
+                "bad.dfm:2:13: unterminated string"},
+        TBadRun{{"render", "bad.dfm"}, "object P: TPanel\nend\n", nullptr,
+                "bad.dfm:1:11: the root object must be a TForm, not a TPanel"},
+        TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  object I: TImage\n    Picture.Data = {05}\n  end\nend\n",
+                nullptr, "bad.dfm:3:20: Picture.Data: the picture's class name is cut short"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "move 1 1\nclick 10\n", "bad.txt:2:9: Y expected"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "jump 1 1\n",
+                "bad.txt:1:1: unknown step 'jump'; the steps are move, down, up, click, leave, set, invalidate and "
+                "snapshot"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "down left 1 1 twice\n",
+                "bad.txt:1:15: ctrl, shift, alt or double expected, not 'twice'"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "set Nobody.Color clRed\n",
+                "bad.txt:1:5: no component named 'Nobody'"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "  set P.Color clPlaid\n",
+                "bad.txt:1:15: unknown colour 'clPlaid'"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "invalidate Q\n",
+                "bad.txt:1:12: no control named 'Q'"},
+        TBadRun{{"render", "bad.dfm", "--script", "missing.txt"}, OkForm, nullptr,
+                "missing.txt: cannot open: No such file or directory"},
+        TBadRun{{"render", "bad.dfm"}, "object F: TForm\nend\n", nullptr,
+                "bad.dfm: the form has no area to render (ClientWidth 0, ClientHeight 0)"}));
+
+TEST(Program, HelpSaysEverything) {
+  const std::filesystem::path folder = TestFolder();
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                               std::vector<std::string>{"render", "--help"}}) {
+    const TProgramRun run = RunProgram(folder, args);
+    EXPECT_EQ(run.ExitCode, 0);
+    for (const char* word : {"render [FORM]", "view   [FORM]", "--script", "--out", "--dump", "--save",
+                             "--skip-unknown", "--log-events", "move X Y", "down left|right|middle", "up left",
+                             "click X Y", "leave", "set NAME.PROPERTY VALUE", "invalidate [NAME]",
+                             "snapshot FILE.png", "Exit codes"})
+      EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+  }
+}
+
+TEST(Program, ViewWithNoDisplaySaysSoInOneLine) {
+  const std::filesystem::path folder = TestFolder();
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  unsetenv("DISPLAY");
+  const TProgramRun run = RunProgram(folder, {"view"});
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(Lines(run.Errors).size(), 1u) << run.Errors;
+  EXPECT_EQ(run.Errors.rfind("halvane view: ", 0), 0u) << run.Errors;
+}
+
+}  // namespace
