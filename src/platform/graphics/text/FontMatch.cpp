@@ -17,10 +17,27 @@ using TPatternPtr = std::unique_ptr<FcPattern, TPatternDeleter>;
                            "\": fontconfig knows no font file; install fonts-dejavu-core");
 }
 
+// fontconfig's configuration, loaded on the first match and released when the program ends, so
+// that a leak checker sees nothing left behind.
+class TFontconfigSession {
+ public:
+  static bool Start() {
+    static TFontconfigSession session;
+    return session.FStarted;
+  }
+
+ private:
+  TFontconfigSession() : FStarted(FcInit() == FcTrue) {}
+  ~TFontconfigSession() {
+    if (FStarted) FcFini();
+  }
+  bool FStarted;
+};
+
 }  // namespace
 
 TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic) {
-  if (!FcInit()) throw std::runtime_error("fontconfig could not load its configuration");
+  if (!TFontconfigSession::Start()) throw std::runtime_error("fontconfig could not load its configuration");
 
   TPatternPtr pattern(FcPatternCreate());
   if (!pattern) throw std::bad_alloc();
