@@ -177,6 +177,19 @@ TEST_F(TMarkupTest, MarkupOffMeasuresAndDrawsPlainText) {
   }
 }
 
+// A font height that its point size does not give back (-14 pixels is 11 points, and 11 points
+// is -15 pixels) is measured and drawn as it is, and left as it was.
+TEST_F(TMarkupTest, AFontHeightThatNoPointSizeGivesIsKept) {
+  Control->Font().SetHeight(-14);
+  ASSERT_EQ(Access.Canvas().Font().Height(), -14);
+  Control->SetAllowSubAndSuperChars(true);
+  Access.ComputeCaptionSize(true, false);
+  EXPECT_EQ(Access.Canvas().Font().Height(), -14);
+  EXPECT_EQ(Access.TextHeight(), HeightAt(BaseSize()) + 1);
+  CheckCase({"Wx^2", "Wx2", "NNP", false, true});
+  CheckCase({"Wide", "Wide", "NNNN", false, false});
+}
+
 // An allowance may be negative; the base row then lies above the top of the line.
 TEST_F(TMarkupTest, NegativeAllowanceIsNotClamped) {
   Control->Font().SetSize(24);
