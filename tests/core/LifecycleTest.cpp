@@ -22,6 +22,12 @@ TEST(HalvaneLifecycle, ConstructorsGiveTheDefaultSquareOrNone) {
   }
 }
 
+// Form streams and the class's fields rely on one byte per enumeration.
+static_assert(sizeof(THalvaneLook) == 1 && sizeof(THalvaneState) == 1 && sizeof(THalvaneAutoSize) == 1 &&
+              sizeof(THalvaneBitmapDisplay) == 1 && sizeof(THalvaneBitmapNumber) == 1 &&
+              sizeof(THalvaneCaptionDisplay) == 1 && sizeof(THalvaneGradientType) == 1 &&
+              sizeof(TAlignment) == 1 && sizeof(TBevelCut) == 1);
+
 TEST(HalvaneLifecycle, NewControlIsEmptyAndWaitsForItsFirstCapture) {
   THalvane control(nullptr);
   EXPECT_TRUE(control.Bitmap()->Empty());
