@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "LayoutAccess.h"
 #include "RecordingHalvane.h"
@@ -20,6 +21,7 @@ struct TOptimalCase {
   int CW, CH;
   TPoint Size;
 };
+void PrintTo(const TOptimalCase& c, std::ostream* os) { *os << c.Name; }
 
 class OptimalSizeTest : public testing::TestWithParam<TOptimalCase> {};
 
@@ -71,6 +73,7 @@ struct TContentCase {
   bool Glyph;
   THalvaneLook Look;
 };
+void PrintTo(const TContentCase& c, std::ostream* os) { *os << c.Name; }
 
 class AutoSizeContentTest : public testing::TestWithParam<TContentCase> {};
 
@@ -209,6 +212,7 @@ struct TAlignCase {
   TAlign Align;
   THalvaneAutoSize Params;
 };
+void PrintTo(const TAlignCase& c, std::ostream* os) { *os << c.Name; }
 
 class AutoSizeAlignedTest : public testing::TestWithParam<TAlignCase> {};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 
 #include "LayoutAccess.h"
 #include "RecordingHalvane.h"
@@ -66,6 +67,7 @@ struct TPixelCase {
   THalvaneCaptionDisplay CaptionDisplay;
   THalvaneBitmapDisplay BitmapDisplay;
 };
+void PrintTo(const TPixelCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlacementPixelsTest : public testing::TestWithParam<TPixelCase> {};
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
-#include <vector>
+#include <ostream>
 
 #include "LayoutAccess.h"
 
@@ -52,6 +51,7 @@ struct TWorkedCase {
   bool Stretch;
   TPoint Glyph, Caption;
 };
+void PrintTo(const TWorkedCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlacementWorkedTest : public testing::TestWithParam<TWorkedCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "GlyphAccess.h"
 #include "support/HeadlessForm.h"
@@ -42,6 +43,7 @@ struct TCropCase {
   TPoint Pos;   // where the uncropped glyph would go
   TRect Drawn;  // the part of the buffer the glyph covers
 };
+void PrintTo(const TCropCase& c, std::ostream* os) { *os << c.Name; }
 
 class GlyphCropTest : public testing::TestWithParam<TCropCase> {};
 
@@ -77,6 +79,7 @@ struct TStretchCase {
   THalvaneCaptionDisplay CaptionDisplay;
   TRect Drawn;
 };
+void PrintTo(const TStretchCase& c, std::ostream* os) { *os << c.Name; }
 
 class GlyphStretchTest : public testing::TestWithParam<TStretchCase> {};
 
@@ -139,6 +142,7 @@ struct TBackgroundCase {
   const char* Name;
   std::function<void(THalvane&)> Setup;
 };
+void PrintTo(const TBackgroundCase& c, std::ostream* os) { *os << c.Name; }
 
 class GlyphTransparencyTest : public testing::TestWithParam<TBackgroundCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct TBandCase {
   int Extent, Bands;
   std::vector<std::pair<int, TColor>> Expected;  // position along the axis, colour
 };
+void PrintTo(const TBandCase& c, std::ostream* os) { *os << c.Name; }
 
 class GradientBandTest : public testing::TestWithParam<TBandCase> {};
 
