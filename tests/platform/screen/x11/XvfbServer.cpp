@@ -65,7 +65,21 @@ TXvfbServer::TXvfbServer(int depth) {
 
 TXvfbServer::~TXvfbServer() {
   if (FPid <= 0) return;
-  kill(FPid, SIGTERM);
+  // A terminate signal that lands just before the server goes to sleep can be missed, so it is
+  // repeated; a server that still will not go is killed, and its lock file removed for it.
   int status = 0;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    kill(FPid, SIGTERM);
+    for (int check = 0; check < 10; ++check) {
+      if (waitpid(FPid, &status, WNOHANG) == FPid) return;
+      usleep(10000);
+    }
+  }
+  kill(FPid, SIGKILL);
   waitpid(FPid, &status, 0);
+  if (!FDisplay.empty()) {
+    const std::string number = FDisplay.substr(1);
+    unlink(("/tmp/.X" + number + "-lock").c_str());
+    unlink(("/tmp/.X11-unix/X" + number).c_str());
+  }
 }
