@@ -94,8 +94,15 @@ void THalvane::HorizGradientFill(const int& AWidth, const int& AHeight, const TH
                                  const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
                                  const THalvaneChannels& Delta2) {
   TCanvas& canvas = FGradientBitmap->Canvas();
+  // Every band spans the whole height, so the bands are filled on the top row and the rows below
+  // are copies of it: a band one pixel wide filled down a tall image costs a call per row.
+  const int bandHeight = std::min(AHeight, 1);
   PaintBands(canvas, AWidth, BandCount(FGradientNbOfColors, AWidth), Start1, Delta1, Start2, Delta2,
-             [&](int from, int to) { canvas.FillRect(Rect(from, 0, to, AHeight)); });
+             [&](int from, int to) { canvas.FillRect(Rect(from, 0, to, bandHeight)); });
+  for (int done = bandHeight; done < AHeight; done *= 2) {
+    const int rows = std::min(done, AHeight - done);
+    canvas.CopyRect(Rect(0, done, AWidth, done + rows), canvas, Rect(0, 0, AWidth, rows));
+  }
 }
 
 void THalvane::VertGradientFill(const int& AWidth, const int& AHeight, const THalvaneChannels& Start1,
