@@ -129,7 +129,8 @@ class TFormTextWriter {
       default:
         break;
     }
-    FOut += " " + WriteFormValueInline(value);
+    FOut += ' ';
+    FOut += WriteFormValueInline(value);
   }
 
   AnsiString FOut;
@@ -154,10 +155,13 @@ AnsiString WriteFormValueInline(const TFormValue& value) {
       return out + "]";
     }
     case K::Binary:
-      return "{" + HexLine(value.Bytes, 0, value.Bytes.size()) + "}";
+      return '{' + HexLine(value.Bytes, 0, value.Bytes.size()) + '}';
     case K::List: {
       AnsiString out = "(";
-      for (size_t i = 0; i < value.Items.size(); ++i) out += (i ? " " : "") + WriteFormValueInline(value.Items[i]);
+      for (size_t i = 0; i < value.Items.size(); ++i) {
+        if (i) out += ' ';
+        out += WriteFormValueInline(value.Items[i]);
+      }
       return out + ")";
     }
     case K::Collection: {

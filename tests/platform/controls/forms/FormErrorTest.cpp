@@ -35,9 +35,7 @@ AnsiString HugeImage() {
   put(1, 2);
   put(24, 2);
   for (int i = 0; i < 6; ++i) put(0, 4);
-  std::vector<uint8_t> data = LittleEndian32(bmp.size());
-  data.insert(data.end(), bmp.begin(), bmp.end());
-  return "Glyph.Data = {" + Hex(data) + "}";
+  return "Glyph.Data = {" + Hex(Joined(LittleEndian32(bmp.size()), bmp)) + "}";
 }
 
 AnsiString DeepForm() {

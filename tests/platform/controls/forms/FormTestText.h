@@ -30,16 +30,19 @@ inline void PaintTestImage(TBitmap& bitmap, int width, int height) {
     for (int x = 0; x < width; ++x) bitmap.ScanLine(y)[x] = static_cast<TPixel>(0x102030 + x * 0x1100 + y * 0x37);
 }
 
-inline std::vector<uint8_t> BitmapData(const TBitmap& bitmap) {
-  const std::vector<uint8_t> bmp = bitmap.SaveToBmpBytes();
-  std::vector<uint8_t> out = LittleEndian32(bmp.size());
-  out.insert(out.end(), bmp.begin(), bmp.end());
+inline std::vector<uint8_t> Joined(const std::vector<uint8_t>& head, const std::vector<uint8_t>& tail) {
+  std::vector<uint8_t> out;
+  out.reserve(head.size() + tail.size());
+  out.insert(out.end(), head.begin(), head.end());
+  out.insert(out.end(), tail.begin(), tail.end());
   return out;
 }
 
+inline std::vector<uint8_t> BitmapData(const TBitmap& bitmap) {
+  const std::vector<uint8_t> bmp = bitmap.SaveToBmpBytes();
+  return Joined(LittleEndian32(bmp.size()), bmp);
+}
+
 inline std::vector<uint8_t> PictureData(const TBitmap& bitmap) {
-  std::vector<uint8_t> out{7, 'T', 'B', 'i', 't', 'm', 'a', 'p'};
-  const std::vector<uint8_t> rest = BitmapData(bitmap);
-  out.insert(out.end(), rest.begin(), rest.end());
-  return out;
+  return Joined({7, 'T', 'B', 'i', 't', 'm', 'a', 'p'}, BitmapData(bitmap));
 }
