@@ -44,6 +44,20 @@ class TCutMeasure {
   bool FHopeless = false;
 };
 
+// Lends a table of character widths to the control for one layout pass: the font and the size
+// differences do not change within it, so each character is measured once per mode.
+class TPassWidths {
+ public:
+  explicit TPassWidths(TCharWidths*& slot) : FSlot(slot) { FSlot = &FWidths; }
+  ~TPassWidths() { FSlot = nullptr; }
+  TPassWidths(const TPassWidths&) = delete;
+  TPassWidths& operator=(const TPassWidths&) = delete;
+
+ private:
+  TCharWidths*& FSlot;
+  TCharWidths FWidths;
+};
+
 }  // namespace
 
 void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulate) {
@@ -57,6 +71,7 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
     FSuperTextHeight = canvas.TextHeight("X");
   }
 
+  const TPassWidths passWidths(FCaptionWidths);
   const AnsiString caption = Caption();
   FCaptionWidth = CanvasTextWidth(caption) + 1;
   FCaptionHeight = CanvasTextHeight(caption) + 1;
@@ -120,7 +135,7 @@ AnsiString THalvane::GetACaptionLine(AnsiString& Text, const int& WidthLimit,
                                      const bool& LastLine) {
   const TMarkupMarkers markers =
       TMarkupMarkers::From(FAllowSubAndSuperChars, FEscapeChar, FSubChar, FSuperChar);
-  TScriptFont font(FBufferBitmap->Canvas(), FSubFontSizeDiff, FSuperFontSizeDiff);
+  TScriptFont font(FBufferBitmap->Canvas(), FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
   const int length = static_cast<int>(Text.size());
 
   if (TCutMeasure(Text, markers, font, WidthLimit, false).Fits(length)) {

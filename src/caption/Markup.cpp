@@ -28,7 +28,7 @@ int THalvane::CanvasTextWidth(const AnsiString& Text) {
   TCanvas& canvas = FBufferBitmap->Canvas();
   if (!FAllowSubAndSuperChars || Text.empty()) return WithMargin(canvas.TextWidth(Text));
 
-  TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff);
+  TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
   TPrefixMeasure measure(Text, TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar), font);
   measure.AdvanceTo(static_cast<int>(Text.size()));
   return measure.Width();
@@ -58,7 +58,7 @@ void THalvane::CanvasTextOut(int X, int Y, const AnsiString& Text) {
   const int rowOf[] = {baseRow, baseRow + (FTextHeight - halfHeight) + FSubCharDist,
                        baseRow + halfHeight - FSuperTextHeight - FSuperCharDist};
 
-  TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff);
+  TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
   TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
   int pen = X;
   for (const char c : Text) {

@@ -18,8 +18,9 @@ TMarkupMarkers TMarkupMarkers::From(bool allowed, const AnsiString& escape, cons
   return {MarkerCode(escape), MarkerCode(sub), MarkerCode(super)};
 }
 
-TScriptFont::TScriptFont(TCanvas& canvas, int subFontSizeDiff, int superFontSizeDiff)
-    : FCanvas(canvas), FBaseHeight(canvas.Font().Height()) {
+TScriptFont::TScriptFont(TCanvas& canvas, int subFontSizeDiff, int superFontSizeDiff,
+                         TCharWidths* widths)
+    : FCanvas(canvas), FBaseHeight(canvas.Font().Height()), FWidths(widths ? *widths : FOwnWidths) {
   const int base = canvas.Font().Size();
   // The setters keep both reduced sizes at 1 or more; a font set from outside in between must
   // still not give a size of nothing.
@@ -38,14 +39,12 @@ void TScriptFont::Select(TScriptMode mode) {
 }
 
 int TScriptFont::CharWidth(TScriptMode mode, char c) {
-  const size_t m = ModeIndex(mode);
-  const size_t code = static_cast<unsigned char>(c);
-  if (!FKnown[m][code]) {
+  const auto code = static_cast<unsigned char>(c);
+  if (!FWidths.Known(mode, code)) {
     Select(mode);
-    FWidths[m][code] = FCanvas.TextWidth(AnsiString(1, c));
-    FKnown[m].set(code);
+    FWidths.Learn(mode, code, FCanvas.TextWidth(AnsiString(1, c)));
   }
-  return FWidths[m][code];
+  return FWidths.Width(mode, code);
 }
 
 void TPrefixMeasure::AdvanceTo(int length) {

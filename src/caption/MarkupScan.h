@@ -61,13 +61,32 @@ class TMarkupScan {
   bool FQuoting = false;
 };
 
+// Widths of single characters in each mode for one font, learnt as they are first met; only the
+// bits are cleared up front.
+class TCharWidths {
+ public:
+  bool Known(TScriptMode mode, unsigned char c) const { return FKnown[Index(mode)][c]; }
+  int Width(TScriptMode mode, unsigned char c) const { return FWidths[Index(mode)][c]; }
+  void Learn(TScriptMode mode, unsigned char c, int width) {
+    FWidths[Index(mode)][c] = width;
+    FKnown[Index(mode)].set(c);
+  }
+
+ private:
+  static size_t Index(TScriptMode mode) { return static_cast<size_t>(mode); }
+
+  std::array<std::bitset<256>, 3> FKnown;
+  std::array<std::array<int, 256>, 3> FWidths;
+};
+
 // The canvas font at the size of each mode. The normal mode is the font exactly as it was found
 // (a point size does not always give back the pixel height it came from), and the font is put
-// back so when this goes out of scope. Widths of single characters are kept for the lifetime of
-// the object, which the font does not outlive unchanged.
+// back so when this goes out of scope. Character widths go to `widths` when given, which must
+// belong to the same font and size differences, else to a table of this object's own.
 class TScriptFont {
  public:
-  TScriptFont(TCanvas& canvas, int subFontSizeDiff, int superFontSizeDiff);
+  TScriptFont(TCanvas& canvas, int subFontSizeDiff, int superFontSizeDiff,
+              TCharWidths* widths = nullptr);
   ~TScriptFont();
   TScriptFont(const TScriptFont&) = delete;
   TScriptFont& operator=(const TScriptFont&) = delete;
@@ -81,9 +100,8 @@ class TScriptFont {
   int FBaseHeight;
   std::array<int, 3> FSizes;
   TScriptMode FSelected = TScriptMode::Normal;
-  // Filled as characters are first met; only the bits are cleared up front.
-  std::array<std::bitset<256>, 3> FKnown;
-  std::array<std::array<int, 256>, 3> FWidths;
+  TCharWidths FOwnWidths;
+  TCharWidths& FWidths;
 };
 
 // The width of a growing prefix of one text, taken a character at a time: the scan state and the

@@ -50,6 +50,8 @@ enum THalvaneGradientType : uint8_t {
   grVertBorderToCenter,
 };
 
+class TCharWidths;
+
 // One colour split into channels, each 0 to 255 (or a signed change between two colours).
 struct THalvaneChannels {
   int R = 0;
@@ -285,6 +287,9 @@ class THalvane : public TGraphicControl {
   int FTextHeight = 0;
   int FSubTextHeight = 0;
   int FSuperTextHeight = 0;
+  // The character widths of the caption layout pass under way, shared by all its measurements;
+  // null outside a pass.
+  TCharWidths* FCaptionWidths = nullptr;
   int FSimulatedWidth = 0;
   int FSimulatedHeight = 0;
   bool FTracking = false;
