@@ -126,6 +126,7 @@ std::vector<TGalleryArt> DrawGalleryArt() {
   glyph("OptionB", Ring, RGB(20, 140, 150));
   glyph("OptionC", Ring, RGB(200, 110, 20));
   glyph("WaterButton", Drop, RGB(40, 120, 220));
+  glyph("HoverButton", Ring, RGB(230, 150, 20));
   glyph("AutoBoth", Star, RGB(200, 60, 140));
   glyph("SeeThrough", Check, RGB(30, 140, 70));
   return art;
