@@ -63,3 +63,24 @@ void BM_Push(benchmark::State& state) {
 BENCHMARK(BM_Push)->ArgNames({"form", "shm"})->ArgsProduct({{1, 0}, {1, 0}})->UseRealTime();
 
 }  // namespace
+
+namespace {
+
+// The round trip alone, which every push above includes: what is left of a push's time beyond
+// it is the copy and the server's drawing.
+void BM_RoundTrip(benchmark::State& state) {
+  if (!Server().Running()) {
+    state.SkipWithError(("Xvfb cannot start: " + Server().Error()).c_str());
+    return;
+  }
+  AnsiString error;
+  auto screen = TX11Screen::Open(Server().Display().c_str(), error);
+  if (!screen) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) screen->Sync();
+}
+BENCHMARK(BM_RoundTrip)->UseRealTime();
+
+}  // namespace
