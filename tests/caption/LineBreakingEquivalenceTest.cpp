@@ -95,4 +95,31 @@ TEST_F(TLineBreakingEquivalence, CutsTheSameLinesAsTheLiteralRuleForEveryWidth) 
   }
 }
 
+// The layout pass, which shares one table of widths among its measurements, gives the lines of
+// the literal rule too.
+TEST_F(TLineBreakingEquivalence, TheLayoutPassGivesTheLiteralLines) {
+  const TLineCutter literal = [&](AnsiString& text, int limit, bool last) {
+    return LiteralCaptionLine(*Control, text, limit, last);
+  };
+  const std::vector<AnsiString> captions = Captions();
+  for (const bool markup : {false, true}) {
+    Control->SetAllowSubAndSuperChars(markup);
+    for (size_t i = 0; i < 40; ++i) {
+      const AnsiString& caption = captions[i];
+      Control->SetCaption(caption);
+      const AnsiString shown = Control->Caption();
+      const int full = Access.CanvasTextWidth(shown) + 1;
+      for (int width = 1; width <= full + 1; ++width) {
+        SetRoom(width, 1000);
+        Access.CheckSize();
+        const std::vector<AnsiString> expected =
+            shown.empty()   ? std::vector<AnsiString>{}
+            : full <= width ? std::vector<AnsiString>{shown}
+                            : BreakCaption(literal, shown, width, Control->CaptionNbLines());
+        ASSERT_EQ(Lines(), expected) << "caption \"" << shown << "\", width " << width;
+      }
+    }
+  }
+}
+
 }  // namespace
