@@ -56,7 +56,9 @@ void TPointerInput::Press(TMouseButton button, int x, int y, TShiftState shift, 
 void TPointerInput::Release(TMouseButton button, int x, int y, TShiftState shift) {
   if (!(FHeld & Bit(button))) return;
   FHeld &= ~Bit(button);
+  // Released beyond the edge: once the capture is over the pointer is elsewhere.
+  const bool leaves = !ButtonsHeld() && !WithinWindow(x, y);
+  const std::shared_ptr<bool> alive = FAlive;
   FForm.MouseUp(button, x, y, shift);
-  // Released beyond the edge: the capture is over and the pointer is elsewhere.
-  if (!ButtonsHeld() && !WithinWindow(x, y)) LeaveWindow();
+  if (*alive && leaves) LeaveWindow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/controls/Control.h"
 
@@ -17,6 +18,9 @@ class TPointerInput {
   static constexpr int DoubleClickDistance = 4;
 
   explicit TPointerInput(TForm& form) : FForm(form) {}
+  ~TPointerInput() { *FAlive = false; }
+  TPointerInput(const TPointerInput&) = delete;
+  TPointerInput& operator=(const TPointerInput&) = delete;
 
   void Enter(int x, int y, TShiftState shift);
   // While a button is held the form keeps its capture, so leaving the window then changes
@@ -36,6 +40,9 @@ class TPointerInput {
   bool IsDoubleClick(TMouseButton button, int x, int y, uint32_t time) const;
 
   TForm& FForm;
+  // A handler may close the window, which ends this input while it is still handing on a
+  // release; the flag tells it to touch nothing more.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   uint32_t FHeld = 0;
   bool FInside = false;
   // The last position given to the form, so that the motion the server reports alongside an
