@@ -44,7 +44,7 @@ void TBitmap::SetSize(int width, int height) {
                             std::to_string(MaxImagePixelBytes >> 20) + " MiB of pixels");
   std::vector<TPixel> pixels(static_cast<size_t>(width) * height, WhitePixel);
   const int keepWidth = std::min(width, FWidth);
-  const int keepHeight = std::min(height, FHeight);
+  const int keepHeight = keepWidth > 0 ? std::min(height, FHeight) : 0;
   for (int y = 0; y < keepHeight; ++y)
     std::memcpy(pixels.data() + static_cast<size_t>(y) * width, ScanLine(y),
                 keepWidth * sizeof(TPixel));
