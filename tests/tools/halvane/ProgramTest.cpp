@@ -118,7 +118,7 @@ TEST(Program, SnapshotsShowWhatTheStepsBeforeThemDid) {
 TEST(Program, SkipUnknownOpensFormsMadeWithOtherComponents) {
   const std::filesystem::path folder = TestFolder();
   WriteWhole(folder / "other.dfm",
-             "object F: TForm\n  ClientWidth = 90\n  ClientHeight = 60\n  PixelsPerInch = 96\n  object B: TButton\n    Caption = 'x'\n  end\n"
+             "object Form1: TForm1\n  ClientWidth = 90\n  ClientHeight = 60\n  PixelsPerInch = 96\n  object B: TButton\n    Caption = 'x'\n  end\n"
              "  object H: THalvane\n    BevelKind = bkFlat\n    Caption = 'ok'\n  end\nend\n");
   const TProgramRun strict = RunProgram(folder, {"render", "other.dfm"});
   EXPECT_EQ(strict.ExitCode, 2);

@@ -48,7 +48,9 @@ struct TFormLoadOptions {
   const TEventHandlers* Handlers = nullptr;
   // Receives each warning as one line, "file:line:column: warning: ...".
   std::function<void(const AnsiString&)> Warning;
-  // When set, the root object must be of this class or of a descendant.
+  // When set, the root object must be of this class or of a descendant. A root of a class not
+  // registered is taken for the application's own descendant of it, as form files name their
+  // forms ("object Form1: TForm1"), and is created as this class.
   const TClassInfo* RootClass = nullptr;
 };
 

@@ -34,9 +34,11 @@ class TFormLoader {
       : FFile(file), FOptions(options), FApplier(file, options) {}
 
   std::unique_ptr<TComponent> Load(const TFormObject& tree) {
-    // Without its root there is nothing to load, so an unknown root class is an error even
-    // when unknown classes are skipped.
+    // A form file names its application's own class of form at the root ("object Form1:
+    // TForm1"), which descends from the class asked for; without that class there is nothing to
+    // load, so an unknown root class is an error even when unknown classes are skipped.
     const TClassInfo* info = FindClass(tree.ClassName);
+    if (!info && FOptions.RootClass) info = FOptions.RootClass;
     if (!info) FApplier.Fail(tree.ClassAt, "unknown class '" + tree.ClassName + "'");
     if (!info->Create) FApplier.Fail(tree.ClassAt, "class " + info->ClassName + " cannot be created from a form file");
     if (FOptions.RootClass && !DerivesFrom(info, FOptions.RootClass))

@@ -170,10 +170,13 @@ TEST_F(FormLoad, SkipsUnknownClassesAndPropertiesWithAWarningEach) {
   EXPECT_EQ(warnings[2].rfind("other.dfm:9:5: warning:", 0), 0u);
 }
 
-TEST_F(FormLoad, ChecksTheRootClassWhenAsked) {
+TEST_F(FormLoad, ChecksTheRootClassWhenAskedAndTakesAnApplicationsOwnFormClassForIt) {
   TFormLoadOptions options;
   options.RootClass = &FormClassInfo();
   EXPECT_NO_THROW(LoadFormText("object F: TForm\nend\n", "f.dfm", options));
+  std::unique_ptr<TComponent> own = LoadFormText("object Form1: TForm1\n  Caption = 'Own'\nend\n", "f.dfm", options);
+  ASSERT_NE(dynamic_cast<TForm*>(own.get()), nullptr);
+  EXPECT_EQ(static_cast<TForm&>(*own).Caption(), "Own");
   try {
     LoadFormText("object P: TPanel\nend\n", "p.dfm", options);
     FAIL();
