@@ -25,6 +25,10 @@ constexpr unsigned GrabEvents = ButtonPressMask | ButtonReleaseMask | PointerMot
 // asynchronously; that is no reason to end the program, so errors are dropped.
 int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
+// The handler is the process's, so it stays while any screen is open.
+int gOpenScreens = 0;
+XErrorHandler gPreviousErrorHandler = nullptr;
+
 // Shared memory needs the server on this machine: a display named with no host.
 bool IsLocal(const char* name) {
   const AnsiString text = name ? name : "";
@@ -61,7 +65,6 @@ struct TX11Screen::TState {
   Atom WmDeleteWindow = 0;
   bool ShmAvailable = false;
   bool UseShm = false;
-  XErrorHandler PreviousErrorHandler = nullptr;
   std::vector<std::unique_ptr<TWindow>> Windows;
 };
 
@@ -112,7 +115,7 @@ std::unique_ptr<TX11Screen> TX11Screen::Open(const char* displayName, AnsiString
   state->WmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->ShmAvailable = XShmQueryExtension(display) && IsLocal(DisplayString(display));
   state->UseShm = state->ShmAvailable;
-  state->PreviousErrorHandler = XSetErrorHandler(IgnoreError);
+  if (gOpenScreens++ == 0) gPreviousErrorHandler = XSetErrorHandler(IgnoreError);
   return std::unique_ptr<TX11Screen>(new TX11Screen(std::move(state)));
 }
 
@@ -126,7 +129,7 @@ TX11Screen::~TX11Screen() {
   }
   if (F->OwnColormap) XFreeColormap(F->Connection, F->Colours);
   XCloseDisplay(F->Connection);
-  XSetErrorHandler(F->PreviousErrorHandler);
+  if (--gOpenScreens == 0) XSetErrorHandler(gPreviousErrorHandler);
 }
 
 TX11Screen::TWindow* TX11Screen::Find(const TForm& form) const {
