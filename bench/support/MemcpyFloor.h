@@ -10,7 +10,11 @@
 // Nanoseconds per memcpy of `bytes`: the floor that no drawing of the same pixels can beat, so
 // that a benchmark can report its time as a multiple of it.
 inline double MemcpyNanoseconds(size_t bytes) {
-  std::vector<unsigned char> from(bytes, 0x5A);
+  // Two blocks allocated one after the other lie a few bytes past a multiple of 4 KiB apart,
+  // which makes some processors' string copy many times slower; half a page more gives the
+  // copy's real speed.
+  std::vector<unsigned char> buffer(bytes + 2048, 0x5A);
+  const unsigned char* from = buffer.data() + 2048;
   std::vector<unsigned char> to(bytes);
   const int batch = bytes > (1u << 20) ? 10 : 1000;
   long copies = 0;
@@ -18,7 +22,7 @@ inline double MemcpyNanoseconds(size_t bytes) {
   auto now = start;
   do {
     for (int i = 0; i < batch; ++i) {
-      std::memcpy(to.data(), from.data(), bytes);
+      std::memcpy(to.data(), from, bytes);
       benchmark::DoNotOptimize(to.data());
       benchmark::ClobberMemory();
     }

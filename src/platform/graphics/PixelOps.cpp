@@ -90,7 +90,12 @@ void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value) {
   const TRect r = ClipArea(area, clip);
   if (r.IsEmpty()) return;
   const int width = r.Width();
-  for (int y = r.Top; y < r.Bottom; ++y) std::fill_n(bitmap.ScanLine(y) + r.Left, width, value);
+  // One row is filled, the others copied from it: memcpy runs at full speed whatever the
+  // compiler makes of the fill loop.
+  const TPixel* first = bitmap.ScanLine(r.Top) + r.Left;
+  std::fill_n(bitmap.ScanLine(r.Top) + r.Left, width, value);
+  for (int y = r.Top + 1; y < r.Bottom; ++y)
+    std::memcpy(bitmap.ScanLine(y) + r.Left, first, static_cast<size_t>(width) * sizeof(TPixel));
 }
 
 void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
