@@ -33,13 +33,26 @@ TBlock ClipBlock(const TRect& destClip, const TArea& area, const TRect& sourceCl
   return block;
 }
 
+// Four pixels at a time in a vector register, whatever the optimisation level; callers pass rows
+// that do not overlap (an overlapping source is copied aside first).
+using TPixelQuad = TPixel __attribute__((vector_size(16)));
+
 template <class TOp>
 void CombineRows(TPixel* dest, size_t destStride, const TPixel* source, size_t sourceStride,
                  int width, int height, TOp op) {
   for (int y = 0; y < height; ++y) {
     TPixel* d = dest + y * destStride;
     const TPixel* s = source + y * sourceStride;
-    for (int x = 0; x < width; ++x) d[x] = op(d[x], s[x]);
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+      TPixelQuad dq;
+      TPixelQuad sq;
+      std::memcpy(&dq, d + x, sizeof dq);
+      std::memcpy(&sq, s + x, sizeof sq);
+      dq = op(dq, sq);
+      std::memcpy(d + x, &dq, sizeof dq);
+    }
+    for (; x < width; ++x) d[x] = op(d[x], s[x]);
   }
 }
 
@@ -48,15 +61,15 @@ void CombineRows(TRop rop, TPixel* dest, size_t destStride, const TPixel* source
   switch (rop) {
     case TRop::And:
       CombineRows(dest, destStride, source, sourceStride, width, height,
-                  [](TPixel d, TPixel s) { return (d & s) & ColorBits; });
+                  [](auto d, auto s) { return (d & s) & ColorBits; });
       break;
     case TRop::Or:
       CombineRows(dest, destStride, source, sourceStride, width, height,
-                  [](TPixel d, TPixel s) { return (d | s) & ColorBits; });
+                  [](auto d, auto s) { return (d | s) & ColorBits; });
       break;
     case TRop::NotSource:
       CombineRows(dest, destStride, source, sourceStride, width, height,
-                  [](TPixel, TPixel s) { return ~s & ColorBits; });
+                  [](auto, auto s) { return ~s & ColorBits; });
       break;
     case TRop::Copy:
       for (int y = 0; y < height; ++y)
