@@ -3,13 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -27,23 +25,31 @@ TXvfbServer::TXvfbServer(int depth) {
   }
   // The server writes its display number on descriptor 3, kept open across exec. Without
   // -noreset it would reset whenever its last client leaves, refusing connections meanwhile.
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x" + std::to_string(depth);
   std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", size, "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // The server goes with the test, even when the test is killed before it can stop it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);
+    if (fds[1] == 3)
+      fcntl(3, F_SETFD, 0);
+    else
+      dup2(fds[1], 3);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execvp("Xvfb", argv.data());
+    _exit(127);
+  }
   close(fds[1]);
-  if (failed != 0) {
+  if (pid < 0) {
     close(fds[0]);
-    FError = "Xvfb could not be run (is the xvfb package installed?)";
+    FError = "no process for Xvfb";
     return;
   }
   FPid = pid;
@@ -57,7 +63,7 @@ TXvfbServer::TXvfbServer(int depth) {
   }
   close(fds[0]);
   if (number.empty()) {
-    FError = "Xvfb did not report a display";
+    FError = "Xvfb did not start or did not report a display (is the xvfb package installed?)";
     return;
   }
   FDisplay = ":" + number;
