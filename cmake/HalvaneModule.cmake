@@ -1,6 +1,12 @@
 # Compile options shared by every target of the project.
 function(halvane_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 at -O3 reports overlapping copies inside std::string concatenation that cannot
+  # happen (its bug 105651); the warning would otherwise fail every optimised -Werror build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(HALVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -84,7 +90,9 @@ function(halvane_library name)
   endforeach()
   add_library(${name} STATIC ${objects})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+  # The project root too, for the package entry "package/Register.h".
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}
+                                           ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC Freetype::Freetype Fontconfig::Fontconfig PNG::PNG)
   halvane_options(${name})
 endfunction()
