@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 
@@ -53,7 +54,8 @@ void TComponent::InsertComponent(TComponent* component) {
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  const auto found = std::find(FComponents.begin(), FComponents.end(), component);
-  if (found != FComponents.end()) FComponents.erase(found);
+  // The destructor frees the last created first: search from the end.
+  const auto found = std::find(FComponents.rbegin(), FComponents.rend(), component);
+  if (found != FComponents.rend()) FComponents.erase(std::next(found).base());
   component->FOwner = nullptr;
 }

@@ -69,6 +69,7 @@ void TControl::SetEnabled(bool value) {
 
 void TControl::SetAlign(TAlign value) {
   if (value == FAlign) return;
+  if (FParent) FParent->FAlignedCount += (value != alNone) - (FAlign != alNone);
   FAlign = value;
   if (FParent) FParent->AlignControls();
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/controls/Form.h"
@@ -49,14 +50,13 @@ void TWinControl::Broadcast(TMessage& message) {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
-  const std::vector<TControl*> order = PaintOrder();
-  for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    TControl* child = *it;
-    if (child->Visible() && (allowDisabled || child->Enabled()) &&
-        child->BoundsRect().Contains(point.X, point.Y))
-      return child;
-  }
-  return nullptr;
+  // The last hit in paint order is the topmost one.
+  TControl* found = nullptr;
+  ForEachInPaintOrder([&](TControl& child) {
+    if (child.Visible() && (allowDisabled || child.Enabled()) && child.BoundsRect().Contains(point.X, point.Y))
+      found = &child;
+  });
+  return found;
 }
 
 namespace {
@@ -75,8 +75,13 @@ bool Precedes(TAlign align, const TControl& a, const TControl& b) {
 
 }  // namespace
 
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  AlignControls();
+}
+
 void TWinControl::AlignControls() {
-  if (FAligning) return;
+  if (FAligning || FAlignedCount == 0 || Loading()) return;
   // A child that sets its bounds while being placed asks for alignment again; the pass under way
   // already accounts for it. The flag is dropped also when a child's SetBounds throws.
   struct TAligning {
@@ -156,6 +161,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
 void TWinControl::InsertControl(TControl* control) {
   control->FParent = this;
   FControls.push_back(control);
+  if (control->Align() != alNone) ++FAlignedCount;
   if (control->FParentFont) control->Perform(CM_PARENTFONTCHANGED);
   if (control->FParentShowHint) {
     control->SetShowHint(ShowHint());
@@ -167,8 +173,13 @@ void TWinControl::InsertControl(TControl* control) {
 
 void TWinControl::RemoveControl(TControl* control) {
   if (control->Visible()) control->Invalidate();
-  const auto found = std::find(FControls.begin(), FControls.end(), control);
-  if (found != FControls.end()) FControls.erase(found);
+  // Controls mostly go in the reverse order they came, as their owner frees them: search from
+  // the end.
+  const auto found = std::find(FControls.rbegin(), FControls.rend(), control);
+  if (found != FControls.rend()) {
+    FControls.erase(std::next(found).base());
+    if (control->Align() != alNone) --FAlignedCount;
+  }
   control->FParent = nullptr;
   AlignControls();
 }

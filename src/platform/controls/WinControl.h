@@ -19,6 +19,15 @@ class TWinControl : public TControl {
   // The children in the order they are painted: graphic controls, then windowed ones, each in
   // z-order.
   std::vector<TControl*> PaintOrder() const;
+  // Visits the children in paint order without copying the list; visit must not add or remove
+  // children of this container.
+  template <class TVisit>
+  void ForEachInPaintOrder(TVisit&& visit) const {
+    for (TControl* child : FControls)
+      if (!child->IsWindowed()) visit(*child);
+    for (TControl* child : FControls)
+      if (child->IsWindowed()) visit(*child);
+  }
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
@@ -33,7 +42,10 @@ class TWinControl : public TControl {
 
   // Lays out the children with Align set, as the class library does: top and bottom ones across
   // the whole width, then left and right ones in the height that remains, then the client one.
+  // While the container is being loaded nothing moves: Loaded aligns once, from the positions
+  // the file gave.
   void AlignControls();
+  void Loaded() override;
 
   // Fills area (client coordinates) with Color, as the control's own background.
   virtual void PaintBackground(TCanvas& canvas, const TRect& area);
@@ -51,6 +63,8 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* control);
 
   std::vector<TControl*> FControls;
+  // How many children have Align set, so that a container without any skips aligning at once.
+  int FAlignedCount = 0;
   TColor FColor = clBtnFace;
   std::unique_ptr<TCanvas> FCanvas;
   bool FAligning = false;

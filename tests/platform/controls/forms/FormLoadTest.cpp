@@ -123,6 +123,39 @@ TEST_F(FormLoad, ResolvesReferencesBeforeLoadedRuns) {
   EXPECT_EQ(static_cast<TProbe&>(*root->FindComponent("Probe1")).LoadedBuddy, "Probe2");
 }
 
+// Aligning waits for the end of the load, so the positions in the file decide the stacking
+// order (Upper above Lower though Lower comes first), and a container aligns its own controls
+// in the size its parent gave it.
+TEST_F(FormLoad, AlignsOnceLoadedFromThePositionsInTheFile) {
+  std::unique_ptr<TComponent> root = Load(
+      "object Form1: TForm\n"
+      "  ClientWidth = 200\n"
+      "  ClientHeight = 100\n"
+      "  object Lower: TPanel\n"
+      "    Top = 60\n"
+      "    Height = 20\n"
+      "    Align = alTop\n"
+      "  end\n"
+      "  object Upper: TPanel\n"
+      "    Top = 0\n"
+      "    Height = 30\n"
+      "    Align = alTop\n"
+      "  end\n"
+      "  object Body: TPanel\n"
+      "    Align = alClient\n"
+      "    object Side: TPanel\n"
+      "      Width = 40\n"
+      "      Align = alRight\n"
+      "    end\n"
+      "  end\n"
+      "end\n");
+  const auto bounds = [&root](const char* name) { return static_cast<TControl*>(root->FindComponent(name))->BoundsRect(); };
+  EXPECT_EQ(bounds("Upper"), Bounds(0, 0, 200, 30));
+  EXPECT_EQ(bounds("Lower"), Bounds(0, 30, 200, 20));
+  EXPECT_EQ(bounds("Body"), Bounds(0, 50, 200, 50));
+  EXPECT_EQ(bounds("Side"), Bounds(160, 0, 40, 50));
+}
+
 TEST_F(FormLoad, MakesHandlersForUnregisteredNamesThroughTheFallback) {
   TEventHandlers handlers;
   std::vector<std::string> log;
