@@ -8,6 +8,11 @@ namespace {
 // chain deeper than this is a loop and paints nothing more.
 constexpr int MaxPaintDepth = 32;
 
+// RectsOverlap without the rectangle it builds, for the tests made on every control of a paint.
+bool Overlap(const TRect& a, const TRect& b) {
+  return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) && std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
+}
+
 bool Covers(const TRect& outer, const TRect& inner) {
   return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
          inner.Bottom <= outer.Bottom;
@@ -22,10 +27,11 @@ TRect TForm::TPainter::SurfaceRect() const { return Rect(0, 0, FForm.FSurface.Wi
 
 TRect TForm::TPainter::CurrentClip() const { return FDepth > 0 ? FClip : SurfaceRect(); }
 
-void TForm::TPainter::CollectControl(TControl& control, const TFormPlace& place, std::vector<TStep>& steps) const {
-  if (!place.Showing || place.Visible.IsEmpty()) return;
+void TForm::TPainter::CollectControl(TControl& control, const TFormPlace& place, const TRect& reach,
+                                     std::vector<TStep>& steps) const {
+  if (!place.Showing || !Overlap(place.Visible, reach)) return;
   if (control.IsWindowed()) {
-    CollectTree(static_cast<TWinControl&>(control), place, steps);
+    CollectTree(static_cast<TWinControl&>(control), place, reach, steps);
     return;
   }
   TStep step;
@@ -37,8 +43,9 @@ void TForm::TPainter::CollectControl(TControl& control, const TFormPlace& place,
   steps.push_back(step);
 }
 
-void TForm::TPainter::CollectTree(TWinControl& container, const TFormPlace& place, std::vector<TStep>& steps) const {
-  if (!place.Showing || place.Visible.IsEmpty()) return;
+void TForm::TPainter::CollectTree(TWinControl& container, const TFormPlace& place, const TRect& reach,
+                                  std::vector<TStep>& steps) const {
+  if (!place.Showing || !Overlap(place.Visible, reach)) return;
   TStep background;
   background.Control = &container;
   background.Guard = container.Guard();
@@ -46,17 +53,39 @@ void TForm::TPainter::CollectTree(TWinControl& container, const TFormPlace& plac
   background.ClientOrigin = place.ClientOrigin;
   background.Visible = place.ClientVisible;
   steps.push_back(background);
-  for (TControl* child : container.PaintOrder()) CollectControl(*child, ChildPlace(place, *child), steps);
+  // A child shows only within its bounds: testing those first spares working out the place of
+  // every child far from reach.
+  container.ForEachInPaintOrder([&](TControl& child) {
+    if (Overlap(child.BoundsRect().Offset(place.ClientOrigin.X, place.ClientOrigin.Y), reach))
+      CollectControl(child, ChildPlace(place, child), reach, steps);
+  });
 }
 
-void TForm::TPainter::CollectAbove(TControl& control, std::vector<TStep>& steps) const {
+void TForm::TPainter::CollectAbove(TControl& control, const TRect& reach, std::vector<TStep>& steps) const {
   for (TControl* node = &control; node != &FForm && node->Parent() != nullptr; node = node->Parent()) {
     TWinControl& parent = *node->Parent();
     const TFormPlace parentPlace = PlaceOnForm(parent, FForm);
-    const std::vector<TControl*> order = parent.PaintOrder();
-    auto it = std::find(order.begin(), order.end(), node);
-    if (it == order.end()) continue;
-    for (++it; it != order.end(); ++it) CollectControl(**it, ChildPlace(parentPlace, **it), steps);
+    bool above = false;
+    parent.ForEachInPaintOrder([&](TControl& sibling) {
+      if (above)
+        CollectControl(sibling, ChildPlace(parentPlace, sibling), reach, steps);
+      else
+        above = &sibling == node;
+    });
+  }
+}
+
+// Widening only ever takes in opaque controls that overlap the area, so once the area widened
+// over the controls within it stays as it is, no control left out could have widened it further.
+template <class TCollect>
+TRect TForm::TPainter::Gather(TCollect&& collect, const TRect& area, std::vector<TStep>& steps) const {
+  TRect reach = area;
+  for (;;) {
+    steps.clear();
+    collect(reach, steps);
+    const TRect widened = Widen(steps, reach);
+    if (widened == reach) return reach;
+    reach = widened;
   }
 }
 
@@ -76,9 +105,9 @@ TRect TForm::TPainter::Widen(const std::vector<TStep>& steps, TRect damage) {
   return damage;
 }
 
-void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& area) {
-  const TRect damage = IntersectRect(Widen(steps, area), SurfaceRect());
-  if (damage.IsEmpty() || FDepth >= MaxPaintDepth) return;
+void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened) {
+  const TRect damage = IntersectRect(widened, SurfaceRect());
+  if (damage.IsEmpty()) return;
   // A nested paint (a control repainting its parent from inside its own paint) draws with its
   // own clip; the outer one gets its clip back afterwards, also when a paint throws.
   struct TRestore {
@@ -114,21 +143,29 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& area) {
 }
 
 void TForm::TPainter::PaintArea(TWinControl& container, const TRect& area) {
-  if (!FForm.Shown()) return;
+  if (!FForm.Shown() || FDepth >= MaxPaintDepth) return;
   const TFormPlace place = PlaceOnForm(container, FForm);
   if (!place.OnForm || !place.Showing) return;
   std::vector<TStep> steps;
-  CollectTree(container, place, steps);
-  CollectAbove(container, steps);
-  Run(steps, IntersectRect(area.Offset(place.ClientOrigin.X, place.ClientOrigin.Y), place.ClientVisible));
+  const TRect damage = Gather(
+      [&](const TRect& reach, std::vector<TStep>& collected) {
+        CollectTree(container, place, reach, collected);
+        CollectAbove(container, reach, collected);
+      },
+      IntersectRect(area.Offset(place.ClientOrigin.X, place.ClientOrigin.Y), place.ClientVisible), steps);
+  Run(steps, damage);
 }
 
 void TForm::TPainter::PaintOpaque(TControl& control) {
-  if (!FForm.Shown()) return;
+  if (!FForm.Shown() || FDepth >= MaxPaintDepth) return;
   const TFormPlace place = PlaceOnForm(control, FForm);
   if (!place.OnForm || !place.Showing) return;
   std::vector<TStep> steps;
-  CollectControl(control, place, steps);
-  CollectAbove(control, steps);
-  Run(steps, place.Visible);
+  const TRect damage = Gather(
+      [&](const TRect& reach, std::vector<TStep>& collected) {
+        CollectControl(control, place, reach, collected);
+        CollectAbove(control, reach, collected);
+      },
+      place.Visible, steps);
+  Run(steps, damage);
 }

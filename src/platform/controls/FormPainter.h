@@ -29,9 +29,17 @@ class TForm::TPainter {
     TRect Visible;
   };
 
-  void CollectControl(TControl& control, const TFormPlace& place, std::vector<TStep>& steps) const;
-  void CollectTree(TWinControl& container, const TFormPlace& place, std::vector<TStep>& steps) const;
-  void CollectAbove(TControl& control, std::vector<TStep>& steps) const;
+  // Each collector adds the steps of the controls that show within reach (form coordinates), in
+  // paint order; a control outside it, and everything inside such a container, could draw
+  // nothing there and is passed over.
+  void CollectControl(TControl& control, const TFormPlace& place, const TRect& reach, std::vector<TStep>& steps) const;
+  void CollectTree(TWinControl& container, const TFormPlace& place, const TRect& reach,
+                   std::vector<TStep>& steps) const;
+  void CollectAbove(TControl& control, const TRect& reach, std::vector<TStep>& steps) const;
+  // Collects for area, widens it over what was collected, and collects again until the widened
+  // area no longer grows; steps ends as everything the final area holds. Returns that area.
+  template <class TCollect>
+  TRect Gather(TCollect&& collect, const TRect& area, std::vector<TStep>& steps) const;
   static TRect Widen(const std::vector<TStep>& steps, TRect damage);
   void Run(const std::vector<TStep>& steps, const TRect& damage);
   TRect SurfaceRect() const;

@@ -156,6 +156,65 @@ TEST(FormPaint, PaintFromOutsideClipsToTheDamageExceptOpaqueControls) {
   }
 }
 
+// An opaque control in the damage widens it, and the wider area may take in another opaque
+// control and, through that one, a control far from the first damage. Form coordinates:
+// O1 (20, 20)-(60, 60), O2 (50, 50)-(90, 90), P (80, 80)-(120, 120).
+TEST(FormPaint, DamageWidenedOverOpaqueControlsReachesWhatTheyOverlap) {
+  THeadlessForm f(200, 150, FormColor);
+  auto* o1 = f.Add<TProbe>(20, 20, 40, 40, "O1", clRed);
+  auto* o2 = f.Add<TProbe>(50, 50, 40, 40, "O2", clLime);
+  auto* p = f.Add<TProbe>(80, 80, 40, 40, "P", clBlue);
+  auto* apart = f.Add<TProbe>(150, 10, 20, 20, "F", clYellow);
+  o1->SetOpaque(true);
+  o2->SetOpaque(true);
+  f.Show();
+  for (TProbe* probe : {o1, o2, p, apart}) probe->Paints = 0;
+  f.Form->InvalidateRect(Bounds(22, 22, 5, 5));
+  f.ProcessMessages();
+  EXPECT_EQ(o1->LastClip, Bounds(20, 20, 40, 40));
+  EXPECT_EQ(o2->Paints, 1);
+  EXPECT_EQ(o2->LastClip, Bounds(50, 50, 40, 40));
+  EXPECT_EQ(p->Paints, 1);
+  EXPECT_EQ(p->LastClip, Rect(80, 80, 90, 90));
+  EXPECT_EQ(apart->Paints, 0);
+  EXPECT_EQ(f.PixelAt(85, 85), clBlue);
+}
+
+// A control whose place on the form is worked out: the painter asks for its client area then.
+class TPlaceCounter : public TProbe {
+ public:
+  using TProbe::TProbe;
+  TRect GetClientRect() const override {
+    ++Places;
+    return TProbe::GetClientRect();
+  }
+  mutable int Places = 0;
+};
+
+// Repainting one control leaves alone what lies elsewhere: a container away from it is neither
+// painted nor looked into.
+TEST(FormPaint, ARepaintPassesOverContainersAwayFromIt) {
+  THeadlessForm f(300, 150, FormColor);
+  auto* near = f.Add<TProbe>(10, 10, 40, 40, "N", clRed);
+  auto* panel = f.Add<TCountingPanel>(150, 10, 100, 100);
+  auto* inside = new TPlaceCounter(f.Form.get(), "I", clLime);
+  inside->SetParent(panel);
+  inside->SetBounds(10, 10, 20, 20);
+  f.Show();
+  EXPECT_EQ(inside->Paints, 1);
+  near->Paints = 0;
+  inside->Paints = 0;
+  inside->Places = 0;
+  panel->Backgrounds = 0;
+  near->Fill = clBlue;
+  near->Repaint();
+  EXPECT_EQ(near->Paints, 1);
+  EXPECT_EQ(f.PixelAt(20, 20), clBlue);
+  EXPECT_EQ(panel->Backgrounds, 0);
+  EXPECT_EQ(inside->Paints, 0);
+  EXPECT_EQ(inside->Places, 0);
+}
+
 TEST(FormPaint, SeeThroughControlPaintedFromOutsideInPartShowsWhole) {
   THeadlessForm f(200, 150, FormColor);
   auto* under = f.Add<TProbe>(20, 20, 40, 40, "U", clRed);
