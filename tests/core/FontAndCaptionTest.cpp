@@ -50,6 +50,26 @@ TEST(HalvaneFont, AFontChangeRepaintsWithoutANewSnapshot) {
   EXPECT_EQ(THalvaneTestAccess::BufferFont(*shown.Control).Color(), clRed);
 }
 
+// A font taken over from the parent is a font change like any other: the buffer follows it,
+// and a size too small for the markup differences is refused there too.
+TEST(HalvaneFont, AFontTakenFromTheParentIsCheckedAndFollowed) {
+  TShownControl shown;
+  THalvane& control = *shown.Control;
+  ASSERT_TRUE(control.ParentFont());
+  const int previousSize = control.Font().Size();
+  const AnsiString otherName = control.Font().Name() == "DejaVu Serif" ? "DejaVu Sans" : "DejaVu Serif";
+
+  shown.Form.Form->Font().SetName(otherName);
+  EXPECT_EQ(control.Font().Name(), otherName);
+  EXPECT_TRUE(THalvaneTestAccess::BufferFont(control).SameAs(control.Font()));
+  EXPECT_GE(shown.Control->Paints, 1);
+  EXPECT_EQ(shown.Control->Captures, 0);
+
+  shown.Form.Form->Font().SetSize(3);
+  EXPECT_EQ(control.Font().Size(), previousSize);
+  EXPECT_EQ(THalvaneTestAccess::BufferFont(control).Size(), previousSize);
+}
+
 TEST(HalvaneCaption, TrimmingRemovesBlanksAndControlCharactersAtBothEndsOnly) {
   struct TCase {
     AnsiString Assigned;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "core/Halvane.h"
 #include "core/HalvaneProperties.h"
 #include "platform/controls/Form.h"
@@ -54,6 +58,34 @@ TEST(HalvaneFormFile, ASavedControlLoadsBackWithEveryProperty) {
   }
   EXPECT_TRUE(copy->Font().SameAs(control->Font()));
   EXPECT_TRUE(copy->Bitmap()->SamePixels(*control->Bitmap()));
+}
+
+// A new control differs from its stream defaults only in what has no default: its place and
+// size, and the three markup strings.
+TEST(HalvaneFormFile, ANewControlWritesOnlyWhatHasNoDefault) {
+  RegisterStandardClasses();
+  RegisterClass(HalvaneClassInfo());
+  TForm form(nullptr);
+  form.SetName("Form1");
+  auto* control = new THalvane(&form);
+  control->SetName("Button1");
+  control->SetParent(&form);
+
+  std::istringstream text(SaveFormText(form));
+  std::vector<AnsiString> written;
+  bool inControl = false;
+  for (std::string line; std::getline(text, line);) {
+    const AnsiString trimmed = TrimRight(TrimLeft(line));
+    if (trimmed == "object Button1: THalvane") {
+      inControl = true;
+    } else if (inControl && trimmed == "end") {
+      inControl = false;
+    } else if (inControl) {
+      written.push_back(trimmed.substr(0, trimmed.find(' ')));
+    }
+  }
+  EXPECT_EQ(written, (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "EscapeChar", "SubChar",
+                                              "SuperChar"}));
 }
 
 }  // namespace

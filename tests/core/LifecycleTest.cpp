@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/CoreFixture.h"
 
 namespace {
@@ -55,22 +57,57 @@ TEST(HalvaneLifecycle, AClickRaisesOnClickOnce) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Each of the five messages reaches its handler and no base handler (the base would invalidate,
+// and the later paint would take a new snapshot); every other message reaches the base alone.
 TEST(HalvaneLifecycle, DispatchSendsItsFiveMessagesToTheControlAndTheRestToTheBase) {
+  using TStep = std::function<void(THalvane& control, THalvane& sender)>;
+  const TStep nothing = [](THalvane&, THalvane&) {};
+  // Two down members of group 1: the sender's message releases the control.
+  const TStep bothDown = [](THalvane& control, THalvane& sender) {
+    for (THalvane* member : {&control, &sender}) {
+      member->SetGroupIndex(1);
+      member->SetState(stDown);
+    }
+  };
   struct TCase {
     const char* Name;
+    TStep Prepare;
     uint32_t Msg;
+    intptr_t WParam;
+    bool FromSender;
+    std::function<bool(const THalvane&)> Holds;
     int PaintsAtOnce;
     int CapturesLater;
   };
+  const auto any = [](const THalvane&) { return true; };
   const TCase cases[] = {
-      {"font changed", CM_FONTCHANGED, 1, 0},
-      {"text changed", CM_TEXTCHANGED, 1, 0},
-      {"enabled changed goes to the base, which invalidates", CM_ENABLEDCHANGED, 0, 1},
+      {"font changed", nothing, CM_FONTCHANGED, 0, false, any, 1, 0},
+      {"text changed", nothing, CM_TEXTCHANGED, 0, false, any, 1, 0},
+      {"mouse enter", nothing, CM_MOUSEENTER, 0, false, [](const THalvane& c) { return c.HasFocus(); }, 0, 0},
+      {"mouse enter with the hover frame", [](THalvane& c, THalvane&) { c.SetAllowFocus(true); }, CM_MOUSEENTER,
+       0, false, [](const THalvane& c) { return c.HasFocus(); }, 1, 0},
+      {"mouse leave with the hover frame",
+       [](THalvane& c, THalvane&) {
+         c.SetAllowFocus(true);
+         c.Perform(CM_MOUSEENTER);
+       },
+       CM_MOUSELEAVE, 0, false, [](const THalvane& c) { return !c.HasFocus(); }, 1, 0},
+      {"button pressed in the group", bothDown, CM_BUTTONPRESSED, 1, true,
+       [](const THalvane& c) { return c.State() == stUp; }, 1, 0},
+      {"button pressed in another group", bothDown, CM_BUTTONPRESSED, 2, true,
+       [](const THalvane& c) { return c.State() == stDown; }, 0, 0},
+      {"enabled changed goes to the base, which invalidates", nothing, CM_ENABLEDCHANGED, 0, false, any, 0, 1},
+      {"visible changed goes to the base, which invalidates", nothing, CM_VISIBLECHANGED, 0, false, any, 0, 1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TShownControl shown;
-    shown.Control->Perform(c.Msg);
+    THalvane sender(nullptr);
+    c.Prepare(*shown.Control, sender);
+    shown.Control->ResetCounts();
+    const intptr_t lParam = c.FromSender ? reinterpret_cast<intptr_t>(static_cast<TObject*>(&sender)) : 0;
+    shown.Control->Perform(c.Msg, c.WParam, lParam);
+    EXPECT_TRUE(c.Holds(*shown.Control));
     EXPECT_EQ(shown.Control->Paints, c.PaintsAtOnce);
     shown.Form.ProcessMessages();
     EXPECT_EQ(shown.Control->Captures, c.CapturesLater);

@@ -140,6 +140,8 @@ TEST(HalvaneSetters, IgnoreUnchangedOrOutOfRangeValuesAndRefreshByTheirRule) {
     EXPECT_TRUE(c.Holds(*shown.Control));
     EXPECT_EQ(shown.Control->Paints, c.Paints);
     EXPECT_EQ(shown.Control->Captures, 0);
+    // A change that paints has had its paint; one that does not has asked for none either.
+    EXPECT_FALSE(THalvaneTestAccess::InternalRefresh(*shown.Control));
   }
 }
 
