@@ -44,6 +44,7 @@ void THalvane::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 
   if (!FTracking) return;
   const THalvaneState drawnBefore = DisplayedState();
+  const THalvaneState stateBefore = FState;
   FTracking = false;
   const bool over = OverControl(X, Y);
   const TPressRule& rule = PressRule(*this);
@@ -59,6 +60,8 @@ void THalvane::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   }
   // A press that ends without a click repaints only when the picture it leaves would be wrong:
   // a down group member released away from it after being drawn up, a release that no move
-  // preceded, or a control disabled during the press.
-  if (DisplayedState() != drawnBefore) InternalRepaint();
+  // preceded, a control disabled during the press, or a loButton whose State changed, since
+  // its fill follows State rather than the drawn state.
+  const bool fillChanged = FLook == loButton && FState != stateBefore;
+  if (DisplayedState() != drawnBefore || fillChanged) InternalRepaint();
 }
