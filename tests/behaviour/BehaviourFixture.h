@@ -29,7 +29,11 @@ class TCountedHalvane : public THalvane {
   }
 
   void Dispatch(void* message) override {
-    if (static_cast<TMessage*>(message)->Msg == CM_BUTTONPRESSED) ++GroupMessages;
+    const TMessage& record = *static_cast<TMessage*>(message);
+    if (record.Msg == CM_BUTTONPRESSED) {
+      ++GroupMessages;
+      LastGroupMessage = record;
+    }
     THalvane::Dispatch(message);
   }
 
@@ -37,12 +41,14 @@ class TCountedHalvane : public THalvane {
     InternalPaints.clear();
     OutsidePaints = 0;
     GroupMessages = 0;
+    LastGroupMessage = {};
     Clicks = 0;
   }
 
   std::vector<THalvaneState> InternalPaints;
   int OutsidePaints = 0;
   int GroupMessages = 0;
+  TMessage LastGroupMessage;  // as this control received it
   int Clicks = 0;
   // When set, every paint that shows and every hover event is logged here, with this label.
   std::vector<std::string>* Log = nullptr;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,39 @@ TEST(Groups, AClickOnTheDownMemberKeepsItDownUnlessAllMayBeUp) {
     EXPECT_TRUE(group.Members[0]->InternalPaints.empty());
     EXPECT_TRUE(group.Members[2]->InternalPaints.empty());
     EXPECT_EQ(group.Members[1]->Clicks, 1);
+  }
+}
+
+// Every way of sending hands each member, the sender included, the same record: the message,
+// the sender's group, the sender, and a result that no member changes.
+TEST(Groups, TheGroupMessageNamesTheGroupAndTheSender) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TGroup&)> Send;
+  };
+  const TCase cases[] = {
+      {"a click", [](TGroup& group) { group.ClickOn(0); }},
+      {"going down", [](TGroup& group) { group.Members[0]->SetState(stDown); }},
+      {"AllowAllUp", [](TGroup& group) { group.Members[0]->SetAllowAllUp(true); }},
+      {"joining", [](TGroup& group) {
+         group.Members[0]->SetGroupIndex(5);
+         group.Reset();
+         group.Members[0]->SetGroupIndex(3);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TGroup group(3);
+    group.Show();
+    c.Send(group);
+    for (const TCountedHalvane* member : group.Members) {
+      SCOPED_TRACE(member->Label);
+      EXPECT_EQ(member->GroupMessages, 1);
+      EXPECT_EQ(member->LastGroupMessage.Msg, 0xB018u);
+      EXPECT_EQ(member->LastGroupMessage.WParam, 3);
+      EXPECT_EQ(member->LastGroupMessage.LParam, reinterpret_cast<intptr_t>(static_cast<TObject*>(group.Members[0])));
+      EXPECT_EQ(member->LastGroupMessage.Result, 0);
+    }
   }
 }
 

@@ -59,14 +59,14 @@ TEST(StateSetters, DisabledDuringAPressStaysDisabledAndDoesNotClick) {
       const int x = releaseOver ? 70 : 250;
       pair.Form.Release(x, 50);
       EXPECT_FALSE(THalvaneTestAccess::Tracking(*pair.Control));
-      EXPECT_EQ(StateName(pair.Control->State()), "stDisabled");
+      EXPECT_STREQ(StateName(pair.Control->State()), "stDisabled");
       EXPECT_EQ(Describe(pair.Control->InternalPaints), Describe({stDisabled}));
       EXPECT_EQ(pair.Control->Clicks, 0);
       EXPECT_EQ(pair.Sibling->GroupMessages, 0);
 
       pair.Control->ResetCounts();
       pair.Form.Click(70, 50);
-      EXPECT_EQ(StateName(pair.Control->State()), "stDisabled");
+      EXPECT_STREQ(StateName(pair.Control->State()), "stDisabled");
       EXPECT_EQ(pair.Control->Clicks, 0);
       EXPECT_TRUE(pair.Control->InternalPaints.empty());
     }
@@ -101,7 +101,7 @@ TEST(StateSetters, SetStateFollowsTheKindOfButton) {
     SCOPED_TRACE(c.Kind.Name);
     TPair pair(c.Kind);
     pair.Control->SetState(c.Value);
-    EXPECT_EQ(StateName(pair.Control->State()), StateName(c.After));
+    EXPECT_STREQ(StateName(pair.Control->State()), StateName(c.After));
     EXPECT_EQ(Describe(pair.Control->InternalPaints), Describe(c.Paints));
     EXPECT_EQ(pair.Sibling->GroupMessages, c.GroupMessages);
   }
@@ -126,7 +126,7 @@ TEST(StateSetters, ClearingAllowDownRaisesADownControlWithoutTellingItsGroup) {
     TPair pair(c.Kind);
     pair.Control->SetAllowDown(c.Value);
     EXPECT_EQ(pair.Control->AllowDown(), c.Value);
-    EXPECT_EQ(StateName(pair.Control->State()), StateName(c.After));
+    EXPECT_STREQ(StateName(pair.Control->State()), StateName(c.After));
     EXPECT_EQ(Describe(pair.Control->InternalPaints), Describe(c.Paints));
     EXPECT_EQ(pair.Sibling->GroupMessages, 0);
   }
