@@ -57,6 +57,8 @@ TPropInfo Color(AnsiString name, TColor defaultValue) {
   return Ordinal<Getter, Setter>(std::move(name), TPropKind::Color, static_cast<int64_t>(defaultValue));
 }
 
+// The markup strings have no stream default and are always written, the empty string included:
+// an empty EscapeChar turns escaping off and must load back as empty, not as "\".
 template <auto Getter, auto Setter>
 TPropInfo String(AnsiString name) {
   TPropInfo info = Named(std::move(name), TPropKind::String);

@@ -224,4 +224,21 @@ TEST(HalvaneRefresh, AutoRefreshOffDrawsNothingAndKeepsTheOwnRequestPending) {
   EXPECT_FALSE(THalvaneTestAccess::InternalRefresh(*shown.Control));
 }
 
+// A control that has never been painted has no snapshot to reuse: its first paint takes one,
+// even when that paint is its own.
+TEST(HalvaneRefresh, AutoRefreshSwitchedOnBeforeAnyPaintTakesTheFirstSnapshot) {
+  THeadlessForm form(200, 150, clTeal);
+  auto* control = form.Add<TCountedHalvane>(20, 10, 60, 40);
+  control->SetAutoRefresh(false);
+  form.Show();
+  EXPECT_EQ(control->Paints, 0);
+  EXPECT_EQ(control->Captures, 0);
+
+  control->SetAllowFullTransparency(true);
+  control->SetAutoRefresh(true);
+  EXPECT_EQ(control->Paints, 1);
+  EXPECT_EQ(control->Captures, 1);
+  EXPECT_EQ(form.PixelAt(20 + 30, 10 + 20), ColorToRGB(clTeal));
+}
+
 }  // namespace
