@@ -15,6 +15,10 @@ bool SameText(const AnsiString& a, const AnsiString& b) {
 
 }  // namespace
 
+void TAliveGuard::Release() {
+  if (--FFlag->Holders == 0) delete FFlag;
+}
+
 TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(this);
 }
@@ -22,7 +26,7 @@ TComponent::TComponent(TComponent* owner) {
 TComponent::~TComponent() {
   // Whoever holds a guard learns at once that this component is gone, even while its owned
   // components are still being freed below.
-  *FAlive = false;
+  FAlive.FFlag->Alive = false;
   // Each owned component takes itself out of the list as it is destroyed; the last created goes
   // first, so a component never outlives one created before it by the same owner.
   while (!FComponents.empty()) delete FComponents.back();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/Types.h"
@@ -13,14 +14,38 @@ class TObject {
 
 // Ties a component to the code that calls out of it: a handler may destroy the component it
 // was called for, and whoever called the handler checks Alive() before touching it again.
+// Components live on the one thread that runs their form, and guards are taken for every child
+// of a container on busy paths (broadcasts, paints), so the shared flag counts its holders
+// without atomic operations.
 class TAliveGuard {
  public:
   TAliveGuard() = default;
-  explicit TAliveGuard(std::shared_ptr<const bool> flag) : FFlag(std::move(flag)) {}
-  bool Alive() const { return FFlag && *FFlag; }
+  TAliveGuard(const TAliveGuard& other) : FFlag(other.FFlag) {
+    if (FFlag) ++FFlag->Holders;
+  }
+  TAliveGuard(TAliveGuard&& other) noexcept : FFlag(other.FFlag) { other.FFlag = nullptr; }
+  TAliveGuard& operator=(TAliveGuard other) noexcept {
+    std::swap(FFlag, other.FFlag);
+    return *this;
+  }
+  ~TAliveGuard() {
+    if (FFlag) Release();
+  }
+  bool Alive() const { return FFlag && FFlag->Alive; }
 
  private:
-  std::shared_ptr<const bool> FFlag;
+  friend class TComponent;
+  struct TFlag {
+    bool Alive = true;
+    unsigned Holders = 1;
+  };
+  // Takes over the one holder a new flag starts with.
+  explicit TAliveGuard(TFlag* flag) : FFlag(flag) {}
+  // Out of line, so that the compiler, which cannot see how many hold the flag, does not take
+  // two guards released in a row for a use after free.
+  void Release();
+
+  TFlag* FFlag = nullptr;
 };
 
 // Owns the components created with it as their owner and frees them with itself.
@@ -54,7 +79,7 @@ class TComponent : public TObject {
   AnsiString EventBinding(const AnsiString& property) const;
   void SetEventBinding(const AnsiString& property, const AnsiString& handler);
 
-  TAliveGuard Guard() const { return TAliveGuard(FAlive); }
+  TAliveGuard Guard() const { return FAlive; }
 
  private:
   void InsertComponent(TComponent* component);
@@ -66,5 +91,5 @@ class TComponent : public TObject {
   int FTag = 0;
   bool FLoading = false;
   std::map<AnsiString, AnsiString> FEventBindings;
-  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+  TAliveGuard FAlive{new TAliveGuard::TFlag};
 };
