@@ -26,6 +26,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   FTop = top;
   FWidth = width;
   FHeight = height;
+  if (FParent) FParent->FIndex.Invalidate();
   if (FVisible) Invalidate();
   if (resized && IsWindowed()) static_cast<TWinControl*>(this)->AlignControls();
   if (FParent) FParent->AlignControls();

@@ -53,25 +53,17 @@ void TForm::TPainter::CollectTree(TWinControl& container, const TFormPlace& plac
   background.ClientOrigin = place.ClientOrigin;
   background.Visible = place.ClientVisible;
   steps.push_back(background);
-  // A child shows only within its bounds: testing those first spares working out the place of
-  // every child far from reach.
-  container.ForEachInPaintOrder([&](TControl& child) {
-    if (Overlap(child.BoundsRect().Offset(place.ClientOrigin.X, place.ClientOrigin.Y), reach))
-      CollectControl(child, ChildPlace(place, child), reach, steps);
-  });
+  // A child shows only within its bounds: only those that meet reach are looked at.
+  container.ForEachWithin(reach.Offset(-place.ClientOrigin.X, -place.ClientOrigin.Y), nullptr,
+                          [&](TControl& child) { CollectControl(child, ChildPlace(place, child), reach, steps); });
 }
 
 void TForm::TPainter::CollectAbove(TControl& control, const TRect& reach, std::vector<TStep>& steps) const {
   for (TControl* node = &control; node != &FForm && node->Parent() != nullptr; node = node->Parent()) {
     TWinControl& parent = *node->Parent();
     const TFormPlace parentPlace = PlaceOnForm(parent, FForm);
-    bool above = false;
-    parent.ForEachInPaintOrder([&](TControl& sibling) {
-      if (above)
-        CollectControl(sibling, ChildPlace(parentPlace, sibling), reach, steps);
-      else
-        above = &sibling == node;
-    });
+    parent.ForEachWithin(reach.Offset(-parentPlace.ClientOrigin.X, -parentPlace.ClientOrigin.Y), node,
+                         [&](TControl& sibling) { CollectControl(sibling, ChildPlace(parentPlace, sibling), reach, steps); });
   }
 }
 

@@ -27,6 +27,11 @@ std::vector<TControl*> TWinControl::PaintOrder() const {
   return order;
 }
 
+const TChildIndex& TWinControl::Index() const {
+  if (!FIndex.Valid()) FIndex.Build(PaintOrder());
+  return FIndex;
+}
+
 void TWinControl::SetColor(TColor value) {
   if (value == FColor) return;
   FColor = value;
@@ -161,6 +166,7 @@ void TWinControl::DefaultHandler(TMessage& message) {
 void TWinControl::InsertControl(TControl* control) {
   control->FParent = this;
   FControls.push_back(control);
+  FIndex.Invalidate();
   if (control->Align() != alNone) ++FAlignedCount;
   if (control->FParentFont) control->Perform(CM_PARENTFONTCHANGED);
   if (control->FParentShowHint) {
@@ -178,6 +184,7 @@ void TWinControl::RemoveControl(TControl* control) {
   const auto found = std::find(FControls.rbegin(), FControls.rend(), control);
   if (found != FControls.rend()) {
     FControls.erase(std::next(found).base());
+    FIndex.Invalidate();
     if (control->Align() != alNone) --FAlignedCount;
   }
   control->FParent = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/controls/ChildIndex.h"
 #include "platform/controls/Control.h"
 
 // A container: holds child controls in z-order (bottom first) and paints its area as its
@@ -27,6 +28,27 @@ class TWinControl : public TControl {
       if (!child->IsWindowed()) visit(*child);
     for (TControl* child : FControls)
       if (child->IsWindowed()) visit(*child);
+  }
+
+  // Visits, in paint order, the children whose bounds overlap area (client coordinates); with
+  // `after`, only those painted after that child (none when it is not a child). visit must not
+  // add, remove or move children of this container.
+  template <class TVisit>
+  void ForEachWithin(const TRect& area, const TControl* after, TVisit&& visit) const {
+    if (FControls.size() < IndexedChildren) {
+      bool past = after == nullptr;
+      ForEachInPaintOrder([&](TControl& child) {
+        if (past && RectsOverlap(child.BoundsRect(), area)) visit(child);
+        past = past || &child == after;
+      });
+      return;
+    }
+    const TChildIndex& index = Index();
+    const int above = after != nullptr ? index.RankOf(after) : -1;
+    if (after != nullptr && above < 0) return;
+    std::vector<int> ranks;
+    index.Query(area, above, ranks);
+    for (int rank : ranks) visit(*index.At(rank));
   }
 
   TColor Color() const { return FColor; }
@@ -59,12 +81,16 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  // Fewer children than this are scanned, not indexed.
+  static constexpr size_t IndexedChildren = 32;
+  const TChildIndex& Index() const;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
 
   std::vector<TControl*> FControls;
   // How many children have Align set, so that a container without any skips aligning at once.
   int FAlignedCount = 0;
+  mutable TChildIndex FIndex;
   TColor FColor = clBtnFace;
   std::unique_ptr<TCanvas> FCanvas;
   bool FAligning = false;

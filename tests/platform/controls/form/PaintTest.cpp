@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FormDoubles.h"
 #include "support/HeadlessForm.h"
 
@@ -213,6 +216,60 @@ TEST(FormPaint, ARepaintPassesOverContainersAwayFromIt) {
   EXPECT_EQ(panel->Backgrounds, 0);
   EXPECT_EQ(inside->Paints, 0);
   EXPECT_EQ(inside->Places, 0);
+}
+
+// A form crowded enough that its painter looks its children up by place rather than scanning
+// them: 8 x 5 cells of 50 x 40 with a probe of 40 x 30 in each, and a band across the third
+// row above them all.
+struct TCrowd {
+  TCrowd() : F(400, 200, FormColor) {
+    for (int i = 0; i < 40; ++i)
+      Cells.push_back(F.Add<TProbe>(i % 8 * 50, i / 8 * 40, 40, 30, "C" + std::to_string(i), i % 2 ? clRed : clLime));
+    Band = F.Add<TProbe>(0, 85, 400, 10, "W", clBlue);
+    F.Show();
+    Reset();
+  }
+  void Reset() {
+    for (TProbe* cell : Cells) cell->Paints = 0;
+    Band->Paints = 0;
+  }
+  // Which cells painted since the last Reset.
+  std::vector<int> Painted() const {
+    std::vector<int> painted;
+    for (int i = 0; i < 40; ++i)
+      if (Cells[i]->Paints > 0) painted.push_back(i);
+    return painted;
+  }
+  THeadlessForm F;
+  std::vector<TProbe*> Cells;
+  TProbe* Band;
+};
+
+TEST(FormPaint, ACrowdedFormPaintsOnlyWhatLiesInTheDamage) {
+  TCrowd c;
+  EXPECT_EQ(c.F.PixelAt(155, 45), clRed) << "cell 11";
+  EXPECT_EQ(c.F.PixelAt(155, 90), clBlue) << "the band above cell 19";
+  c.F.Form->InvalidateRect(Bounds(135, 45, 20, 10));
+  c.F.ProcessMessages();
+  EXPECT_EQ(c.Painted(), (std::vector<int>{10, 11}));
+  EXPECT_EQ(c.Band->Paints, 0);
+  c.Reset();
+  c.Cells[19]->Repaint();
+  EXPECT_EQ(c.Painted(), (std::vector<int>{19}));
+  EXPECT_EQ(c.Band->Paints, 1) << "above the cell repainted";
+
+  // A cell moved over another is found at its new place, beneath the later one.
+  c.Cells[0]->SetBounds(360, 170, 40, 30);
+  c.F.ProcessMessages();
+  EXPECT_EQ(c.F.PixelAt(5, 5), FormColor);
+  c.Reset();
+  c.F.Form->InvalidateRect(Bounds(362, 172, 4, 4));
+  c.F.ProcessMessages();
+  EXPECT_EQ(c.Painted(), (std::vector<int>{0, 39}));
+  EXPECT_EQ(c.F.PixelAt(363, 173), clRed) << "cell 39 stays above cell 0";
+  delete c.Cells[39];
+  c.F.ProcessMessages();
+  EXPECT_EQ(c.F.PixelAt(363, 173), clLime);
 }
 
 TEST(FormPaint, SeeThroughControlPaintedFromOutsideInPartShowsWhole) {
