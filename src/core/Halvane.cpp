@@ -80,6 +80,8 @@ THalvane::~THalvane() {
 }
 
 void THalvane::Dispatch(void* Message) {
+  // No message is the base's to ignore, as it ignores it for every other control.
+  if (Message == nullptr) return TGraphicControl::Dispatch(Message);
   TMessage& message = *static_cast<TMessage*>(Message);
   switch (message.Msg) {
     case CM_FONTCHANGED:

@@ -112,6 +112,10 @@ TEST(HalvaneLifecycle, DispatchSendsItsFiveMessagesToTheControlAndTheRestToTheBa
     shown.Form.ProcessMessages();
     EXPECT_EQ(shown.Control->Captures, c.CapturesLater);
   }
+
+  TShownControl shown;
+  shown.Control->Dispatch(nullptr);
+  EXPECT_EQ(shown.Control->Paints, 0);
 }
 
 TEST(HalvaneLifecycle, MouseMessagesReachTheControl) {
