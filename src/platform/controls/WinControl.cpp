@@ -39,16 +39,40 @@ void TWinControl::SetColor(TColor value) {
   Perform(CM_COLORCHANGED);
 }
 
+// The message may destroy any child, or this container with them, so every step first makes
+// sure that what it is about to touch still exists. A child that has not left the container
+// since the broadcast began is alive; one that left had its guard noted as it went (see
+// RemoveControl), so only those cost a guard.
+struct TWinControl::TBroadcast {
+  TBroadcast* Outer = nullptr;
+  std::vector<std::pair<const TControl*, TAliveGuard>> Left;
+
+  bool Noted(const TControl* child) const {
+    return std::any_of(Left.begin(), Left.end(), [child](const auto& entry) { return entry.first == child; });
+  }
+  // Whether a child of the snapshot is still alive and in container.
+  bool Reaches(const TControl* child, const TWinControl& container) const {
+    for (const auto& [gone, guard] : Left)
+      if (gone == child) return guard.Alive() && child->Parent() == &container;
+    return true;
+  }
+};
+
 void TWinControl::Broadcast(TMessage& message) {
-  // The message may destroy any child, or this container with them, so every step first makes
-  // sure that what it is about to touch still exists.
-  std::vector<std::pair<TControl*, TAliveGuard>> children;
-  children.reserve(FControls.size());
-  for (TControl* child : FControls) children.emplace_back(child, child->Guard());
+  const std::vector<TControl*> children(FControls);
   const TAliveGuard self = Guard();
-  for (auto& [child, alive] : children) {
+  struct TScope {
+    TWinControl& Container;
+    TAliveGuard Self;
+    TBroadcast Record;
+    ~TScope() {
+      if (Self.Alive()) Container.FBroadcasts = Record.Outer;
+    }
+  } scope{*this, self, {FBroadcasts, {}}};
+  FBroadcasts = &scope.Record;
+  for (TControl* child : children) {
     if (!self.Alive()) return;
-    if (!alive.Alive() || child->Parent() != this) continue;
+    if (!scope.Record.Reaches(child, *this)) continue;
     child->Dispatch(&message);
     if (message.Result != 0) return;
   }
@@ -178,6 +202,8 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
+  for (TBroadcast* broadcast = FBroadcasts; broadcast != nullptr; broadcast = broadcast->Outer)
+    if (!broadcast->Noted(control)) broadcast->Left.emplace_back(control, control->Guard());
   if (control->Visible()) control->Invalidate();
   // Controls mostly go in the reverse order they came, as their owner frees them: search from
   // the end.

@@ -91,6 +91,9 @@ class TWinControl : public TControl {
   // How many children have Align set, so that a container without any skips aligning at once.
   int FAlignedCount = 0;
   mutable TChildIndex FIndex;
+  // The broadcasts running on this container, innermost first.
+  struct TBroadcast;
+  TBroadcast* FBroadcasts = nullptr;
   TColor FColor = clBtnFace;
   std::unique_ptr<TCanvas> FCanvas;
   bool FAligning = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,42 @@ TEST(Broadcast, StopsWhenTheContainerIsDestroyedByTheMessage) {
   TForm* form = c->Form.get();
   form->Broadcast(message);
   EXPECT_EQ(c, nullptr);
+}
+
+// The first child, on the outer message, moves the second to another container, takes the
+// third out and puts it back, and sends an inner message in which the fourth is destroyed: the
+// outer message still reaches the third, in its old turn, and nothing that left for good.
+TEST(Broadcast, ReachesOnlyChildrenStillInTheContainerAtTheirTurn) {
+  TContainer c;
+  auto* elsewhere = new TPanel(c.Form.get());
+  std::vector<TProbe*> probes;
+  for (int i = 0; i < 4; ++i) probes.push_back(c.Add<TProbe>(0, 0, 10, 10));
+  TProbe* doomed = probes[3];
+  probes[0]->OnMessage = [&](TMessage& m) {
+    if (m.Msg != CM_BUTTONPRESSED || m.WParam != 1) return;
+    probes[1]->SetParent(elsewhere);
+    probes[2]->SetParent(nullptr);
+    probes[2]->SetParent(c.Form.get());
+    TMessage inner{CM_BUTTONPRESSED, 2, 0, 0};
+    c.Form->Broadcast(inner);
+  };
+  std::vector<int> inner;
+  for (int i = 1; i < 3; ++i)
+    probes[i]->OnMessage = [&inner, i](TMessage& m) {
+      if (m.Msg == CM_BUTTONPRESSED && m.WParam == 2) inner.push_back(i);
+    };
+  doomed->OnMessage = [doomed](TMessage& m) {
+    if (m.Msg == CM_BUTTONPRESSED && m.WParam == 2) delete doomed;
+  };
+  TMessage outer{CM_BUTTONPRESSED, 1, 0, 0};
+  c.Form->Broadcast(outer);
+  EXPECT_EQ(inner, (std::vector<int>{2})) << "the inner message reaches the children there then";
+  const auto outerCount = [](const TProbe* probe) {
+    return static_cast<int>(std::count(probe->Received.begin(), probe->Received.end(), CM_BUTTONPRESSED));
+  };
+  EXPECT_EQ(outerCount(probes[1]), 0);
+  EXPECT_EQ(outerCount(probes[2]), 2) << "the inner message, then the outer one";
+  EXPECT_EQ(c.Form->ControlCount(), 2);
 }
 
 TEST(ControlAtPos, FindsTheTopmostVisibleEnabledChild) {
