@@ -34,6 +34,12 @@ TEST(HalvaneFormFile, ASavedControlLoadsBackWithEveryProperty) {
   control->SetEscapeChar("");
   control->SetCaption("OK");
   control->Font().SetName("DejaVu Serif");
+  // Values that load back only when applied after those they depend on: State after AllowDown,
+  // SubFontSizeDiff after a Font large enough for it.
+  control->SetAllowDown(true);
+  control->SetState(stDown);
+  control->Font().SetSize(24);
+  control->SetSubFontSizeDiff(20);
   TBitmap glyph(4, 2);
   glyph.Canvas().SetPixel(1, 1, clBlue);
   control->SetBitmap(&glyph);
@@ -56,6 +62,8 @@ TEST(HalvaneFormFile, ASavedControlLoadsBackWithEveryProperty) {
       EXPECT_EQ(info->GetString(*copy), info->GetString(*control));
     }
   }
+  EXPECT_EQ(copy->State(), stDown);
+  EXPECT_EQ(copy->SubFontSizeDiff(), 20);
   EXPECT_TRUE(copy->Font().SameAs(control->Font()));
   EXPECT_TRUE(copy->Bitmap()->SamePixels(*control->Bitmap()));
 }
