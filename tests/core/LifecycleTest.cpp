@@ -57,8 +57,9 @@ TEST(HalvaneLifecycle, AClickRaisesOnClickOnce) {
   EXPECT_EQ(clicks, 1);
 }
 
-// Each of the five messages reaches its handler and no base handler (the base would invalidate,
-// and the later paint would take a new snapshot); every other message reaches the base alone.
+// Each of the five messages reaches its handler, whose paints reuse the snapshot; any other
+// message reaches the base alone, which invalidates for Enabled and Visible, so that the later
+// paint takes a new snapshot.
 TEST(HalvaneLifecycle, DispatchSendsItsFiveMessagesToTheControlAndTheRestToTheBase) {
   using TStep = std::function<void(THalvane& control, THalvane& sender)>;
   const TStep nothing = [](THalvane&, THalvane&) {};
