@@ -19,7 +19,7 @@ bool ByChild(const std::pair<const TControl*, int>& a, const std::pair<const TCo
   return std::less<const TControl*>()(a.first, b.first);
 }
 
-int CellOf(int64_t offset, int cellSize, int cells) {
+int CellOf(int64_t offset, int64_t cellSize, int cells) {
   return static_cast<int>(std::clamp<int64_t>(offset / cellSize, 0, cells - 1));
 }
 
@@ -37,13 +37,19 @@ void TChildIndex::Build(const std::vector<TControl*>& children) {
     FArea = UnionRect(FArea, FBounds.back());
   }
   std::sort(FRanks.begin(), FRanks.end(), ByChild);
-  // About one cell per child, the cells of the shape of the area the children cover.
-  const int64_t width = std::max(FArea.Width(), 1);
-  const int64_t height = std::max(FArea.Height(), 1);
-  const double side = std::sqrt(static_cast<double>(width) * static_cast<double>(height) /
-                                static_cast<double>(std::max<size_t>(FOrder.size(), 1)));
-  FCellWidth = static_cast<int>(std::clamp<double>(std::ceil(side), 1, static_cast<double>(width)));
-  FCellHeight = static_cast<int>(std::clamp<double>(std::ceil(side), 1, static_cast<double>(height)));
+  // About one cell per child, the cells of the shape of the area the children cover; a long
+  // thin area gets one row or column of them.
+  const int64_t count = std::max<int64_t>(static_cast<int64_t>(FOrder.size()), 1);
+  const int64_t width = std::max<int64_t>(int64_t{FArea.Right} - FArea.Left, 1);
+  const int64_t height = std::max<int64_t>(int64_t{FArea.Bottom} - FArea.Top, 1);
+  const double side = std::sqrt(static_cast<double>(width) * static_cast<double>(height) / static_cast<double>(count));
+  const auto cellsAlong = [side, count](int64_t extent) {
+    return std::clamp<int64_t>(std::llround(static_cast<double>(extent) / side), 1, std::min<int64_t>(count, extent));
+  };
+  FColumns = static_cast<int>(cellsAlong(width));
+  FRows = static_cast<int>(cellsAlong(height));
+  FCellWidth = (width + FColumns - 1) / FColumns;
+  FCellHeight = (height + FRows - 1) / FRows;
   FColumns = static_cast<int>((width + FCellWidth - 1) / FCellWidth);
   FRows = static_cast<int>((height + FCellHeight - 1) / FCellHeight);
   FCellStart.assign(static_cast<size_t>(FColumns) * FRows + 1, 0);
@@ -60,8 +66,8 @@ void TChildIndex::Build(const std::vector<TControl*>& children) {
   };
   const auto spansFew = [this](int rank) {
     const TRect& b = FBounds[static_cast<size_t>(rank)];
-    const int64_t columns = (int64_t{b.Width()} + FCellWidth - 1) / FCellWidth + 1;
-    const int64_t rows = (int64_t{b.Height()} + FCellHeight - 1) / FCellHeight + 1;
+    const int64_t columns = (int64_t{b.Right} - b.Left + FCellWidth - 1) / FCellWidth + 1;
+    const int64_t rows = (int64_t{b.Bottom} - b.Top + FCellHeight - 1) / FCellHeight + 1;
     return columns * rows <= MaxCellsPerChild;
   };
   std::vector<char> few(FOrder.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -35,8 +36,8 @@ class TChildIndex {
   TRect FArea;
   int FColumns = 0;
   int FRows = 0;
-  int FCellWidth = 1;
-  int FCellHeight = 1;
+  int64_t FCellWidth = 1;
+  int64_t FCellHeight = 1;
   // Cell c lists FEntries[FCellStart[c] .. FCellStart[c + 1]).
   std::vector<int> FCellStart;
   std::vector<int> FEntries;
