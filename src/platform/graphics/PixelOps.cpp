@@ -37,6 +37,9 @@ TBlock ClipBlock(const TRect& destClip, const TArea& area, const TRect& sourceCl
 // that do not overlap (an overlapping source is copied aside first).
 using TPixelQuad = TPixel __attribute__((vector_size(16)));
 
+// Rows from this many pixels on are copied and filled through memcpy (see CombineRows).
+constexpr int WideRow = 16;
+
 template <class TOp>
 void CombineRows(TPixel* dest, size_t destStride, const TPixel* source, size_t sourceStride,
                  int width, int height, TOp op) {
@@ -72,6 +75,14 @@ void CombineRows(TRop rop, TPixel* dest, size_t destStride, const TPixel* source
                   [](auto, auto s) { return ~s & ColorBits; });
       break;
     case TRop::Copy:
+      // For a narrow strip the library's memcpy spends more on choosing its method than on the
+      // pixels; wide rows go to it, since its wider stores copy rows that are not yet in the
+      // cache faster than this loop.
+      if (width < WideRow) {
+        CombineRows(dest, destStride, source, sourceStride, width, height,
+                    [](auto, auto s) { return s; });
+        break;
+      }
       for (int y = 0; y < height; ++y)
         std::memcpy(dest + y * destStride, source + y * sourceStride, width * sizeof(TPixel));
       break;
@@ -103,6 +114,16 @@ void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value) {
   const TRect r = ClipArea(area, clip);
   if (r.IsEmpty()) return;
   const int width = r.Width();
+  if (width < WideRow) {
+    const TPixelQuad quad = {value, value, value, value};
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      TPixel* d = bitmap.ScanLine(y) + r.Left;
+      int x = 0;
+      for (; x + 4 <= width; x += 4) std::memcpy(d + x, &quad, sizeof quad);
+      for (; x < width; ++x) d[x] = value;
+    }
+    return;
+  }
   // One row is filled, the others copied from it: memcpy runs at full speed whatever the
   // compiler makes of the fill loop.
   const TPixel* first = bitmap.ScanLine(r.Top) + r.Left;
