@@ -280,6 +280,11 @@ class THalvane : public TGraphicControl {
   std::unique_ptr<TBitmap> FGradientBitmap;
   std::unique_ptr<TBitmap> FMonoBitmap;
   bool FMonoBitmapDirty = false;
+  // The glyph cell, its mask and their composite over the background, kept from paint to paint
+  // so that painting a glyph of unchanged size allocates nothing.
+  TBitmap FGlyphWork;
+  TBitmap FMaskWork;
+  TBitmap FCompositeWork;
   std::unique_ptr<TStringList> FCaptionLines;
   int FCaptionWidth = 0;
   int FCaptionHeight = 0;

@@ -16,6 +16,11 @@ TBitmapInfoHeader DibHeader(int width, int height) {
   return info;
 }
 
+bool RectInside(const TRect& inner, const TRect& outer) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
+}
+
 }  // namespace
 
 void THalvane::GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect) {
@@ -73,11 +78,24 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
     }
     if (w <= 0 || h <= 0) return;
 
-    TBitmap glyph(w, h), mask(w, h), composite(w, h);
+    // The work images are kept from paint to paint: each step below writes every pixel that
+    // reaches the buffer, so what they held before never shows.
+    TBitmap& glyph = FGlyphWork;
+    TBitmap& mask = FMaskWork;
+    TBitmap& composite = FCompositeWork;
+    glyph.SetSize(w, h);
+    mask.SetSize(w, h);
+    composite.SetSize(w, h);
     const TRect area = ::Rect(0, 0, w, h);
     TRect source;
     GetSubBitmap(glyph, area, source);
     if (FMonoBitmapDirty) ComputeMonoBitmap();
+    // Where the mask has no pixels for the cell (it could not be built for this bitmap), the
+    // work image shows white, as a new image would.
+    if (!RectInside(source, ::Rect(0, 0, FMonoBitmap->Width(), FMonoBitmap->Height()))) {
+      mask.Canvas().Brush().SetColor(clWhite);
+      mask.Canvas().FillRect(area);
+    }
     mask.Canvas().CopyRect(area, FMonoBitmap->Canvas(), source);
     composite.Canvas().CopyRect(area, FBufferBitmap->Canvas(), Bounds(pos.X, pos.Y, w, h));
 
@@ -99,10 +117,12 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
         part.Right = std::min(FBitmapWidth, part.Left + Rect.Width());
       }
       if (part.IsEmpty()) return;
-      composite.Canvas().CopyRect(::Rect(0, 0, part.Width(), part.Height()), composite.Canvas(), part);
-      composite.SetSize(part.Width(), part.Height());
       pos.X = std::max(pos.X, Rect.Left);
       pos.Y = std::max(pos.Y, Rect.Top);
+      // Drawn straight from its place in the composite, which keeps its size for the next paint.
+      FBufferBitmap->Canvas().CopyRect(Bounds(pos.X, pos.Y, part.Width(), part.Height()),
+                                       composite.Canvas(), part);
+      return;
     }
 
     FBufferBitmap->Canvas().Draw(pos.X, pos.Y, composite);

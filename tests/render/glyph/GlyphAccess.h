@@ -12,6 +12,7 @@ class THalvaneTestAccess {
   static TBitmap& Buffer(THalvane& c) { return *c.FBufferBitmap; }
   static TBitmap& Mask(THalvane& c) { return *c.FMonoBitmap; }
   static bool MaskDirty(THalvane& c) { return c.FMonoBitmapDirty; }
+  static void ComputeMask(THalvane& c) { c.ComputeMonoBitmap(); }
   static int& CaptionWidth(THalvane& c) { return c.FCaptionWidth; }
   static int& CaptionHeight(THalvane& c) { return c.FCaptionHeight; }
 
