@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <exception>
+#include <memory>
+#include <vector>
 
 #include "caption/MarkupScan.h"
 #include "core/Halvane.h"
@@ -58,10 +61,101 @@ class TPassWidths {
   TCharWidths FWidths;
 };
 
+// Runs an action when the scope is left by a return, not when an exception leaves it; an action
+// that fails only loses what it was to keep.
+template <class TAction>
+class TOnReturn {
+ public:
+  explicit TOnReturn(TAction action) : FAction(action), FExceptions(std::uncaught_exceptions()) {}
+  ~TOnReturn() {
+    if (std::uncaught_exceptions() != FExceptions) return;
+    try {
+      FAction();
+    } catch (...) {
+    }
+  }
+  TOnReturn(const TOnReturn&) = delete;
+  TOnReturn& operator=(const TOnReturn&) = delete;
+
+ private:
+  TAction FAction;
+  int FExceptions;
+};
+
 }  // namespace
+
+// Everything a caption layout pass reads, and what it gives. The inputs of the workable region
+// are kept rather than the region, so that the pass itself stays in the order of its rule.
+struct TCaptionLayout {
+  struct TInputs {
+    AnsiString Caption, FontName;
+    int FontHeight = 0;
+    TFontStyles FontStyle;
+    uint8_t FontCharset = 0;
+    int SubFontSizeDiff = 0, SuperFontSizeDiff = 0;
+    bool AllowSubAndSuperChars = false;
+    AnsiString EscapeChar, SubChar, SuperChar;
+    bool Glyph = false;
+    int BitmapWidth = 0, BitmapHeight = 0;
+    THalvaneCaptionDisplay CaptionDisplay = cdBitmapTop;
+    int CaptionToBitmapDist = 0, CaptionNbLines = 0;
+    int Width = 0, Height = 0;
+    bool Simulate = false;
+    int SimulatedWidth = 0, SimulatedHeight = 0;
+    bool LimitByHeight = false, AutoSize = false;
+    THalvaneAutoSize AutoSizeParams = asBoth;
+    THalvaneLook Look = loButton;
+    bool AllowFocus = false, Down = false;
+    int FocusWidth = 0;
+    TBevelCut BevelOuter = bvNone, BevelInner = bvNone;
+    int BevelWidth = 0, BorderWidth = 0;
+    bool operator==(const TInputs&) const = default;
+  };
+  TInputs Inputs;
+  int TextHeight = 0, SubTextHeight = 0, SuperTextHeight = 0;
+  int CaptionWidth = 0, CaptionHeight = 0;
+  std::vector<AnsiString> Lines;
+};
 
 void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulate) {
   TCanvas& canvas = FBufferBitmap->Canvas();
+  // A pass over the same inputs as the last one gives the same results: they are taken back
+  // instead of measuring the caption again at every paint.
+  const TCaptionLayout::TInputs inputs{
+      Caption(), canvas.Font().Name(), canvas.Font().Height(), canvas.Font().Style(),
+      canvas.Font().Charset(), FSubFontSizeDiff, FSuperFontSizeDiff, FAllowSubAndSuperChars,
+      FEscapeChar, FSubChar, FSuperChar, !FBitmap->Empty(), FBitmapWidth, FBitmap->Height(),
+      FCaptionDisplay, FCaptionToBitmapDist, FCaptionNbLines, Width(), Height(), Simulate,
+      Simulate ? FSimulatedWidth : 0, Simulate ? FSimulatedHeight : 0, LimitByHeight, FAutoSize,
+      FAutoSizeParams, FLook, FAllowFocus, DisplayedState() == stDown, FFocusWidth, FBevelOuter,
+      FBevelInner, FBevelWidth, FBorderWidth};
+  if (FLastCaptionLayout && FLastCaptionLayout->Inputs == inputs) {
+    const TCaptionLayout& last = *FLastCaptionLayout;
+    FTextHeight = last.TextHeight;
+    FSubTextHeight = last.SubTextHeight;
+    FSuperTextHeight = last.SuperTextHeight;
+    FCaptionWidth = last.CaptionWidth;
+    FCaptionHeight = last.CaptionHeight;
+    if (FCaptionLines->Items() != last.Lines) {
+      FCaptionLines->Clear();
+      for (const AnsiString& line : last.Lines) FCaptionLines->Add(line);
+    }
+    return;
+  }
+  FLastCaptionLayout.reset();
+  // Whichever return the pass below takes, its results are kept for the next one.
+  const TOnReturn keep([&] {
+    auto layout = std::make_shared<TCaptionLayout>();
+    layout->Inputs = inputs;
+    layout->TextHeight = FTextHeight;
+    layout->SubTextHeight = FSubTextHeight;
+    layout->SuperTextHeight = FSuperTextHeight;
+    layout->CaptionWidth = FCaptionWidth;
+    layout->CaptionHeight = FCaptionHeight;
+    layout->Lines = FCaptionLines->Items();
+    FLastCaptionLayout = std::move(layout);
+  });
+
   {
     TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff);
     FTextHeight = canvas.TextHeight("X") + 1;

@@ -51,6 +51,7 @@ enum THalvaneGradientType : uint8_t {
 };
 
 class TCharWidths;
+struct TCaptionLayout;
 
 // One colour split into channels, each 0 to 255 (or a signed change between two colours).
 struct THalvaneChannels {
@@ -295,6 +296,9 @@ class THalvane : public TGraphicControl {
   // The character widths of the caption layout pass under way, shared by all its measurements;
   // null outside a pass.
   TCharWidths* FCaptionWidths = nullptr;
+  // What the last caption layout pass read and gave; shared_ptr because its type is complete only
+  // where the layout lives.
+  std::shared_ptr<TCaptionLayout> FLastCaptionLayout;
   int FSimulatedWidth = 0;
   int FSimulatedHeight = 0;
   bool FTracking = false;
