@@ -47,8 +47,8 @@ TEST(HalvaneFormFile, ASavedControlLoadsBackWithEveryProperty) {
   const AnsiString text = SaveFormText(form);
   EXPECT_EQ(text.find("HasFocus"), AnsiString::npos);
   EXPECT_LT(text.find("AutoRefresh"), text.find("BevelWidth"));
-  EXPECT_LT(text.find("BevelWidth"), text.find("Caption ="));
-  EXPECT_LT(text.find("Caption ="), text.find("Look"));
+  EXPECT_LT(text.find("BevelWidth"), text.find("Caption = 'OK'"));
+  EXPECT_LT(text.find("Caption = 'OK'"), text.find("Look"));
 
   const std::unique_ptr<TComponent> loaded = LoadFormText(text, "saved.dfm");
   auto* copy = dynamic_cast<THalvane*>(loaded->FindComponent("Button1"));

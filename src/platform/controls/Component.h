@@ -59,7 +59,7 @@ class TComponent : public TObject {
   virtual const char* ClassName() const { return "TComponent"; }
 
   const AnsiString& Name() const { return FName; }
-  void SetName(const AnsiString& value) { FName = value; }
+  virtual void SetName(const AnsiString& value) { FName = value; }
   TComponent* Owner() const { return FOwner; }
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
   TComponent* Components(int index) const { return FComponents.at(static_cast<size_t>(index)); }

@@ -72,6 +72,9 @@ class TControl : public TComponent {
   ~TControl() override;
 
   const char* ClassName() const override { return "TControl"; }
+  // With csSetCaption a caption that still equals the old name follows the new one, unless the
+  // control or its owner is being loaded (a form file sets the caption it wants).
+  void SetName(const AnsiString& value) override;
 
   int Left() const { return FLeft; }
   int Top() const { return FTop; }
@@ -164,9 +167,11 @@ class TControl : public TComponent {
 
   // The layer's own entry points, used by the form's input routing and painting; applications
   // use the events instead.
-  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) { MouseDown(button, shift, x, y); }
+  // With csClickEvents a left press arms a click that the left release fires when it lands on
+  // the control, before OnMouseUp; the second press of a double click arms none.
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void HandleMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
-  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) { MouseUp(button, shift, x, y); }
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   // Draws the control onto the form's surface within the form's current clip.
   virtual void PaintControl() {}
 
@@ -207,6 +212,7 @@ class TControl : public TComponent {
   bool FParentFont = true;
   bool FTakingParentFont = false;
   bool FDragging = false;
+  bool FClickArmed = false;
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TDragMode FDragMode = dmManual;
   TCursor FDragCursor = crDrag;

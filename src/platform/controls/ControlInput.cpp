@@ -3,6 +3,31 @@
 
 // Events are the last thing each of these does: a handler may destroy the control.
 
+void TControl::SetName(const AnsiString& value) {
+  const bool captionFollows = FControlStyle.Contains(csSetCaption) && !Loading() &&
+                              (Owner() == nullptr || !Owner()->Loading()) && GetText() == Name();
+  TComponent::SetName(value);
+  if (captionFollows) SetText(value);
+}
+
+void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft)
+    FClickArmed = FControlStyle.Contains(csClickEvents) && !shift.Contains(ssDouble);
+  MouseDown(button, shift, x, y);
+}
+
+void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft && FClickArmed) {
+    FClickArmed = false;
+    if (GetClientRect().Contains(x, y)) {
+      const TAliveGuard guard = Guard();
+      Click();
+      if (!guard.Alive()) return;
+    }
+  }
+  MouseUp(button, shift, x, y);
+}
+
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }

@@ -55,6 +55,8 @@ class TFormLoader {
  private:
   void Populate(TComponent& component, const TClassInfo& info, const TFormObject& object) {
     FCreated.push_back(&component);
+    // Loading first, so that naming the component does not also set its caption.
+    component.BeginLoading();
     if (!object.Name.empty()) {
       if (!IsComponentName(object.Name))
         FApplier.Fail(object.At, "'" + object.Name + "' is not a valid component name");
@@ -62,7 +64,6 @@ class TFormLoader {
         FApplier.Fail(object.At, "a second component named '" + object.Name + "'");
       component.SetName(object.Name);
     }
-    component.BeginLoading();
     for (const TFormProperty& property : object.Properties) FApplier.Apply(component, info, property);
     for (const TFormObject& child : object.Children) LoadChild(child, component);
   }

@@ -99,6 +99,28 @@ TEST(FontChange, JoiningAParentCopiesItsFont) {
   own.SetParent(nullptr);
 }
 
+TEST(ControlName, CaptionFollowsTheNameWhileItStillEqualsIt) {
+  TForm form(nullptr);
+  TPanel panel(&form);
+  panel.SetName("Panel1");
+  EXPECT_EQ(panel.Caption(), "Panel1");
+  panel.SetName("Panel2");
+  EXPECT_EQ(panel.Caption(), "Panel2");
+  panel.SetCaption("Own");
+  panel.SetName("Panel3");
+  EXPECT_EQ(panel.Caption(), "Own");
+
+  TPanel plain(&form);
+  plain.SetControlStyle(TControlStyle(plain.ControlStyle()).Exclude(csSetCaption));
+  plain.SetName("Plain");
+  EXPECT_EQ(plain.Caption(), "");
+
+  TPanel loaded(&form);
+  loaded.BeginLoading();
+  loaded.SetName("Loaded");
+  EXPECT_EQ(loaded.Caption(), "");
+}
+
 TEST(StateChange, VisibleAndEnabledNotifyOnlyOnChange) {
   TProbe probe(nullptr);
   probe.SetVisible(true);

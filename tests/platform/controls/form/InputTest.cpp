@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FormDoubles.h"
 #include "support/HeadlessForm.h"
 
@@ -106,6 +108,40 @@ TEST(FormInput, DoubleClicksArrivePressesWithTheirFlag) {
   }
   EXPECT_EQ(r.Take(), (TEventLog{"A down 5,5 SLD", "A enter", "A up 5,5 ", "B down 35,5 SL", "A leave",
                                  "B enter", "B up 35,5 "}));
+}
+
+// A click is a left press and a left release on the same control with csClickEvents, fired
+// before OnMouseUp; nothing else clicks.
+TEST(FormInput, ALeftPressAndReleaseOnAControlWithClickEventsClicks) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TRouting&)> Steps;
+    TEventLog Expected;
+  };
+  const TCase cases[] = {
+      {"over", [](TRouting& r) { r.F.Press(15, 15); r.F.Release(16, 16); },
+       {"A down 5,5 L", "A enter", "A click", "A up 6,6 "}},
+      {"released outside", [](TRouting& r) { r.F.Press(15, 15); r.F.Release(65, 15); },
+       {"A down 5,5 L", "A enter", "A up 55,5 ", "A leave", "B enter"}},
+      {"right button", [](TRouting& r) { r.F.Press(15, 15, mbRight); r.F.Release(15, 15, mbRight); },
+       {"A downR 5,5 R", "A enter", "A upR 5,5 "}},
+      {"double click", [](TRouting& r) { r.F.Press(15, 15, mbLeft, {ssDouble}); r.F.Release(15, 15); },
+       {"A down 5,5 LD", "A enter", "A up 5,5 "}},
+      {"no click events",
+       [](TRouting& r) {
+         r.A->SetControlStyle(TControlStyle(r.A->ControlStyle()).Exclude(csClickEvents));
+         r.F.Press(15, 15);
+         r.F.Release(15, 15);
+       },
+       {"A down 5,5 L", "A enter", "A up 5,5 "}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRouting r;
+    r.A->OnClick = [&r](TObject*) { r.Log.push_back("A click"); };
+    c.Steps(r);
+    EXPECT_EQ(r.Take(), c.Expected);
+  }
 }
 
 TEST(FormInput, LeavingTheFormLeavesTheControl) {

@@ -63,6 +63,7 @@ TEST_F(FormSave, WritesOnlyWhatDiffersFromTheDefaultsInPublishedOrder) {
             "    Top = 6\n"
             "    Width = 50\n"
             "    Height = 40\n"
+            "    Caption = 'P'\n"
             "    Color = clRed\n"
             "    object Q: TProbe\n"
             "      Left = 1\n"
