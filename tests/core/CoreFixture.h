@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Halvane.h"
+#include "support/CountedHalvane.h"
 #include "support/HeadlessForm.h"
 
 class THalvaneTestAccess {
@@ -16,25 +17,6 @@ class THalvaneTestAccess {
   static bool OwnsEverything(const THalvane& control) {
     return control.FBitmap && control.FBufferBitmap && control.FMonoBitmap && control.FUnderCtrlBitmap &&
            control.FGradientBitmap && control.FCaptionLines;
-  }
-};
-
-// The real control, counting the paints that show it and the background captures it makes (the
-// nested paint of a capture is the parent repainting the control's area).
-class TCountedHalvane : public THalvane {
- public:
-  using THalvane::THalvane;
-  int Paints = 0;
-  int Captures = 0;
-  void ResetCounts() { Paints = Captures = 0; }
-
- protected:
-  void Paint() override {
-    if (THalvaneTestAccess::Capturing(*this))
-      ++Captures;
-    else if (AutoRefresh())
-      ++Paints;
-    THalvane::Paint();
   }
 };
 

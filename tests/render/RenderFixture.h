@@ -4,6 +4,7 @@
 
 #include "core/Halvane.h"
 #include "platform/graphics/Bitmap.h"
+#include "support/CountedHalvane.h"
 #include "support/HeadlessForm.h"
 
 class THalvaneTestAccess {
@@ -35,25 +36,6 @@ class THalvaneTestAccess {
     control.AdjustColors(cut, first, second);
   }
   static void UpdateRectSize(THalvane& control, TRect& rect, int delta) { control.UpdateRectSize(rect, delta); }
-};
-
-// The real control, counting the paints that show it and the background captures it makes (the
-// nested paint of a capture is the parent repainting the control's area).
-class TCountedHalvane : public THalvane {
- public:
-  using THalvane::THalvane;
-  int Paints = 0;
-  int Captures = 0;
-  void ResetCounts() { Paints = Captures = 0; }
-
- protected:
-  void Paint() override {
-    if (THalvaneTestAccess::Capturing(*this))
-      ++Captures;
-    else if (AutoRefresh())
-      ++Paints;
-    THalvane::Paint();
-  }
 };
 
 // A form of one colour holding one control at (ControlLeft, ControlTop); pixels are read in the
