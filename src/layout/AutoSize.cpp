@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+
 #include "core/Halvane.h"
+#include "platform/graphics/ImageCodec.h"
 
 namespace {
 
@@ -7,6 +14,27 @@ bool Beside(THalvaneCaptionDisplay display) {
 }
 bool Stacked(THalvaneCaptionDisplay display) {
   return display == cdBitmapTop || display == cdBitmapBottom;
+}
+
+// Frames and content of legal but huge sizes add up past the range of int.
+int Saturated(int64_t value) { return static_cast<int>(std::min<int64_t>(value, INT_MAX)); }
+
+// Whether the buffer and the snapshot can be made at this size (negative sizes count as 0).
+bool ImageCanHold(int width, int height) {
+  const uint64_t pixels = uint64_t{static_cast<uint32_t>(std::max(width, 0))} *
+                          static_cast<uint32_t>(std::max(height, 0));
+  return pixels * sizeof(TPixel) <= MaxImagePixelBytes;
+}
+
+// A simulation answers from the sizes it has found even when the control's own size is too
+// large for the buffer that every layout pass sizes.
+template <typename TPass>
+void Simulating(TPass pass) {
+  try {
+    pass();
+  } catch (const std::length_error&) {
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 }  // namespace
@@ -25,10 +53,13 @@ void THalvane::CheckSize(const bool& Simulate) {
     } else if (Width() != optimalWidth || Height() != optimalHeight) {
       // A size the class library refused (a parent that aligns the control) is not asked for
       // again until the optimal size changes: each request would otherwise cause a paint from
-      // outside that requests it once more.
+      // outside that requests it once more. A size no image can hold counts as refused without
+      // being asked for: granted, it would leave the control unpaintable.
       if (optimalWidth != FRequestedWidth || optimalHeight != FRequestedHeight) {
-        SetWidth(optimalWidth);
-        SetHeight(optimalHeight);
+        if (ImageCanHold(optimalWidth, optimalHeight)) {
+          SetWidth(optimalWidth);
+          SetHeight(optimalHeight);
+        }
         const bool granted = Width() == optimalWidth && Height() == optimalHeight;
         FRequestedWidth = granted ? -1 : optimalWidth;
         FRequestedHeight = granted ? -1 : optimalHeight;
@@ -36,28 +67,29 @@ void THalvane::CheckSize(const bool& Simulate) {
     }
   }
 
-  FBufferBitmap->SetWidth(Width());
-  FBufferBitmap->SetHeight(Height());
+  // In one step: the new width at the old height could pass the image limit on the way to a
+  // size within it.
+  FBufferBitmap->SetSize(Width(), Height());
 }
 
 void THalvane::OptimalSize(int& OptimalWidth, int& OptimalHeight) {
-  int frame = FAllowFocus ? FFocusWidth : 0;
+  int64_t frame = FAllowFocus ? FFocusWidth : 0;
   if (FLook == loButton) {
     frame += 2;
   } else {
-    frame += (FBevelInner != bvNone ? FBevelWidth : 0) + FBorderWidth +
+    frame += int64_t{FBevelInner != bvNone ? FBevelWidth : 0} + FBorderWidth +
              (FBevelOuter != bvNone ? FBevelWidth : 0);
   }
 
   GetMaxima(OptimalWidth, OptimalHeight);
-  OptimalWidth += 2 * frame;
-  OptimalHeight += 2 * frame;
+  OptimalWidth = Saturated(OptimalWidth + 2 * frame);
+  OptimalHeight = Saturated(OptimalHeight + 2 * frame);
 
   if (!FBitmap->Empty()) {
     if (Beside(FCaptionDisplay)) {
-      OptimalWidth = FBitmapWidth + FCaptionWidth + 2 * frame;
+      OptimalWidth = Saturated(int64_t{FBitmapWidth} + FCaptionWidth + 2 * frame);
     } else if (Stacked(FCaptionDisplay)) {
-      OptimalHeight = FBitmap->Height() + FCaptionHeight + 2 * frame;
+      OptimalHeight = Saturated(int64_t{FBitmap->Height()} + FCaptionHeight + 2 * frame);
     }
   }
 
@@ -73,13 +105,13 @@ void THalvane::OptimalSize(int& OptimalWidth, int& OptimalHeight) {
 int THalvane::SimulateNewWidth(const int& NewWidth) {
   FSimulatedWidth = NewWidth;
   FSimulatedHeight = Height();
-  CheckSize(true);
+  Simulating([this] { CheckSize(true); });
   return FSimulatedHeight;
 }
 
 int THalvane::SimulateNewHeight(const int& NewHeight) {
   FSimulatedWidth = Width();
   FSimulatedHeight = NewHeight;
-  CheckSize(true);
+  Simulating([this] { CheckSize(true); });
   return FSimulatedWidth;
 }

@@ -1,3 +1,6 @@
+#include <new>
+#include <stdexcept>
+
 #include "core/Halvane.h"
 
 namespace {
@@ -43,16 +46,25 @@ void CopyAround(TCanvas& dest, TCanvas& snapshot, const TRect& whole, const TRec
 
 void THalvane::Paint() {
   if (!FAutoRefresh || FCapturing) return;
-  CheckSize(false);
-  TRect clientRect = GetClientRect();
-  TRect workableRegion = clientRect;
-  GetWorkableRegion(workableRegion);
-  DisplayBackground(workableRegion);
-  if (!FBitmap->Empty()) DisplayBitmap(workableRegion);
-  if (FCaptionLines->Count() > 0) DisplayCaption(workableRegion);
-  DisplayLook(clientRect);
-  const TRect whole = Rect(0, 0, Width(), Height());
-  Canvas().CopyRect(whole, FBufferBitmap->Canvas(), whole);
+  try {
+    CheckSize(false);
+    TRect clientRect = GetClientRect();
+    TRect workableRegion = clientRect;
+    GetWorkableRegion(workableRegion);
+    DisplayBackground(workableRegion);
+    if (!FBitmap->Empty()) DisplayBitmap(workableRegion);
+    if (FCaptionLines->Count() > 0) DisplayCaption(workableRegion);
+    DisplayLook(clientRect);
+    const TRect whole = Rect(0, 0, Width(), Height());
+    Canvas().CopyRect(whole, FBufferBitmap->Canvas(), whole);
+  } catch (const std::length_error&) {
+    // An image as large as the control cannot be made: the control stays undrawn until it is
+    // painted at a size that fits. The capture put its own state back on the way out; the
+    // pending own paint is spent, as by a paint that drew.
+    FInternalRefresh = false;
+  } catch (const std::bad_alloc&) {
+    FInternalRefresh = false;
+  }
 }
 
 void THalvane::DisplayBackground(const TRect& WorkableRegion) {
