@@ -1,25 +1,42 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/Halvane.h"
 #include "platform/graphics/Raster.h"
 
 namespace {
 
+// The widths have no upper bound, so their sum is taken in 64 bits. A frame this thick already
+// empties any control narrower than a billion pixels; the cap keeps the region's sides, and its
+// width as the difference of two of them, within int.
+constexpr int64_t MaxFrameThickness = INT_MAX / 4;
+
 // The room the look takes on each side; the hover frame's room is kept whether it shows or not.
 int FrameThickness(const THalvane& control) {
-  int thickness = control.AllowFocus() ? control.FocusWidth() : 0;
-  if (control.Look() == loButton) return thickness + 2;
-  if (control.BevelOuter() != bvNone) thickness += control.BevelWidth();
-  thickness += control.BorderWidth();
-  if (control.BevelInner() != bvNone) thickness += control.BevelWidth();
-  return thickness;
+  int64_t thickness = control.AllowFocus() ? control.FocusWidth() : 0;
+  if (control.Look() == loButton) {
+    thickness += 2;
+  } else {
+    if (control.BevelOuter() != bvNone) thickness += control.BevelWidth();
+    thickness += control.BorderWidth();
+    if (control.BevelInner() != bvNone) thickness += control.BevelWidth();
+  }
+  return static_cast<int>(std::min(thickness, MaxFrameThickness));
+}
+
+int MovedSide(int side, int64_t delta) {
+  return static_cast<int>(std::clamp<int64_t>(side + delta, INT_MIN, INT_MAX));
 }
 
 }  // namespace
 
 void THalvane::UpdateRectSize(TRect& Rect, int Delta) {
-  Rect.Left -= Delta;
-  Rect.Top -= Delta;
-  Rect.Right += Delta;
-  Rect.Bottom += Delta;
+  // Saturating: the hover frame's width, shrunk by here, is as unbounded as the bevels'.
+  Rect.Left = MovedSide(Rect.Left, -int64_t{Delta});
+  Rect.Top = MovedSide(Rect.Top, -int64_t{Delta});
+  Rect.Right = MovedSide(Rect.Right, Delta);
+  Rect.Bottom = MovedSide(Rect.Bottom, Delta);
 }
 
 void THalvane::AdjustColors(const TBevelCut& Bevel, TColor& TopColor, TColor& BottomColor) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "render/RenderFixture.h"
@@ -251,6 +252,14 @@ TEST(HalvaneLook, AdjustColorsAndUpdateRectSize) {
   EXPECT_EQ(rect, Rect(3, 4, 22, 32));
   THalvaneTestAccess::UpdateRectSize(control, rect, -3);
   EXPECT_EQ(rect, Rect(6, 7, 19, 29));
+  // Sides saturate rather than wrap.
+  THalvaneTestAccess::UpdateRectSize(control, rect, -INT_MAX);
+  EXPECT_EQ(rect, Rect(INT_MAX, INT_MAX, 19 - INT_MAX, 29 - INT_MAX));
+  THalvaneTestAccess::UpdateRectSize(control, rect, INT_MIN);
+  EXPECT_EQ(rect, Rect(INT_MAX, INT_MAX, INT_MIN, INT_MIN));
+  rect = Rect(-5, -5, 5, 5);
+  THalvaneTestAccess::UpdateRectSize(control, rect, INT_MAX);
+  EXPECT_EQ(rect, Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX));
 }
 
 }  // namespace
