@@ -99,9 +99,11 @@ void THalvane::HorizGradientFill(const int& AWidth, const int& AHeight, const TH
   const int bandHeight = std::min(AHeight, 1);
   PaintBands(canvas, AWidth, BandCount(FGradientNbOfColors, AWidth), Start1, Delta1, Start2, Delta2,
              [&](int from, int to) { canvas.FillRect(Rect(from, 0, to, bandHeight)); });
-  for (int done = bandHeight; done < AHeight; done *= 2) {
+  // Counting up by the rows copied, never past AHeight, so that a tall image cannot wrap the count.
+  for (int done = bandHeight; done < AHeight;) {
     const int rows = std::min(done, AHeight - done);
     canvas.CopyRect(Rect(0, done, AWidth, done + rows), canvas, Rect(0, 0, AWidth, rows));
+    done += rows;
   }
 }
 

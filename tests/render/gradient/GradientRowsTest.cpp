@@ -51,4 +51,13 @@ TEST(GradientRowsTest, CopiedRowsMatchBandsFilledOverTheWholeHeight) {
       }
 }
 
+// An image of no width may be of any height; the rows are still counted without wrapping.
+TEST(GradientRowsTest, AnyHeightOfAnImageOfNoWidth) {
+  const THalvaneChannels s{0, 0, 0}, d{255, 255, 255};
+  THalvane control(nullptr);
+  const int height = (1 << 30) + (1 << 29);
+  const TBitmap& painted = THalvaneTestAccess::HorizontalFill(control, 0, height, s, d, s, d);
+  EXPECT_EQ(painted.Height(), height);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -47,7 +48,8 @@ TEST_P(GradientBandTest, PaintsTheBands) {
   const TBandCase& c = GetParam();
   constexpr int kAcross = 3;
   const bool horizontal = Horizontal(c.Type);
-  THeadlessForm form(200, 200, clWhite);
+  const int side = std::max(200, c.Extent + 20);
+  THeadlessForm form(side, side, clWhite);
   THalvane* panel = AddPanel(form, horizontal ? c.Extent : kAcross, horizontal ? kAcross : c.Extent, c.Type,
                              c.Gradient, c.Background, c.Bands);
   form.Show();
@@ -95,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
         TBandCase{"TopToBottomRedToBlue", grTopToBottom, kRed, kBlue, 5, 0, Run(kRedToBlue)},
         TBandCase{"BottomToTopRedToBlue", grBottomToTop, kBlue, kRed, 5, 0, Run(kRedToBlue)},
         TBandCase{"LeftToRightRedToBlue", grLeftToRight, kRed, kBlue, 5, 0, Run(kRedToBlue)},
+        // 256 automatic bands over 600 pixels: the last band of each half is two or three wide
+        // and one step short of its end colour.
+        TBandCase{"AutomaticBandsStopAt256", grLeftToRight, clBlack, clWhite, 600, 0,
+                  {{0, Grey(0)}, {2, Grey(1)}, {299, Grey(126)}, {300, Grey(127)}, {599, Grey(254)}}},
+        // Bands of no width paint nothing; the others keep their own colours.
+        TBandCase{"MoreBandsThanPixels", grLeftToRight, clBlack, clWhite, 3, 8,
+                  Run({Grey(32), Grey(127), Grey(191)})},
         // One position: the first half is empty and the second starts at the middle colour,
         // or, symmetric, at the middle's colour C2.
         TBandCase{"LinearExtentOne", grLeftToRight, clBlack, clWhite, 1, 0, {{0, Grey(127)}}},
