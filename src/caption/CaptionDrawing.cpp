@@ -1,4 +1,16 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/Halvane.h"
+
+namespace {
+
+// The glyph distance may be set as high as int goes; the positions are taken in 64 bits and a
+// line beyond int stops at its edge, outside the buffer either way.
+int ToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
+
+}  // namespace
 
 void THalvane::DisplayCaption(const TRect& Rect) {
   TCanvas& canvas = FBufferBitmap->Canvas();
@@ -9,16 +21,16 @@ void THalvane::DisplayCaption(const TRect& Rect) {
   const bool glyph = !FBitmap->Empty();
   const bool beside =
       glyph && (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight);
-  const int dx = glyph && FCaptionDisplay == cdBitmapLeft ? FCaptionToBitmapDist : 0;
-  const int dy = glyph && FCaptionDisplay == cdBitmapTop ? FCaptionToBitmapDist : 0;
-  const int textWidth = FCaptionWidth - (beside ? FCaptionToBitmapDist : 0);
-  const int left = pos.X + dx;
+  const int64_t dx = glyph && FCaptionDisplay == cdBitmapLeft ? FCaptionToBitmapDist : 0;
+  const int64_t dy = glyph && FCaptionDisplay == cdBitmapTop ? FCaptionToBitmapDist : 0;
+  const int64_t textWidth = int64_t{FCaptionWidth} - (beside ? FCaptionToBitmapDist : 0);
+  const int64_t left = pos.X + dx;
   const bool disabled = DisplayedState() == stDisabled;
 
-  int y = pos.Y + dy;
+  int64_t y = pos.Y + dy;
   for (const AnsiString& line : FCaptionLines->Items()) {
     const int w = CanvasTextWidth(line);
-    int x = left;
+    int64_t x = left;
     if (FAlignment == taRightJustify) x = left + textWidth - w;
     if (FAlignment == taCenter) x = left + (textWidth - w) / 2;
 
@@ -26,10 +38,10 @@ void THalvane::DisplayCaption(const TRect& Rect) {
     if (disabled) {
       // Engraved: a light copy one pixel down and right under the grey text.
       canvas.Font().SetColor(clHighlightText);
-      CanvasTextOut(x + 1, y + 1, line);
+      CanvasTextOut(ToInt(x + 1), ToInt(y + 1), line);
       canvas.Font().SetColor(clGrayText);
     }
-    CanvasTextOut(x, y, line);
+    CanvasTextOut(ToInt(x), ToInt(y), line);
     y += CanvasTextHeight(line);
   }
 }

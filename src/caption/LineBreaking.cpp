@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -14,6 +16,10 @@ bool Beside(THalvaneCaptionDisplay display) {
 bool Stacked(THalvaneCaptionDisplay display) {
   return display == cdBitmapTop || display == cdBitmapBottom;
 }
+
+// The glyph distance and the markup distances may be set as high as int goes, so the block is
+// summed in 64 bits and a size beyond int stops at its edge: no room is ever that large.
+int ToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
 
 // Whether the first k characters of the text being cut fit, followed by "..." on a last line
 // that is cut short; k grows from call to call. Widths only grow with the prefix, and a prefix of
@@ -167,8 +173,8 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
 
   const TPassWidths passWidths(FCaptionWidths);
   const AnsiString caption = Caption();
-  FCaptionWidth = CanvasTextWidth(caption) + 1;
-  FCaptionHeight = CanvasTextHeight(caption) + 1;
+  FCaptionWidth = ToInt(int64_t{CanvasTextWidth(caption)} + 1);
+  FCaptionHeight = ToInt(int64_t{CanvasTextHeight(caption)} + 1);
 
   FCaptionLines->Clear();
   if (caption.empty()) return;
@@ -176,8 +182,8 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
   const bool glyph = !FBitmap->Empty();
   const int besideDist = glyph && Beside(FCaptionDisplay) ? FCaptionToBitmapDist : 0;
   const int stackedDist = glyph && Stacked(FCaptionDisplay) ? FCaptionToBitmapDist : 0;
-  FCaptionWidth += besideDist;
-  FCaptionHeight += stackedDist;
+  FCaptionWidth = ToInt(int64_t{FCaptionWidth} + besideDist);
+  FCaptionHeight = ToInt(int64_t{FCaptionHeight} + stackedDist);
 
   TRect room = ClientRect();
   if (Simulate) {
@@ -202,27 +208,27 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
   if (FCaptionWidth <= availableWidth) {
     FCaptionLines->Add(caption);
   } else {
-    const int widthLimit = availableWidth - besideDist;
-    const int lineHeight = FCaptionHeight;
+    const int widthLimit = ToInt(int64_t{availableWidth} - besideDist);
+    const int64_t lineHeight = FCaptionHeight;
     AnsiString remaining = caption;
     int budget = FCaptionNbLines;
     bool lastLine = false;
     do {
       lastLine = budget == 1 ||
-                 (LimitByHeight && availableHeight < (FCaptionLines->Count() + 2) * lineHeight);
+                 (LimitByHeight && availableHeight < (int64_t{FCaptionLines->Count()} + 2) * lineHeight);
       FCaptionLines->Add(GetACaptionLine(remaining, widthLimit, lastLine));
       --budget;
     } while (!lastLine && !remaining.empty());
   }
 
-  int widest = 0;
-  int height = 0;
+  int64_t widest = 0;
+  int64_t height = 0;
   for (const AnsiString& line : FCaptionLines->Items()) {
-    widest = std::max(widest, CanvasTextWidth(line));
+    widest = std::max<int64_t>(widest, CanvasTextWidth(line));
     height += CanvasTextHeight(line);
   }
-  FCaptionWidth = widest + 1 + besideDist;
-  FCaptionHeight = height + 1 + stackedDist;
+  FCaptionWidth = ToInt(widest + 1 + besideDist);
+  FCaptionHeight = ToInt(height + 1 + stackedDist);
 }
 
 AnsiString THalvane::GetACaptionLine(AnsiString& Text, const int& WidthLimit,

@@ -1,9 +1,17 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "caption/MarkupScan.h"
 #include "core/Halvane.h"
 
 namespace {
 
-int WithMargin(int value) { return value != 0 ? value + 1 : 0; }
+// The distances may be set as high as int goes, so the sums are taken in 64 bits and a result
+// beyond int stops at its edge: such a line lies outside any canvas either way.
+int ToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
+
+int WithMargin(int64_t value) { return ToInt(value != 0 ? value + 1 : 0); }
 
 }  // namespace
 
@@ -38,10 +46,10 @@ int THalvane::CanvasTextHeight(const AnsiString& Text) {
   if (!FAllowSubAndSuperChars || Text.empty())
     return WithMargin(FBufferBitmap->Canvas().TextHeight(Text));
 
-  const int halfHeight = FTextHeight / 2;
-  int height = FTextHeight;
-  if (HasSubChars(Text)) height += FSubTextHeight + FSubCharDist - halfHeight;
-  if (HasSuperChars(Text)) height += FSuperTextHeight + FSuperCharDist - halfHeight;
+  const int64_t halfHeight = FTextHeight / 2;
+  int64_t height = FTextHeight;
+  if (HasSubChars(Text)) height += int64_t{FSubTextHeight} + FSubCharDist - halfHeight;
+  if (HasSuperChars(Text)) height += int64_t{FSuperTextHeight} + FSuperCharDist - halfHeight;
   return WithMargin(height);
 }
 
@@ -52,21 +60,21 @@ void THalvane::CanvasTextOut(int X, int Y, const AnsiString& Text) {
     return;
   }
 
-  const int halfHeight = FTextHeight / 2;
-  const int superAllowance = FSuperTextHeight + FSuperCharDist - halfHeight;
-  const int baseRow = HasSuperChars(Text) ? Y + superAllowance : Y;
-  const int rowOf[] = {baseRow, baseRow + (FTextHeight - halfHeight) + FSubCharDist,
-                       baseRow + halfHeight - FSuperTextHeight - FSuperCharDist};
+  const int64_t halfHeight = FTextHeight / 2;
+  const int64_t superAllowance = int64_t{FSuperTextHeight} + FSuperCharDist - halfHeight;
+  const int64_t baseRow = HasSuperChars(Text) ? Y + superAllowance : Y;
+  const int rowOf[] = {ToInt(baseRow), ToInt(baseRow + (FTextHeight - halfHeight) + FSubCharDist),
+                       ToInt(baseRow + halfHeight - FSuperTextHeight - FSuperCharDist)};
 
   TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
   TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
-  int pen = X;
+  int64_t pen = X;
   for (const char c : Text) {
     if (scan.Feed(c) != TScanEvent::Ordinary) continue;
     const TScriptMode mode = scan.Mode();
     const int width = font.CharWidth(mode, c);
     font.Select(mode);
-    canvas.TextOut(pen, rowOf[static_cast<int>(mode)], AnsiString(1, c));
+    canvas.TextOut(ToInt(pen), rowOf[static_cast<int>(mode)], AnsiString(1, c));
     pen += width;
   }
 }

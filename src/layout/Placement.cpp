@@ -1,16 +1,26 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "core/Halvane.h"
 
 namespace {
 
+// The caption block may reach the edge of int (a glyph distance set that high), so the terms
+// are summed in 64 bits and a point beyond int stops at its edge, outside any canvas either way.
+using TTerm = int64_t;
+
 // Every halving in the layout truncates toward zero: half of -7 is -3.
-int Half(int v) { return v / 2; }
+TTerm Half(TTerm v) { return v / 2; }
+
+int ToInt(TTerm v) { return static_cast<int>(std::clamp<TTerm>(v, INT_MIN, INT_MAX)); }
 
 // 0, 1, 2 for left, centre, right; or top, middle, bottom.
-int Pick(int index, int first, int second, int third) {
-  return index == 0 ? first : index == 1 ? second : third;
+int Pick(int index, TTerm first, TTerm second, TTerm third) {
+  return ToInt(index == 0 ? first : index == 1 ? second : third);
 }
+
+TPoint At(TTerm x, TTerm y) { return {ToInt(x), ToInt(y)}; }
 
 int ColumnOf(THalvaneBitmapDisplay display) { return static_cast<int>(display) % 3; }
 int RowOf(THalvaneBitmapDisplay display) { return static_cast<int>(display) / 3; }
@@ -22,13 +32,13 @@ bool OwnPlace(THalvaneCaptionDisplay display) { return display >= cdTopLeft; }
 
 // The terms of the placement formulas, named as in the tables they come from.
 struct TTerms {
-  int L, T, Rt, B, RW, RH;
-  int GW, GH, CW, CH, MW, MH;
+  TTerm L, T, Rt, B, RW, RH;
+  TTerm GW, GH, CW, CH, MW, MH;
 };
 
 TTerms MakeTerms(const TRect& rect, int gw, int gh, int cw, int ch, int mw, int mh) {
-  return {rect.Left, rect.Top, rect.Right, rect.Bottom, rect.Width(), rect.Height(),
-          gw,        gh,       cw,         ch,          mw,           mh};
+  return {rect.Left, rect.Top, rect.Right, rect.Bottom, TTerm{rect.Right} - rect.Left,
+          TTerm{rect.Bottom} - rect.Top, gw, gh, cw, ch, mw, mh};
 }
 
 // The caption alone, by the column and row of its own place.
@@ -104,16 +114,16 @@ void THalvane::GetCaptionPos(const TRect& Rect, TPoint& Pos) {
   if (FStretch) {
     switch (FCaptionDisplay) {
       case cdBitmapLeft:
-        Pos = {t.Rt - t.CW, t.T + Half(t.RH - t.CH)};
+        Pos = At(t.Rt - t.CW, t.T + Half(t.RH - t.CH));
         break;
       case cdBitmapRight:
-        Pos = {t.L, t.T + Half(t.RH - t.CH)};
+        Pos = At(t.L, t.T + Half(t.RH - t.CH));
         break;
       case cdBitmapTop:
-        Pos = {t.L + Half(t.RW - t.CW), t.B - t.CH};
+        Pos = At(t.L + Half(t.RW - t.CW), t.B - t.CH);
         break;
       default:
-        Pos = {t.L + Half(t.RW - t.CW), t.T};
+        Pos = At(t.L + Half(t.RW - t.CW), t.T);
         break;
     }
     return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <ostream>
 
 #include "LayoutAccess.h"
@@ -204,6 +206,29 @@ TEST(PlacementTableTest, EmptyCaptionBlockStillCounts) {
   THalvane control(nullptr);
   Arrange(control, {16, 16, 1, 17}, cdBitmapTop, bdMiddleCenter);
   EXPECT_EQ(TAccess::BitmapPos(control, {0, 0, 100, 60}), (TPoint{42, 13}));
+}
+
+// A glyph distance set as high as int goes gives a caption block at the edge of int; the points
+// are those of the formulas taken without overflow, held at the edge of int.
+TEST(PlacementTableTest, ABlockAtTheEdgeOfIntPlacesWithoutOverflow) {
+  THalvane control(nullptr);
+  const TRect r{0, 0, 10, 10};
+  for (int cd = cdBitmapLeft; cd <= cdBottomRight; ++cd)
+    for (int bd = bdTopLeft; bd <= bdBottomRight; ++bd)
+      for (const bool stretch : {false, true}) {
+        Arrange(control, {15, 15, INT_MAX, INT_MAX}, static_cast<THalvaneCaptionDisplay>(cd),
+                static_cast<THalvaneBitmapDisplay>(bd), stretch);
+        TAccess::BitmapPos(control, r);
+        TAccess::CaptionPos(control, r);
+      }
+  Arrange(control, {15, 15, INT_MAX, 1}, cdBitmapLeft, bdMiddleCenter);
+  const int64_t across = (int64_t{10} - 15 - INT_MAX) / 2;
+  EXPECT_EQ(TAccess::BitmapPos(control, r).X, across);
+  EXPECT_EQ(TAccess::CaptionPos(control, r).X, across + 15);
+  Arrange(control, {15, 15, INT_MAX, 1}, cdBitmapRight, bdMiddleCenter);
+  EXPECT_EQ(TAccess::BitmapPos(control, r).X, across + INT_MAX);
+  Arrange(control, {15, 15, INT_MAX, 1}, cdBitmapRight, bdMiddleLeft);
+  EXPECT_EQ(TAccess::BitmapPos(control, r).X, INT_MAX);
 }
 
 }  // namespace
