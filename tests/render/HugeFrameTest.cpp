@@ -39,6 +39,13 @@ TEST(HalvaneHugeFrame, TheLargestWidthsPaintNothingButTheFrame) {
          c.SetBorderWidth(INT_MAX);
        },
        {RGB(clBtnHighlight), RGB(clBtnShadow)}},
+      {"hover frame of an auto-sized button",
+       [&](THalvane& c) {
+         focus(c);
+         c.SetAutoSize(true);
+         c.SetBevelWidth(INT_MAX);
+       },
+       {RGB(clLime)}},
       {"border of a clickable panel",
        [](THalvane& c) {
          c.SetLook(loClickablePanel);
