@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,14 @@ TBitmapInfoHeader DibHeader(int width, int height) {
 bool RectInside(const TRect& inner, const TRect& outer) {
   return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
          inner.Bottom <= outer.Bottom;
+}
+
+// One axis of the part of the glyph within the region: from start, at most length long and not
+// past the glyph's end. A start past the end leaves the part empty.
+void CropStart(int64_t start, int length, int& from, int& to) {
+  const int end = to;
+  from = static_cast<int>(std::min<int64_t>(start, end));
+  to = static_cast<int>(std::min<int64_t>(end, start + length));
 }
 
 }  // namespace
@@ -61,22 +70,33 @@ void THalvane::ComputeMonoBitmap() {
 
 void THalvane::DisplayBitmap(const TRect& Rect) {
   try {
-    int w = 0, h = 0;
-    TPoint pos;
+    // In 64 bits: the caption block and the placement may lie as far off as int goes.
+    int64_t width = 0, height = 0, left = 0, top = 0;
     if (FStretch) {
-      w = Rect.Width();
-      h = Rect.Height();
-      pos = {Rect.Left, Rect.Top};
-      if (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight) w -= FCaptionWidth;
-      if (FCaptionDisplay == cdBitmapTop || FCaptionDisplay == cdBitmapBottom) h -= FCaptionHeight;
-      if (FCaptionDisplay == cdBitmapRight) pos.X += FCaptionWidth;
-      if (FCaptionDisplay == cdBitmapBottom) pos.Y += FCaptionHeight;
+      width = Rect.Width();
+      height = Rect.Height();
+      left = Rect.Left;
+      top = Rect.Top;
+      if (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight) width -= FCaptionWidth;
+      if (FCaptionDisplay == cdBitmapTop || FCaptionDisplay == cdBitmapBottom) height -= FCaptionHeight;
+      if (FCaptionDisplay == cdBitmapRight) left += FCaptionWidth;
+      if (FCaptionDisplay == cdBitmapBottom) top += FCaptionHeight;
     } else {
-      w = FBitmapWidth;
-      h = FBitmap->Height();
-      GetBitmapPos(Rect, pos);
+      width = FBitmapWidth;
+      height = FBitmap->Height();
+      TPoint placed;
+      GetBitmapPos(Rect, placed);
+      left = placed.X;
+      top = placed.Y;
     }
-    if (w <= 0 || h <= 0) return;
+    if (width <= 0 || height <= 0) return;
+    // Whatever is drawn lies within the glyph's area, so a glyph wholly off the buffer shows
+    // nothing; past this, its position and size are ints.
+    if (left >= FBufferBitmap->Width() || top >= FBufferBitmap->Height() || left + width <= 0 ||
+        top + height <= 0)
+      return;
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    TPoint pos = {static_cast<int>(left), static_cast<int>(top)};
 
     // The work images are kept from paint to paint: each step below writes every pixel that
     // reaches the buffer, so what they held before never shows.
@@ -108,14 +128,8 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
     // whole.
     if (pos.X < Rect.Left || pos.Y < Rect.Top) {
       TRect part = ::Rect(0, 0, FBitmapWidth, FBitmap->Height());
-      if (pos.Y < Rect.Top) {
-        part.Top = Rect.Top - pos.Y;
-        part.Bottom = std::min(FBitmap->Height(), part.Top + Rect.Height());
-      }
-      if (pos.X < Rect.Left) {
-        part.Left = Rect.Left - pos.X;
-        part.Right = std::min(FBitmapWidth, part.Left + Rect.Width());
-      }
+      if (pos.Y < Rect.Top) CropStart(int64_t{Rect.Top} - pos.Y, Rect.Height(), part.Top, part.Bottom);
+      if (pos.X < Rect.Left) CropStart(int64_t{Rect.Left} - pos.X, Rect.Width(), part.Left, part.Right);
       if (part.IsEmpty()) return;
       pos.X = std::max(pos.X, Rect.Left);
       pos.Y = std::max(pos.Y, Rect.Top);
