@@ -19,14 +19,16 @@ TEST(GlyphFarPlacementTest, AGlyphPlacedAtTheEdgeOfIntPaintsSoundly) {
   control->SetCaption("Go");
   control->SetCaptionToBitmapDist(INT_MAX);
   form.Show();
-  for (int cd = cdBitmapLeft; cd <= cdBottomRight; ++cd)
-    for (int bd = bdTopLeft; bd <= bdBottomRight; ++bd) {
-      SCOPED_TRACE(testing::Message() << "caption " << cd << " glyph " << bd);
-      control->SetCaptionDisplay(static_cast<THalvaneCaptionDisplay>(cd));
-      control->SetBitmapDisplay(static_cast<THalvaneBitmapDisplay>(bd));
-      control->Repaint();
-      form.ProcessMessages();
-    }
+  for (const bool stretch : {false, true})
+    for (int cd = cdBitmapLeft; cd <= cdBottomRight; ++cd)
+      for (int bd = bdTopLeft; bd <= bdBottomRight; ++bd) {
+        SCOPED_TRACE(testing::Message() << "caption " << cd << " glyph " << bd << " stretched " << stretch);
+        control->SetStretch(stretch);
+        control->SetCaptionDisplay(static_cast<THalvaneCaptionDisplay>(cd));
+        control->SetBitmapDisplay(static_cast<THalvaneBitmapDisplay>(bd));
+        control->Repaint();
+        form.ProcessMessages();
+      }
 }
 
 }  // namespace
