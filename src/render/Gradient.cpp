@@ -62,8 +62,8 @@ void PaintBands(TCanvas& canvas, int extent, int bands, const THalvaneChannels& 
 }  // namespace
 
 void THalvane::ComputeGradientBitmap(const int& AWidth, const int& AHeight) {
-  FGradientBitmap->SetWidth(AWidth);
-  FGradientBitmap->SetHeight(AHeight);
+  // In one step: width first at the old height could pass the image limit on the way.
+  FGradientBitmap->SetSize(AWidth, AHeight);
 
   const THalvaneChannels gradient = Channels(FGradientColor);
   const THalvaneChannels background = Channels(FBackgroundColor);

@@ -141,18 +141,25 @@ TEST(HalvaneLimits, AControlTooLargeForAnImageDrawsNothingAndPaintsAgainOnceSane
 
 TEST(HalvaneLimits, TheBufferFollowsAChangeOfShapeWithinTheLimit) {
   // Tall and narrow, then wide and short: each fits, the wide width at the tall height would not.
-  TControlOnForm on(1, 100000);
-  Ordinary(*on.Control);
-  on.Show();
-  EXPECT_NO_THROW({
-    on.Control->SetBounds(TControlOnForm::ControlLeft, TControlOnForm::ControlTop, 100000, 30);
-    on.Form.ProcessMessages();
-  });
-  const TBitmap& buffer = THalvaneTestAccess::Buffer(*on.Control);
-  EXPECT_EQ(buffer.Width(), 100000);
-  EXPECT_EQ(buffer.Height(), 30);
-  const TReference reference(Ordinary, 100000, 30);
-  EXPECT_EQ(Shown(on), Shown(reference.On));
+  // The gradient image is sized the same way as the buffer.
+  const TSetup withGradient = [](THalvane& control) {
+    Ordinary(control);
+    control.SetGradientEnabled(true);
+  };
+  for (const TSetup& setup : {TSetup(Ordinary), withGradient}) {
+    TControlOnForm on(1, 100000);
+    setup(*on.Control);
+    on.Show();
+    EXPECT_NO_THROW({
+      on.Control->SetBounds(TControlOnForm::ControlLeft, TControlOnForm::ControlTop, 100000, 30);
+      on.Form.ProcessMessages();
+    });
+    const TBitmap& buffer = THalvaneTestAccess::Buffer(*on.Control);
+    EXPECT_EQ(buffer.Width(), 100000);
+    EXPECT_EQ(buffer.Height(), 30);
+    const TReference reference(setup, 100000, 30);
+    EXPECT_EQ(Shown(on), Shown(reference.On));
+  }
 }
 
 TEST(HalvaneLimits, SimulationsAnswerForAControlTooLargeForAnImage) {
