@@ -1,6 +1,5 @@
 #include "Script.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace {
@@ -9,14 +8,6 @@ struct TToken {
   AnsiString Text;
   int Column = 1;
 };
-
-bool SameText(const AnsiString& a, const AnsiString& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 bool Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 

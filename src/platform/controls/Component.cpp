@@ -1,19 +1,7 @@
 #include "platform/controls/Component.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
-
-namespace {
-
-bool SameText(const AnsiString& a, const AnsiString& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 void TAliveGuard::Release() {
   if (--FFlag->Holders == 0) delete FFlag;

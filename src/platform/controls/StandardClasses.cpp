@@ -1,7 +1,6 @@
 #include "platform/controls/StandardClasses.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/controls/Form.h"
 #include "platform/controls/Image.h"
@@ -244,14 +243,6 @@ TClassInfo MakeClass(const AnsiString& name, const TClassInfo* parent,
   info.Create = std::move(create);
   info.Properties = std::move(properties);
   return info;
-}
-
-bool SameText(const AnsiString& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return i == a.size() && b[i] == 0;
 }
 
 struct TIdent {

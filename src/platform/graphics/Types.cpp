@@ -42,3 +42,20 @@ AnsiString TrimRight(const AnsiString& s) {
   while (end > 0 && IsBlank(s[end - 1])) --end;
   return s.substr(0, end);
 }
+
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+AnsiString LowerCase(const AnsiString& s) {
+  AnsiString lower = s;
+  for (char& c : lower) c = LowerAscii(c);
+  return lower;
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Byte strings, as the classic class library keeps captions: one character is one byte.
@@ -78,6 +79,10 @@ int MulDiv(int a, int b, int c);
 // Remove leading or trailing characters whose code, read as unsigned, is 32 or less.
 AnsiString TrimLeft(const AnsiString& s);
 AnsiString TrimRight(const AnsiString& s);
+// Names in form files, class names and component names compare without regard to the case of
+// ASCII letters.
+bool SameText(std::string_view a, std::string_view b);
+AnsiString LowerCase(const AnsiString& s);
 
 // An ordered list of strings, as the class library's TStringList (unsorted).
 class TStringList {

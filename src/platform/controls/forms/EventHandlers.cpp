@@ -1,22 +1,10 @@
-#include <cctype>
-
 #include "platform/controls/forms/FormFiles.h"
 
-namespace {
-
-AnsiString Key(const AnsiString& name) {
-  AnsiString key = name;
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
-}  // namespace
-
-void TEventHandlers::AddAny(const AnsiString& name, std::any handler) { FHandlers[Key(name)] = std::move(handler); }
+void TEventHandlers::AddAny(const AnsiString& name, std::any handler) { FHandlers[LowerCase(name)] = std::move(handler); }
 
 TEventHandlers::TMatch TEventHandlers::Resolve(const AnsiString& name, const std::type_info& eventType,
                                                std::any& handler) const {
-  const auto found = FHandlers.find(Key(name));
+  const auto found = FHandlers.find(LowerCase(name));
   if (found != FHandlers.end()) {
     if (found->second.type() != eventType) return TMatch::WrongType;
     handler = found->second;

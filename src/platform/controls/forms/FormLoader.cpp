@@ -9,12 +9,6 @@
 
 namespace {
 
-AnsiString Lower(const AnsiString& name) {
-  AnsiString key = name;
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
 bool IsComponentName(const AnsiString& name) {
   if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
   for (char c : name)
@@ -60,7 +54,7 @@ class TFormLoader {
     if (!object.Name.empty()) {
       if (!IsComponentName(object.Name))
         FApplier.Fail(object.At, "'" + object.Name + "' is not a valid component name");
-      if (!FNames.emplace(Lower(object.Name), &component).second)
+      if (!FNames.emplace(LowerCase(object.Name), &component).second)
         FApplier.Fail(object.At, "a second component named '" + object.Name + "'");
       component.SetName(object.Name);
     }
@@ -89,7 +83,7 @@ class TFormLoader {
   }
 
   TComponent* Lookup(const AnsiString& name) const {
-    const auto found = FNames.find(Lower(name));
+    const auto found = FNames.find(LowerCase(name));
     return found == FNames.end() ? nullptr : found->second;
   }
 
@@ -139,7 +133,7 @@ void SetPropertyFromText(TComponent& component, const AnsiString& property, TFor
   TComponent* root = component.Owner() ? component.Owner() : &component;
   for (const TReferenceFixup& fixup : applier.Fixups()) {
     TComponent* target = root->FindComponent(fixup.Target);
-    if (!target && !fixup.Target.empty() && Lower(root->Name()) == Lower(fixup.Target)) target = root;
+    if (!target && !fixup.Target.empty() && SameText(root->Name(), fixup.Target)) target = root;
     applier.Resolve(fixup, target);
   }
 }

@@ -26,14 +26,6 @@ int HexValue(char c) {
   return -1;
 }
 
-bool SameWord(const AnsiString& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return i == a.size() && b[i] == 0;
-}
-
 // Reads the text one value or word at a time, keeping line and column for every error.
 class TFormReader {
  public:
@@ -102,7 +94,7 @@ class TFormReader {
   bool PeekWord(const char* word) const {
     size_t i = FPos;
     while (i < FText.size() && IsIdentChar(FText[i])) ++i;
-    return SameWord(FText.substr(FPos, i - FPos), word);
+    return SameText(FText.substr(FPos, i - FPos), word);
   }
 
   TFormObject ReadObject(int depth) {
@@ -110,7 +102,7 @@ class TFormReader {
     TFormObject object;
     object.At = Here();
     const AnsiString kind = ReadIdent();
-    if (!SameWord(kind, "object") && !SameWord(kind, "inherited") && !SameWord(kind, "inline"))
+    if (!SameText(kind, "object") && !SameText(kind, "inherited") && !SameText(kind, "inline"))
       FailAt(object.At, "'object' expected");
     object.Kind = kind;
     SkipBlanks();

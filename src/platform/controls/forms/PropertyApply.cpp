@@ -1,6 +1,5 @@
 #include "platform/controls/forms/PropertyApply.h"
 
-#include <cctype>
 #include <cstdio>
 #include <limits>
 
@@ -12,14 +11,6 @@
 namespace {
 
 using K = TFormValue::TKind;
-
-bool SameText(const AnsiString& a, const AnsiString& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 const char* KindName(K kind) {
   switch (kind) {
