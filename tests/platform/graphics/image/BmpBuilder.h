@@ -4,7 +4,7 @@
 #include <vector>
 
 // Writes a BMP file from the header fields a test cares about; rows are padded to 4 bytes here.
-struct TBmpSpec {
+struct TBmpRecipe {
   uint32_t HeaderSize = 40;  // 12 (core), 40, 108 (V4) or 124 (V5)
   int32_t Width = 1;
   int32_t Height = 1;  // negative: top-down
@@ -28,51 +28,51 @@ inline void Put32(std::vector<uint8_t>& out, uint32_t v) {
 }
 }  // namespace BmpBuilderDetail
 
-inline std::vector<uint8_t> BuildBmp(const TBmpSpec& spec) {
+inline std::vector<uint8_t> BuildBmp(const TBmpRecipe& recipe) {
   using namespace BmpBuilderDetail;
   std::vector<uint8_t> tables;
-  if (spec.HeaderSize == 40)
-    for (uint32_t mask : spec.Masks) Put32(tables, mask);
-  for (uint32_t color : spec.Palette) {
+  if (recipe.HeaderSize == 40)
+    for (uint32_t mask : recipe.Masks) Put32(tables, mask);
+  for (uint32_t color : recipe.Palette) {
     tables.push_back(static_cast<uint8_t>(color));
     tables.push_back(static_cast<uint8_t>(color >> 8));
     tables.push_back(static_cast<uint8_t>(color >> 16));
-    if (spec.HeaderSize != 12) tables.push_back(0);
+    if (recipe.HeaderSize != 12) tables.push_back(0);
   }
-  std::vector<uint8_t> pixels = spec.Data;
-  if (!spec.Rows.empty()) {
+  std::vector<uint8_t> pixels = recipe.Data;
+  if (!recipe.Rows.empty()) {
     pixels.clear();
-    for (const auto& row : spec.Rows) {
+    for (const auto& row : recipe.Rows) {
       pixels.insert(pixels.end(), row.begin(), row.end());
       pixels.resize((pixels.size() + 3) & ~size_t{3}, 0);
     }
   }
 
-  const uint32_t offset = static_cast<uint32_t>(14 + spec.HeaderSize + tables.size());
+  const uint32_t offset = static_cast<uint32_t>(14 + recipe.HeaderSize + tables.size());
   std::vector<uint8_t> out = {'B', 'M'};
   Put32(out, offset + static_cast<uint32_t>(pixels.size()));
   Put32(out, 0);
   Put32(out, offset);
-  Put32(out, spec.HeaderSize);
-  if (spec.HeaderSize == 12) {
-    Put16(out, static_cast<uint32_t>(spec.Width));
-    Put16(out, static_cast<uint32_t>(spec.Height));
+  Put32(out, recipe.HeaderSize);
+  if (recipe.HeaderSize == 12) {
+    Put16(out, static_cast<uint32_t>(recipe.Width));
+    Put16(out, static_cast<uint32_t>(recipe.Height));
     Put16(out, 1);
-    Put16(out, spec.BitCount);
+    Put16(out, recipe.BitCount);
   } else {
-    Put32(out, static_cast<uint32_t>(spec.Width));
-    Put32(out, static_cast<uint32_t>(spec.Height));
+    Put32(out, static_cast<uint32_t>(recipe.Width));
+    Put32(out, static_cast<uint32_t>(recipe.Height));
     Put16(out, 1);
-    Put16(out, spec.BitCount);
-    Put32(out, spec.Compression);
+    Put16(out, recipe.BitCount);
+    Put32(out, recipe.Compression);
     Put32(out, static_cast<uint32_t>(pixels.size()));
     Put32(out, 2835);
     Put32(out, 2835);
-    Put32(out, spec.ColorsUsed);
+    Put32(out, recipe.ColorsUsed);
     Put32(out, 0);
-    if (spec.HeaderSize > 40)
-      for (uint32_t mask : spec.Masks) Put32(out, mask);
-    out.resize(14 + spec.HeaderSize, 0);
+    if (recipe.HeaderSize > 40)
+      for (uint32_t mask : recipe.Masks) Put32(out, mask);
+    out.resize(14 + recipe.HeaderSize, 0);
   }
   out.insert(out.end(), tables.begin(), tables.end());
   out.insert(out.end(), pixels.begin(), pixels.end());

@@ -19,22 +19,22 @@ struct TRejectCase {
 };
 
 // 8 bits, 3 × 2, four colours: headers end at 54, the palette at 70, the file at 78.
-TBmpSpec Base() {
-  TBmpSpec spec;
-  spec.Width = 3;
-  spec.Height = 2;
-  spec.BitCount = 8;
-  spec.ColorsUsed = 4;
-  spec.Palette = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000};
-  spec.Rows = {{0, 1, 2}, {3, 2, 1}};
-  return spec;
+TBmpRecipe Base() {
+  TBmpRecipe recipe;
+  recipe.Width = 3;
+  recipe.Height = 2;
+  recipe.BitCount = 8;
+  recipe.ColorsUsed = 4;
+  recipe.Palette = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000};
+  recipe.Rows = {{0, 1, 2}, {3, 2, 1}};
+  return recipe;
 }
 
 template <class F>
 std::vector<uint8_t> Bmp(F change) {
-  TBmpSpec spec = Base();
-  change(spec);
-  return BuildBmp(spec);
+  TBmpRecipe recipe = Base();
+  change(recipe);
+  return BuildBmp(recipe);
 }
 
 std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
@@ -43,7 +43,7 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size) {
 }
 
 std::vector<uint8_t> Rle(uint32_t compression, int32_t width, std::vector<uint8_t> data) {
-  return Bmp([&](TBmpSpec& s) {
+  return Bmp([&](TBmpRecipe& s) {
     s.Width = width;
     s.BitCount = compression == 1 ? 8 : 4;
     s.Compression = compression;
@@ -89,21 +89,21 @@ TEST(ImageReject, BadInputNamesTheSourceAndTheFault) {
       {"cut in the palette", Cut(base, 60), "truncated palette"},
       {"cut in the pixels", Cut(base, 77), "truncated pixel data"},
       {"header size", Patched(base, 14, 64), "unsupported header size 64"},
-      {"bit depth", Bmp([](TBmpSpec& s) { s.BitCount = 2; }), "unsupported bit depth 2"},
-      {"compression", Bmp([](TBmpSpec& s) { s.Compression = 4; }), "unsupported compression 4"},
-      {"RLE8 at 24 bits", Bmp([](TBmpSpec& s) { s.BitCount = 24; s.Compression = 1; }),
+      {"bit depth", Bmp([](TBmpRecipe& s) { s.BitCount = 2; }), "unsupported bit depth 2"},
+      {"compression", Bmp([](TBmpRecipe& s) { s.Compression = 4; }), "unsupported compression 4"},
+      {"RLE8 at 24 bits", Bmp([](TBmpRecipe& s) { s.BitCount = 24; s.Compression = 1; }),
        "unsupported compression 1 at 24 bits per pixel"},
-      {"zero width", Bmp([](TBmpSpec& s) { s.Width = 0; }), "bad width 0"},
-      {"negative width", Bmp([](TBmpSpec& s) { s.Width = -3; }), "bad width -3"},
-      {"zero height", Bmp([](TBmpSpec& s) { s.Height = 0; }), "bad height 0"},
-      {"huge", Bmp([](TBmpSpec& s) { s.Width = 100000; s.Height = 100000; s.Rows.clear(); }),
+      {"zero width", Bmp([](TBmpRecipe& s) { s.Width = 0; }), "bad width 0"},
+      {"negative width", Bmp([](TBmpRecipe& s) { s.Width = -3; }), "bad width -3"},
+      {"zero height", Bmp([](TBmpRecipe& s) { s.Height = 0; }), "bad height 0"},
+      {"huge", Bmp([](TBmpRecipe& s) { s.Width = 100000; s.Height = 100000; s.Rows.clear(); }),
        "image too large: 100000 x 100000 pixels"},
-      {"huge top-down", Bmp([](TBmpSpec& s) { s.Width = 100000; s.Height = -100000; s.Rows.clear(); }),
+      {"huge top-down", Bmp([](TBmpRecipe& s) { s.Width = 100000; s.Height = -100000; s.Rows.clear(); }),
        "image too large"},
       {"pixel data inside the headers", Patched(base, 10, 20), "pixel data offset 20 lies inside the headers"},
-      {"colour mask", Bmp([](TBmpSpec& s) { s.BitCount = 32; s.Compression = 3; s.Palette.clear(); s.Masks = {5, 0, 0}; }),
+      {"colour mask", Bmp([](TBmpRecipe& s) { s.BitCount = 32; s.Compression = 3; s.Palette.clear(); s.Masks = {5, 0, 0}; }),
        "bad colour mask 0x5"},
-      {"palette index", Bmp([](TBmpSpec& s) { s.ColorsUsed = 2; s.Palette.resize(2); }),
+      {"palette index", Bmp([](TBmpRecipe& s) { s.ColorsUsed = 2; s.Palette.resize(2); }),
        "palette index 2 beyond the palette of 2 colours"},
       {"RLE8 run past the row", Rle(1, 3, {4, 1, 0, 1}), "RLE data runs past the image"},
       {"RLE8 absolute past the row", Rle(1, 3, {0, 4, 1, 1, 1, 1, 0, 1}), "RLE data runs past the image"},

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Writes PNG files of any colour type, depth and interlacing, rows given in PNG's own packing.
-struct TPngSpec {
+struct TPngRecipe {
   uint32_t Width = 1;
   uint32_t Height = 1;
   int ColorType = PNG_COLOR_TYPE_RGB;
@@ -27,32 +27,32 @@ inline void Append(png_structp png, png_bytep data, size_t length) {
 inline void Flush(png_structp) {}
 
 // libpng errors longjmp back here, so nothing with a destructor is made in this frame.
-inline bool Write(png_structp png, png_infop info, const TPngSpec& spec, png_bytepp rows, std::vector<uint8_t>& out) {
+inline bool Write(png_structp png, png_infop info, const TPngRecipe& recipe, png_bytepp rows, std::vector<uint8_t>& out) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, Append, Flush);
-  png_set_IHDR(png, info, spec.Width, spec.Height, spec.BitDepth, spec.ColorType,
-               spec.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, recipe.Width, recipe.Height, recipe.BitDepth, recipe.ColorType,
+               recipe.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.Palette.empty()) png_set_PLTE(png, info, spec.Palette.data(), static_cast<int>(spec.Palette.size()));
-  if (!spec.PaletteAlpha.empty())
-    png_set_tRNS(png, info, spec.PaletteAlpha.data(), static_cast<int>(spec.PaletteAlpha.size()), nullptr);
+  if (!recipe.Palette.empty()) png_set_PLTE(png, info, recipe.Palette.data(), static_cast<int>(recipe.Palette.size()));
+  if (!recipe.PaletteAlpha.empty())
+    png_set_tRNS(png, info, recipe.PaletteAlpha.data(), static_cast<int>(recipe.PaletteAlpha.size()), nullptr);
   png_color_16 gray{};
-  gray.gray = static_cast<png_uint_16>(spec.TransparentGray);
-  if (spec.TransparentGray >= 0) png_set_tRNS(png, info, nullptr, 0, &gray);
+  gray.gray = static_cast<png_uint_16>(recipe.TransparentGray);
+  if (recipe.TransparentGray >= 0) png_set_tRNS(png, info, nullptr, 0, &gray);
   png_set_rows(png, info, rows);
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   return true;
 }
 }  // namespace PngBuilderDetail
 
-// Empty when libpng refuses the spec.
-inline std::vector<uint8_t> BuildPng(const TPngSpec& spec) {
+// Empty when libpng refuses the recipe.
+inline std::vector<uint8_t> BuildPng(const TPngRecipe& recipe) {
   std::vector<uint8_t> out;
   std::vector<png_bytep> rows;
-  for (const auto& row : spec.Rows) rows.push_back(const_cast<png_bytep>(row.data()));
+  for (const auto& row : recipe.Rows) rows.push_back(const_cast<png_bytep>(row.data()));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  if (!PngBuilderDetail::Write(png, info, spec, rows.data(), out)) out.clear();
+  if (!PngBuilderDetail::Write(png, info, recipe, rows.data(), out)) out.clear();
   png_destroy_write_struct(&png, &info);
   return out;
 }

@@ -9,24 +9,24 @@ namespace {
 
 struct TPngCase {
   const char* Name;
-  TPngSpec Spec;
+  TPngRecipe Recipe;
   std::vector<TPixel> Expected;
 };
 
-TPngSpec Png(uint32_t width, int colorType, int bitDepth, std::vector<uint8_t> row) {
-  TPngSpec spec;
-  spec.Width = width;
-  spec.ColorType = colorType;
-  spec.BitDepth = bitDepth;
-  spec.Rows = {std::move(row)};
-  return spec;
+TPngRecipe Png(uint32_t width, int colorType, int bitDepth, std::vector<uint8_t> row) {
+  TPngRecipe recipe;
+  recipe.Width = width;
+  recipe.ColorType = colorType;
+  recipe.BitDepth = bitDepth;
+  recipe.Rows = {std::move(row)};
+  return recipe;
 }
 
 TEST(PngDecode, EveryColourTypeBecomesRgb) {
-  TPngSpec palette = Png(3, PNG_COLOR_TYPE_PALETTE, 2, {0x90});
+  TPngRecipe palette = Png(3, PNG_COLOR_TYPE_PALETTE, 2, {0x90});
   palette.Palette = {{0x11, 0x22, 0x33}, {0x44, 0x55, 0x66}, {0x77, 0x88, 0x99}};
   palette.PaletteAlpha = {0};
-  TPngSpec transparentGray = Png(2, PNG_COLOR_TYPE_GRAY, 8, {0x10, 0x20});
+  TPngRecipe transparentGray = Png(2, PNG_COLOR_TYPE_GRAY, 8, {0x10, 0x20});
   transparentGray.TransparentGray = 0x10;
 
   const std::vector<TPngCase> cases = {
@@ -41,31 +41,31 @@ TEST(PngDecode, EveryColourTypeBecomesRgb) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    const std::vector<uint8_t> bytes = BuildPng(c.Spec);
+    const std::vector<uint8_t> bytes = BuildPng(c.Recipe);
     ASSERT_FALSE(bytes.empty());
     const TRawImage image = ImageCodec::DecodePng(bytes, "case.png");
-    EXPECT_EQ(image.Width, static_cast<int>(c.Spec.Width));
+    EXPECT_EQ(image.Width, static_cast<int>(c.Recipe.Width));
     EXPECT_EQ(image.Height, 1);
     EXPECT_EQ(image.Pixels, c.Expected);
   }
 }
 
 TEST(PngDecode, InterlacedImageComesOutWhole) {
-  TPngSpec spec;
-  spec.Width = 9;
-  spec.Height = 9;
-  spec.Interlaced = true;
+  TPngRecipe recipe;
+  recipe.Width = 9;
+  recipe.Height = 9;
+  recipe.Interlaced = true;
   std::vector<TPixel> expected;
-  for (uint32_t y = 0; y < spec.Height; ++y) {
+  for (uint32_t y = 0; y < recipe.Height; ++y) {
     std::vector<uint8_t> row;
-    for (uint32_t x = 0; x < spec.Width; ++x) {
+    for (uint32_t x = 0; x < recipe.Width; ++x) {
       const uint8_t r = static_cast<uint8_t>(x * 25), g = static_cast<uint8_t>(y * 25), b = static_cast<uint8_t>(x + y);
       row.insert(row.end(), {r, g, b});
       expected.push_back((TPixel{r} << 16) | (TPixel{g} << 8) | b);
     }
-    spec.Rows.push_back(row);
+    recipe.Rows.push_back(row);
   }
-  EXPECT_EQ(ImageCodec::DecodePng(BuildPng(spec), "adam7.png").Pixels, expected);
+  EXPECT_EQ(ImageCodec::DecodePng(BuildPng(recipe), "adam7.png").Pixels, expected);
 }
 
 }  // namespace
