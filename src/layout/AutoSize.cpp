@@ -19,13 +19,6 @@ bool Stacked(THalvaneCaptionDisplay display) {
 // Frames and content of legal but huge sizes add up past the range of int.
 int Saturated(int64_t value) { return static_cast<int>(std::min<int64_t>(value, INT_MAX)); }
 
-// Whether the buffer and the snapshot can be made at this size (negative sizes count as 0).
-bool ImageCanHold(int width, int height) {
-  const uint64_t pixels = uint64_t{static_cast<uint32_t>(std::max(width, 0))} *
-                          static_cast<uint32_t>(std::max(height, 0));
-  return pixels * sizeof(TPixel) <= MaxImagePixelBytes;
-}
-
 // A simulation answers from the sizes it has found even when the control's own size is too
 // large for the buffer that every layout pass sizes.
 template <typename TPass>
@@ -56,7 +49,9 @@ void THalvane::CheckSize(const bool& Simulate) {
       // outside that requests it once more. A size no image can hold counts as refused without
       // being asked for: granted, it would leave the control unpaintable.
       if (optimalWidth != FRequestedWidth || optimalHeight != FRequestedHeight) {
-        if (ImageCanHold(optimalWidth, optimalHeight)) {
+        // Negative sizes count as 0, as bitmaps take them.
+        if (FitsPixelLimit(static_cast<uint32_t>(std::max(optimalWidth, 0)),
+                           static_cast<uint32_t>(std::max(optimalHeight, 0)))) {
           SetWidth(optimalWidth);
           SetHeight(optimalHeight);
         }

@@ -36,9 +36,7 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == FWidth && height == FHeight) return;
-  const uint64_t bytes = uint64_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height) *
-                         sizeof(TPixel);
-  if (bytes > MaxImagePixelBytes)
+  if (!FitsPixelLimit(static_cast<uint32_t>(width), static_cast<uint32_t>(height)))
     throw std::length_error("bitmap size " + std::to_string(width) + " x " +
                             std::to_string(height) + " exceeds the limit of " +
                             std::to_string(MaxImagePixelBytes >> 20) + " MiB of pixels");

@@ -23,6 +23,12 @@ class EImageError : public std::runtime_error {
 
 constexpr uint64_t MaxImagePixelBytes = 256ull * 1024 * 1024;
 
+// False when width x height 32-bit pixels would pass MaxImagePixelBytes. Both factors are
+// below 2^32, so the 64-bit product cannot overflow whatever a file's header claims.
+inline bool FitsPixelLimit(uint32_t width, uint32_t height) {
+  return uint64_t{width} * height * sizeof(TPixel) <= MaxImagePixelBytes;
+}
+
 namespace ImageCodec {
 
 // BMP: 1, 4, 8, 16, 24 and 32 bits per pixel; bottom-up and top-down; uncompressed, bit

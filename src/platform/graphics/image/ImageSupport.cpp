@@ -4,10 +4,6 @@ namespace ImageCodecDetail {
 
 void Fail(const AnsiString& source, const AnsiString& what) { throw EImageError(source + ": " + what); }
 
-bool FitsPixelLimit(uint32_t width, uint32_t height) {
-  return static_cast<uint64_t>(width) * height * sizeof(TPixel) <= MaxImagePixelBytes;
-}
-
 void CheckEncodable(const TRawImage& image) {
   if (image.Width <= 0 || image.Height <= 0) throw EImageError("cannot encode an empty image");
   if (!FitsPixelLimit(static_cast<uint32_t>(image.Width), static_cast<uint32_t>(image.Height)))
