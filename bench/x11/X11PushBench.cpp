@@ -21,19 +21,23 @@ TXvfbServer& Server() {
   return server;
 }
 
-// state.range(0): 1 for the whole form, 0 for one control; state.range(1): 1 for shared memory.
-// A push ends once the server has the pixels (a round trip), so the time is the whole way.
-void BM_Push(benchmark::State& state) {
+// A screen on the benchmarks' Xvfb, or nothing with the benchmark skipped and the reason given.
+std::unique_ptr<TX11Screen> OpenScreen(benchmark::State& state) {
   if (!Server().Running()) {
     state.SkipWithError(("Xvfb cannot start: " + Server().Error()).c_str());
-    return;
+    return nullptr;
   }
   AnsiString error;
   auto screen = TX11Screen::Open(Server().Display().c_str(), error);
-  if (!screen) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!screen) state.SkipWithError(error.c_str());
+  return screen;
+}
+
+// state.range(0): 1 for the whole form, 0 for one control; state.range(1): 1 for shared memory.
+// A push ends once the server has the pixels (a round trip), so the time is the whole way.
+void BM_Push(benchmark::State& state) {
+  auto screen = OpenScreen(state);
+  if (!screen) return;
   const bool wholeForm = state.range(0) == 1;
   const bool sharedMemory = state.range(1) == 1;
   screen->SetSharedMemory(sharedMemory);
@@ -69,16 +73,8 @@ namespace {
 // The round trip alone, which every push above includes: what is left of a push's time beyond
 // it is the copy and the server's drawing.
 void BM_RoundTrip(benchmark::State& state) {
-  if (!Server().Running()) {
-    state.SkipWithError(("Xvfb cannot start: " + Server().Error()).c_str());
-    return;
-  }
-  AnsiString error;
-  auto screen = TX11Screen::Open(Server().Display().c_str(), error);
-  if (!screen) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  auto screen = OpenScreen(state);
+  if (!screen) return;
   for (auto _ : state) screen->Sync();
 }
 BENCHMARK(BM_RoundTrip)->UseRealTime();
