@@ -40,16 +40,30 @@ void TBitmap::SetSize(int width, int height) {
     throw std::length_error("bitmap size " + std::to_string(width) + " x " +
                             std::to_string(height) + " exceeds the limit of " +
                             std::to_string(MaxImagePixelBytes >> 20) + " MiB of pixels");
-  std::vector<TPixel> pixels(static_cast<size_t>(width) * height, WhitePixel);
   const int keepWidth = std::min(width, FWidth);
   const int keepHeight = keepWidth > 0 ? std::min(height, FHeight) : 0;
+  std::vector<uint8_t> alpha;
+  if (HasAlpha()) {
+    alpha.assign(static_cast<size_t>(width) * height, 255);
+    for (int y = 0; y < keepHeight; ++y)
+      std::memcpy(alpha.data() + static_cast<size_t>(y) * width, AlphaLine(y), keepWidth);
+  }
+  std::vector<TPixel> pixels(static_cast<size_t>(width) * height, WhitePixel);
   for (int y = 0; y < keepHeight; ++y)
     std::memcpy(pixels.data() + static_cast<size_t>(y) * width, ScanLine(y),
                 keepWidth * sizeof(TPixel));
   FPixels.swap(pixels);
+  FAlpha.swap(alpha);
   FWidth = width;
   FHeight = height;
   Changed();
+}
+
+void TBitmap::SetAlpha(std::vector<uint8_t> alpha) {
+  if (!alpha.empty() && alpha.size() != FPixels.size())
+    throw std::invalid_argument("an opacity plane of " + std::to_string(alpha.size()) + " values for " +
+                                std::to_string(FPixels.size()) + " pixels");
+  FAlpha = std::move(alpha);
 }
 
 TCanvas& TBitmap::Canvas() {
@@ -81,7 +95,9 @@ std::unique_ptr<TBitmap> TBitmap::MaskHandle() const {
 void TBitmap::Assign(const TBitmap* source) {
   if (source != this) {
     std::vector<TPixel> pixels = source ? source->FPixels : std::vector<TPixel>();
+    std::vector<uint8_t> alpha = source ? source->FAlpha : std::vector<uint8_t>();
     FPixels.swap(pixels);
+    FAlpha.swap(alpha);
     FWidth = source ? source->FWidth : 0;
     FHeight = source ? source->FHeight : 0;
     FTransparentColor = source ? source->FTransparentColor : clDefault;
@@ -91,7 +107,8 @@ void TBitmap::Assign(const TBitmap* source) {
 }
 
 bool TBitmap::SamePixels(const TBitmap& other) const {
-  return FWidth == other.FWidth && FHeight == other.FHeight && FPixels == other.FPixels;
+  return FWidth == other.FWidth && FHeight == other.FHeight && FPixels == other.FPixels &&
+         FAlpha == other.FAlpha;
 }
 
 void TBitmap::LoadFromFile(const AnsiString& path) {
@@ -112,9 +129,11 @@ std::vector<uint8_t> TBitmap::SaveToBmpBytes() const { return ImageCodec::Encode
 
 void TBitmap::Adopt(TRawImage&& image, const AnsiString& source) {
   if (image.Width < 0 || image.Height < 0 ||
-      image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height))
+      image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height) ||
+      (!image.Alpha.empty() && image.Alpha.size() != image.Pixels.size()))
     throw EImageError(source + ": decoded image does not match its size");
   FPixels = std::move(image.Pixels);
+  FAlpha = std::move(image.Alpha);
   FWidth = image.Width;
   FHeight = image.Height;
   FTransparentColor = clDefault;
@@ -127,6 +146,7 @@ TRawImage TBitmap::ToRawImage() const {
   image.Width = FWidth;
   image.Height = FHeight;
   image.Pixels = FPixels;
+  image.Alpha = FAlpha;
   return image;
 }
 

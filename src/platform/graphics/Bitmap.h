@@ -13,7 +13,9 @@ struct TRawImage;
 
 enum TTransparentMode : uint8_t { tmAuto, tmFixed };
 
-// A 32-bit image in plain memory: rows top-down, Width() pixels a row, 0x00RRGGBB.
+// A 32-bit image in plain memory: rows top-down, Width() pixels a row, 0x00RRGGBB. An image
+// decoded with transparency (a PNG, GIF or icon, a 32-bit BMP whose alpha is in use) also holds
+// an opacity plane, one byte a pixel, which drawing by alpha reads; the canvas leaves it alone.
 class TBitmap {
  public:
   TBitmap();
@@ -24,7 +26,7 @@ class TBitmap {
 
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
-  // Resizing keeps the top-left part of the image; pixels that appear are white. Negative sizes
+  // Resizing keeps the top-left part of the image; pixels that appear are opaque white. Negative sizes
   // count as 0. A size of more than MaxImagePixelBytes of pixels is refused with
   // std::length_error and leaves the bitmap as it was.
   void SetWidth(int value) { SetSize(value, FHeight); }
@@ -40,6 +42,12 @@ class TBitmap {
   TPixel* Pixels() { return FPixels.data(); }
   const TPixel* Pixels() const { return FPixels.data(); }
 
+  bool HasAlpha() const { return !FAlpha.empty(); }
+  const uint8_t* AlphaLine(int y) const { return FAlpha.data() + static_cast<size_t>(y) * FWidth; }
+  // One opacity value a pixel (Width() * Height()), or none to draw opaque; std::invalid_argument
+  // for a plane of another size.
+  void SetAlpha(std::vector<uint8_t> alpha);
+
   // The bottom-left pixel's colour (clWhite for an empty bitmap) unless the application fixed
   // one (which sets tmFixed); clDefault as the fixed colour goes back to tmAuto.
   TColor TransparentColor() const;
@@ -51,7 +59,7 @@ class TBitmap {
   // the transparent colour, black elsewhere.
   std::unique_ptr<TBitmap> MaskHandle() const;
 
-  // Copies size, pixels and transparency settings; nullptr empties this bitmap.
+  // Copies size, pixels, opacity and transparency settings; nullptr empties this bitmap.
   void Assign(const TBitmap* source);
   bool SamePixels(const TBitmap& other) const;
 
@@ -59,22 +67,25 @@ class TBitmap {
   // image has tmAuto transparency.
   void LoadFromFile(const AnsiString& path);
   void LoadFromBytes(const std::vector<uint8_t>& bytes, const AnsiString& source);
-  // By extension: ".png" (any case) writes PNG, anything else a 24-bit BMP.
+  // By extension: ".png" (any case) writes PNG, anything else a BMP: 24 bits, or 32 with its
+  // alpha when the image has an opacity plane.
   void SaveToFile(const AnsiString& path) const;
   std::vector<uint8_t> SaveToBmpBytes() const;
+  TRawImage ToRawImage() const;
+  // Takes a decoded image, as a load does.
+  void Adopt(TRawImage&& image, const AnsiString& source);
 
   // Called after Assign, a load and a SetSize that changed the size, so that an owner (an image
   // control) can repaint.
   std::function<void()> OnChange;
 
  private:
-  void Adopt(TRawImage&& image, const AnsiString& source);
-  TRawImage ToRawImage() const;
   void Changed();
 
   int FWidth = 0;
   int FHeight = 0;
   std::vector<TPixel> FPixels;
+  std::vector<uint8_t> FAlpha;
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;
   std::unique_ptr<TCanvas> FCanvas;

@@ -7,11 +7,13 @@
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Types.h"
 
-// Decoded images as plain top-down rows of 0x00RRGGBB pixels.
+// Decoded images as plain top-down rows of 0x00RRGGBB pixels, with an opacity plane when the
+// image has transparent or partly transparent pixels.
 struct TRawImage {
   int Width = 0;
   int Height = 0;
   std::vector<TPixel> Pixels;  // Width * Height, row 0 at the top
+  std::vector<uint8_t> Alpha;  // empty, or one value a pixel in the same order: 0 clear, 255 opaque
 };
 
 // Every failure names the source (a file name, or a description such as "Bitmap.Data") and what

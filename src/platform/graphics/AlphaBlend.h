@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Types.h"
+
+// source over dest by the source's opacity: 255 keeps the source, 0 the destination, values
+// between mix each channel, rounded to the nearest.
+inline TPixel BlendPixel(TPixel source, TPixel dest, unsigned alpha) {
+  // Red and blue side by side in one word, green in another: two multiplies a pixel.
+  const uint32_t inverse = 255 - alpha;
+  uint32_t rb = (source & 0xFF00FF) * alpha + (dest & 0xFF00FF) * inverse + 0x800080;
+  uint32_t g = (source & 0x00FF00) * alpha + (dest & 0x00FF00) * inverse + 0x008000;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  g = ((g + ((g >> 8) & 0x00FF00)) >> 8) & 0x00FF00;
+  return rb | g;
+}
+
+// Draws sourceArea of source over destArea of dest by the source's opacity plane (opaque where
+// it has none), scaled by nearest neighbour exactly as TCanvas::CopyRect samples: destination
+// offset d takes source offset (d * sw) / dw. Only destination pixels inside clip and inside
+// dest are written; both areas are normalised rectangles, sourceArea inside source.
+void BlendBitmap(TBitmap& dest, const TRect& destArea, const TRect& clip, const TBitmap& source,
+                 const TRect& sourceArea);
