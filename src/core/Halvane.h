@@ -208,6 +208,8 @@ class THalvane : public TGraphicControl {
 
   void DisplayBitmap(const TRect& Rect);
   void GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect);
+  // The rectangle within Bitmap of the cell the displayed state shows.
+  TRect ChosenCell() const;
   void ComputeMonoBitmap();
 
   bool HasSubOrSuperChars(const AnsiString& Text, const bool& LookForSub, const bool& LookForSuper);
@@ -281,8 +283,8 @@ class THalvane : public TGraphicControl {
   std::unique_ptr<TBitmap> FGradientBitmap;
   std::unique_ptr<TBitmap> FMonoBitmap;
   bool FMonoBitmapDirty = false;
-  // The glyph cell, its mask and their composite over the background, kept from paint to paint
-  // so that painting a glyph of unchanged size allocates nothing.
+  // The visible part of the glyph cell, its mask and their composite over the background, kept
+  // from paint to paint so that painting a glyph of unchanged size allocates nothing.
   TBitmap FGlyphWork;
   TBitmap FMaskWork;
   TBitmap FCompositeWork;

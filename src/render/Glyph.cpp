@@ -1,21 +1,14 @@
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <vector>
+#include <new>
+#include <stdexcept>
 
 #include "core/Halvane.h"
+#include "platform/graphics/AlphaBlend.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Raster.h"
 
 namespace {
-
-TBitmapInfoHeader DibHeader(int width, int height) {
-  TBitmapInfoHeader info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biSizeImage = static_cast<uint32_t>(4 * static_cast<size_t>(width) * static_cast<size_t>(height));
-  return info;
-}
 
 bool RectInside(const TRect& inner, const TRect& outer) {
   return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
@@ -32,43 +25,55 @@ void CropStart(int64_t start, int length, int& from, int& to) {
 
 }  // namespace
 
-void THalvane::GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect) {
+TRect THalvane::ChosenCell() const {
   const int w = FBitmapWidth;
   const int h = FBitmap->Height();
   const THalvaneState shown = DisplayedState();
 
-  SourceRect = Rect(0, 0, w, h);
+  TRect cell = Rect(0, 0, w, h);
   if (shown == stDown && FBitmapNumber >= bn3) {
-    SourceRect = Rect(2 * w, 0, 3 * w, h);
+    cell = Rect(2 * w, 0, 3 * w, h);
   } else if (shown == stDisabled && FBitmapNumber >= bn2) {
-    SourceRect = Rect(w, 0, 2 * w, h);
+    cell = Rect(w, 0, 2 * w, h);
   }
   if (FHasFocus && FBitmapNumber == bn4 && shown == stUp) {
-    SourceRect = Rect(3 * w, 0, 4 * w, h);
+    cell = Rect(3 * w, 0, 4 * w, h);
   }
+  return cell;
+}
+
+void THalvane::GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect) {
+  SourceRect = ChosenCell();
   Dest.Canvas().CopyRect(DestRect, FBitmap->Canvas(), SourceRect);
 }
 
-// The class library's mask already marks exactly the pixels of the bitmap's transparent colour,
-// whichever colour that is, so it is taken as it is.
+// White where the pixel has the bitmap's transparent colour, whichever colour that is, black
+// elsewhere; built in place, so that the glyph never exists in more copies than itself and its
+// mask.
 void THalvane::ComputeMonoBitmap() {
   try {
     const int width = FBitmap->Width();
     const int height = FBitmap->Height();
-    const std::unique_ptr<TBitmap> mask = FBitmap->MaskHandle();
-    FMonoBitmap->SetSize(width, height);
-
-    const TBitmapInfoHeader info = DibHeader(width, height);
-    std::vector<uint32_t> bits(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (GetDIBits(*mask, 0, height, bits.data(), info, DIB_RGB_COLORS) != height) return;
-    if (SetDIBits(*FMonoBitmap, 0, height, bits.data(), info, DIB_RGB_COLORS) != height) return;
+    if (FMonoBitmap->Width() != width || FMonoBitmap->Height() != height) {
+      FMonoBitmap->SetSize(0, 0);
+      FMonoBitmap->SetSize(width, height);
+    }
+    const TPixel transparent = ColorToPixel(FBitmap->TransparentColor());
+    for (int y = 0; y < height; ++y) {
+      const TPixel* source = FBitmap->ScanLine(y);
+      TPixel* dest = FMonoBitmap->ScanLine(y);
+      for (int x = 0; x < width; ++x) dest[x] = (source[x] & 0x00FFFFFF) == transparent ? 0x00FFFFFF : 0;
+    }
     FMonoBitmapDirty = false;
-  } catch (...) {
+  } catch (const std::length_error&) {
     // The paint goes on with the mask as it is; the next one tries again.
+  } catch (const std::bad_alloc&) {
   }
 }
 
 void THalvane::DisplayBitmap(const TRect& Rect) {
+  // A cell of no pixels (a bitmap narrower than its number of cells) has nothing to show.
+  if (FBitmapWidth <= 0) return;
   try {
     // In 64 bits: the caption block and the placement may lie as far off as int goes.
     int64_t width = 0, height = 0, left = 0, top = 0;
@@ -96,19 +101,44 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
         top + height <= 0)
       return;
     const int w = static_cast<int>(width), h = static_cast<int>(height);
-    TPoint pos = {static_cast<int>(left), static_cast<int>(top)};
+    const TPoint pos = {static_cast<int>(left), static_cast<int>(top)};
 
-    // The work images are kept from paint to paint: each step below writes every pixel that
-    // reaches the buffer, so what they held before never shows.
+    // The part of the glyph's area that is drawn, in the area's own coordinates. Only the top and
+    // left are cropped to Rect: past its right and bottom the glyph is drawn whole, as far as the
+    // buffer goes.
+    TRect part = ::Rect(0, 0, w, h);
+    if (pos.Y < Rect.Top) CropStart(int64_t{Rect.Top} - pos.Y, Rect.Height(), part.Top, part.Bottom);
+    if (pos.X < Rect.Left) CropStart(int64_t{Rect.Left} - pos.X, Rect.Width(), part.Left, part.Right);
+    part.Left = static_cast<int>(std::max<int64_t>(part.Left, -int64_t{pos.X}));
+    part.Top = static_cast<int>(std::max<int64_t>(part.Top, -int64_t{pos.Y}));
+    part.Right = static_cast<int>(std::min<int64_t>(part.Right, int64_t{FBufferBitmap->Width()} - pos.X));
+    part.Bottom = static_cast<int>(std::min<int64_t>(part.Bottom, int64_t{FBufferBitmap->Height()} - pos.Y));
+    if (part.IsEmpty()) return;
+    const TPoint at = {pos.X + part.Left, pos.Y + part.Top};
+
+    // A glyph with an opacity plane is blended by it straight into the buffer: no mask, no work
+    // image, whichever cell and state.
+    if (FBitmap->HasAlpha()) {
+      if (FMonoBitmapDirty && !FMonoBitmap->Empty()) FMonoBitmap->SetSize(0, 0);
+      BlendBitmap(*FBufferBitmap, Bounds(pos.X, pos.Y, w, h), Bounds(at.X, at.Y, part.Width(), part.Height()),
+                  *FBitmap, ChosenCell());
+      return;
+    }
+
+    // The work images hold only the drawn part and are kept from paint to paint: each step below
+    // writes every pixel that reaches the buffer, so what they held before never shows.
     TBitmap& glyph = FGlyphWork;
     TBitmap& mask = FMaskWork;
     TBitmap& composite = FCompositeWork;
-    glyph.SetSize(w, h);
-    mask.SetSize(w, h);
-    composite.SetSize(w, h);
-    const TRect area = ::Rect(0, 0, w, h);
+    const int pw = part.Width(), ph = part.Height();
+    glyph.SetSize(pw, ph);
+    mask.SetSize(pw, ph);
+    composite.SetSize(pw, ph);
+    const TRect area = ::Rect(0, 0, pw, ph);
+    // The whole cell mapped onto the whole glyph area, of which the work images hold the part.
+    const TRect mapped = Bounds(-part.Left, -part.Top, w, h);
     TRect source;
-    GetSubBitmap(glyph, area, source);
+    GetSubBitmap(glyph, mapped, source);
     if (FMonoBitmapDirty) ComputeMonoBitmap();
     // Where the mask has no pixels for the cell (it could not be built for this bitmap), the
     // work image shows white, as a new image would.
@@ -116,31 +146,18 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
       mask.Canvas().Brush().SetColor(clWhite);
       mask.Canvas().FillRect(area);
     }
-    mask.Canvas().CopyRect(area, FMonoBitmap->Canvas(), source);
-    composite.Canvas().CopyRect(area, FBufferBitmap->Canvas(), Bounds(pos.X, pos.Y, w, h));
+    mask.Canvas().CopyRect(mapped, FMonoBitmap->Canvas(), source);
+    composite.Canvas().CopyRect(area, FBufferBitmap->Canvas(), Bounds(at.X, at.Y, pw, ph));
 
-    BitBlt(composite.Canvas(), 0, 0, w, h, mask.Canvas(), 0, 0, SRCAND);
-    BitBlt(mask.Canvas(), 0, 0, w, h, mask.Canvas(), 0, 0, NOTSRCCOPY);
-    BitBlt(glyph.Canvas(), 0, 0, w, h, mask.Canvas(), 0, 0, SRCAND);
-    BitBlt(composite.Canvas(), 0, 0, w, h, glyph.Canvas(), 0, 0, SRCPAINT);
+    BitBlt(composite.Canvas(), 0, 0, pw, ph, mask.Canvas(), 0, 0, SRCAND);
+    BitBlt(mask.Canvas(), 0, 0, pw, ph, mask.Canvas(), 0, 0, NOTSRCCOPY);
+    BitBlt(glyph.Canvas(), 0, 0, pw, ph, mask.Canvas(), 0, 0, SRCAND);
+    BitBlt(composite.Canvas(), 0, 0, pw, ph, glyph.Canvas(), 0, 0, SRCPAINT);
 
-    // Only the top and left are cropped: past the right and bottom of Rect the glyph is drawn
-    // whole.
-    if (pos.X < Rect.Left || pos.Y < Rect.Top) {
-      TRect part = ::Rect(0, 0, FBitmapWidth, FBitmap->Height());
-      if (pos.Y < Rect.Top) CropStart(int64_t{Rect.Top} - pos.Y, Rect.Height(), part.Top, part.Bottom);
-      if (pos.X < Rect.Left) CropStart(int64_t{Rect.Left} - pos.X, Rect.Width(), part.Left, part.Right);
-      if (part.IsEmpty()) return;
-      pos.X = std::max(pos.X, Rect.Left);
-      pos.Y = std::max(pos.Y, Rect.Top);
-      // Drawn straight from its place in the composite, which keeps its size for the next paint.
-      FBufferBitmap->Canvas().CopyRect(Bounds(pos.X, pos.Y, part.Width(), part.Height()),
-                                       composite.Canvas(), part);
-      return;
-    }
-
-    FBufferBitmap->Canvas().Draw(pos.X, pos.Y, composite);
-  } catch (...) {
-    // This paint lacks the glyph; the caption and the look are still drawn.
+    FBufferBitmap->Canvas().Draw(at.X, at.Y, composite);
+  } catch (const std::length_error&) {
+    // A work image beyond the image limit: this paint lacks the glyph; the caption and the look
+    // are still drawn.
+  } catch (const std::bad_alloc&) {
   }
 }

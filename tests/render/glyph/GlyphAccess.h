@@ -12,6 +12,10 @@ class THalvaneTestAccess {
   static TBitmap& Buffer(THalvane& c) { return *c.FBufferBitmap; }
   static TBitmap& Mask(THalvane& c) { return *c.FMonoBitmap; }
   static bool MaskDirty(THalvane& c) { return c.FMonoBitmapDirty; }
+  static const TBitmap* WorkImages(THalvane& c, int i) {
+    const TBitmap* images[] = {&c.FGlyphWork, &c.FMaskWork, &c.FCompositeWork};
+    return images[i];
+  }
   static void ComputeMask(THalvane& c) { c.ComputeMonoBitmap(); }
   static int& CaptionWidth(THalvane& c) { return c.FCaptionWidth; }
   static int& CaptionHeight(THalvane& c) { return c.FCaptionHeight; }
