@@ -1,8 +1,8 @@
-#include "package/Register.h"
+#include <halvane/package/Register.h>
 
 #include "core/HalvaneProperties.h"
 #include "package/PaletteImage.h"
-#include "platform/controls/Registry.h"
+#include <halvane/controls/Registry.h>
 
 void Register() {
   RegisterComponents("Tavro", {&HalvaneClassInfo()});

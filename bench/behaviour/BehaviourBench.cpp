@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/Halvane.h"
-#include "platform/controls/Form.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/controls/Form.h>
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 #include "support/MemcpyFloor.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "package/Register.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/StandardClasses.h"
-#include "platform/controls/forms/FormFiles.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/package/Register.h>
+#include <halvane/controls/Form.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/forms/FormFiles.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 #include "support/MemcpyFloor.h"
 
 namespace {

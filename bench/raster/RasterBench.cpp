@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/Color.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Canvas.h>
+#include <halvane/graphics/Color.h>
 #include "platform/graphics/Raster.h"
 #include "support/MemcpyFloor.h"
 

@@ -5,11 +5,11 @@
 #include <chrono>
 #include <memory>
 
-#include "core/Halvane.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/Image.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/controls/Form.h>
+#include <halvane/controls/Image.h>
+#include <halvane/graphics/Canvas.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 #include "support/MemcpyFloor.h"
 
 // What lies under the measured control: the form's own colour, or a patterned image that the

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Font.h>
 #include "support/MemcpyFloor.h"
 #include "platform/graphics/Text.h"
 

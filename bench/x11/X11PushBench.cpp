@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "XvfbServer.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/WinControl.h"
-#include "platform/screen/x11/X11Screen.h"
+#include <halvane/controls/Form.h>
+#include <halvane/controls/WinControl.h>
+#include <halvane/screen/x11/X11Screen.h>
 #include "support/MemcpyFloor.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-#include "core/Halvane.h"
-#include "platform/controls/Form.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/controls/Form.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "click_counter.png";

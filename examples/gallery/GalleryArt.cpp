@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/controls/forms/FormImages.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/graphics/Canvas.h>
 
 namespace {
 

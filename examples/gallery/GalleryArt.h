@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/controls/forms/FormSyntax.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/controls/forms/FormSyntax.h>
+#include <halvane/graphics/Bitmap.h>
 
 // The pictures of the gallery form, drawn here rather than pasted: the four-cell glyphs of its
 // buttons (up, disabled, down, hover) and the patterned background they stand on.

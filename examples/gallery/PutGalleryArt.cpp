@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "GalleryArt.h"
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 
 int main(int argc, char** argv) {
   const bool check = argc == 3 && AnsiString(argv[1]) == "--check";

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "platform/controls/Form.h"
-#include "platform/controls/Image.h"
-#include "platform/controls/WinControl.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/controls/Form.h>
+#include <halvane/controls/Image.h>
+#include <halvane/controls/WinControl.h>
+#include <halvane/graphics/Canvas.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 // The kinds of button that Look, AllowDown, GroupIndex and AllowAllUp make of a control.
 enum class TButtonKind : uint8_t {

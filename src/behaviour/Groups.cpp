@@ -1,5 +1,5 @@
-#include "core/Halvane.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/controls/WinControl.h>
 
 // The group message carries the sender as a TObject, so that a receiver can tell a THalvane
 // from any other sender.

@@ -1,4 +1,4 @@
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 // Every comparison includes the edge, so the column X = Right and the row Y = Bottom, one pixel
 // beyond the rectangle, still count as over: a release there clicks.

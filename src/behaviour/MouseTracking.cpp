@@ -1,5 +1,5 @@
 #include "behaviour/ButtonRules.h"
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 // The inherited handlers fire the application's OnMouseDown, OnMouseMove and OnMouseUp, which
 // may destroy the control; the control's own handling follows only if it is still alive.

@@ -1,4 +1,4 @@
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 namespace {
 

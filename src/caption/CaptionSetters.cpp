@@ -1,4 +1,4 @@
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 // Any length is taken: an escape of other than one character turns quoting off.
 void THalvane::SetEscapeChar(const AnsiString& Value) {

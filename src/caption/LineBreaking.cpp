@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "caption/MarkupScan.h"
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 namespace {
 

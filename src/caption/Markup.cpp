@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "caption/MarkupScan.h"
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Canvas.h>
+#include <halvane/graphics/Types.h>
 
 enum class TScriptMode : uint8_t { Normal, Sub, Super };
 

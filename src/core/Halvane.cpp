@@ -1,4 +1,4 @@
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 THalvane::THalvane(TComponent* AOwner) : TGraphicControl(AOwner) { Initialize(false); }
 

@@ -4,8 +4,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Halvane.h"
-#include "platform/controls/StandardClasses.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/controls/StandardClasses.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Published.h"
+#include <halvane/controls/Published.h>
 
 // THalvane as streaming knows it: every published property and event in published order, each
 // read through the class's accessor and applied through its setter, with its stream default and

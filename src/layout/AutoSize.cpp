@@ -4,8 +4,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/Halvane.h"
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 #include "platform/graphics/AlphaBlend.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/graphics/Canvas.h>
 #include "platform/graphics/Raster.h"
 
 namespace {

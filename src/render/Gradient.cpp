@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "core/Halvane.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/graphics/Canvas.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 #include "platform/graphics/Raster.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 #include "support/HeadlessForm.h"
 
 // Reads what the picture and the press tracking are made of.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "BehaviourFixture.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/WinControl.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 // The caption methods and state of one control, for tests.
 class THalvaneTestAccess {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 #include "support/CountedHalvane.h"
 #include "support/HeadlessForm.h"
 

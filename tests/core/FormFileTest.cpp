@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 #include "core/HalvaneProperties.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/Registry.h"
-#include "platform/controls/StandardClasses.h"
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/controls/Form.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/forms/FormFiles.h>
 
 namespace {
 

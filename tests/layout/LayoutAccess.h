@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 // The layout's private state and steps, for the layout tests.
 class THalvaneTestAccess {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Halvane.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Canvas.h>
 
 // A control that records the sizes it asks for itself, that is the bounds set from inside one
 // of its own paints, and counts those paints.

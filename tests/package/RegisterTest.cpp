@@ -10,9 +10,9 @@
 #include <string>
 
 #include "core/HalvaneProperties.h"
-#include "package/Register.h"
-#include "platform/controls/Registry.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/package/Register.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/graphics/Bitmap.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 #include "render/RenderFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Halvane.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/graphics/Bitmap.h>
 #include "support/CountedHalvane.h"
 #include "support/HeadlessForm.h"
 

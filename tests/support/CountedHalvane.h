@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 // The real control, counting the paints that show it and the background captures it makes. A
 // capture is the parent repainting the control's area while the control has given up csOpaque,

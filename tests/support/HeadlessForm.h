@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/controls/Form.h"
-#include "platform/graphics/Color.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/controls/Form.h>
+#include <halvane/graphics/Color.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 // A form on the headless screen, for tests that drive controls the way a user would.
 class THeadlessForm {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 // A command line the program cannot follow; the message says what to change.
 class EUsage : public std::runtime_error {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/Halvane.h"
-#include "platform/controls/Registry.h"
-#include "platform/controls/WinControl.h"
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/WinControl.h>
+#include <halvane/controls/forms/FormFiles.h>
 #include "platform/graphics/text/Cp1252.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/controls/Component.h"
+#include <halvane/controls/Component.h>
 
 // The component tree as one JSON document: for each component its name, class, bounds (for
 // controls), every published property and its children (controls in z-order, then the root's

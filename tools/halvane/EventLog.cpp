@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "platform/controls/Control.h"
+#include <halvane/controls/Control.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/controls/forms/FormFiles.h>
 
 // Handlers for every name a form file gives: each prints one line per call,
 // "HandlerName(Sender, args...)", flushed at once so that a watcher sees it as it happens.

@@ -10,9 +10,9 @@
 #include "GalleryForm.h"
 #include "Script.h"
 #include "View.h"
-#include "package/Register.h"
-#include "platform/controls/StandardClasses.h"
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/package/Register.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 

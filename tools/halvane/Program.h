@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 // The whole program behind main: the event log and dumps go to `out`, warnings and the one
 // line of a failure to `errors`. Returns the exit code: 0, or 2 for bad input of any kind.

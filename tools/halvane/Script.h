@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/controls/Control.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/forms/FormFiles.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/controls/Control.h>
+#include <halvane/controls/Form.h>
+#include <halvane/controls/forms/FormFiles.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 // One step of a script of input. The steps and their spelling are in the program's --help.
 struct TScriptStep {

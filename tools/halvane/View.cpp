@@ -1,7 +1,7 @@
 #include "View.h"
 
-#include "platform/controls/Form.h"
-#include "platform/screen/x11/X11Screen.h"
+#include <halvane/controls/Form.h>
+#include <halvane/screen/x11/X11Screen.h>
 
 int RunView(TForm& form, std::ostream& errors) {
   AnsiString error;

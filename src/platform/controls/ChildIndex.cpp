@@ -1,11 +1,11 @@
-#include "platform/controls/ChildIndex.h"
+#include <halvane/controls/ChildIndex.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 
-#include "platform/controls/Control.h"
+#include <halvane/controls/Control.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/controls/Component.h"
+#include <halvane/controls/Component.h>
 
 #include <algorithm>
 #include <iterator>

@@ -1,10 +1,10 @@
-#include "platform/controls/Control.h"
+#include <halvane/controls/Control.h>
 
 #include <algorithm>
 
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 #include "platform/controls/FormGeometry.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/WinControl.h>
 
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {

@@ -1,5 +1,5 @@
-#include "platform/controls/Control.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/Control.h>
+#include <halvane/controls/WinControl.h>
 
 // Every change of the font, made through it or by SetFont, ends here through TFont::OnChange.
 void TControl::FontChanged() {

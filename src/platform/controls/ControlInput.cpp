@@ -1,5 +1,5 @@
-#include "platform/controls/Control.h"
-#include "platform/controls/Form.h"
+#include <halvane/controls/Control.h>
+#include <halvane/controls/Form.h>
 
 // Events are the last thing each of these does: a handler may destroy the control.
 

@@ -1,4 +1,4 @@
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 
 #include "platform/controls/FormInput.h"
 #include "platform/controls/FormPainter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 
 // Where a control lies on its form's surface, in form coordinates.
 struct TFormPlace {

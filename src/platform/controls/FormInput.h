@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 
 // Pointer routing of a form: capture from a press to the release of the last held button,
 // otherwise the topmost visible, enabled control under the pointer; enter and leave messages for

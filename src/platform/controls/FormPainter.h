@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 #include "platform/controls/FormGeometry.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/graphics/Canvas.h>
 
 // Paints parts of a form's surface at once: a container's area (its background, then every
 // control there in paint order, then the controls above the container), or one control whole

@@ -1,4 +1,4 @@
-#include "platform/controls/Image.h"
+#include <halvane/controls/Image.h>
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/controls/Published.h"
+#include <halvane/controls/Published.h>
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/controls/Registry.h"
+#include <halvane/controls/Registry.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#include "platform/controls/StandardClasses.h"
+#include <halvane/controls/StandardClasses.h>
 
 #include <algorithm>
 
-#include "platform/controls/Form.h"
-#include "platform/controls/Image.h"
-#include "platform/controls/Registry.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/Form.h>
+#include <halvane/controls/Image.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/WinControl.h>
 
 namespace {
 

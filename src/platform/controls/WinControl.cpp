@@ -1,10 +1,10 @@
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/WinControl.h>
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 #include "platform/controls/FormGeometry.h"
 
 TWinControl::TWinControl(TComponent* owner)

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Types.h>
 
 // source over dest by the source's opacity: 255 keeps the source, 0 the destination, values
 // between mix each channel, rounded to the nearest.

@@ -1,4 +1,4 @@
-#include "platform/graphics/Bitmap.h"
+#include <halvane/graphics/Bitmap.h>
 
 #include <algorithm>
 #include <cctype>
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/Canvas.h>
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/Canvas.h"
+#include <halvane/graphics/Canvas.h>
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "platform/graphics/Color.h"
+#include <halvane/graphics/Color.h>
 
 #include <array>
 #include <cstdint>

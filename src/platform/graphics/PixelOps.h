@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Types.h>
 
 // The row loops behind TCanvas and the raster functions. Clips are in bitmap coordinates and
 // lie inside the bitmap; areas are in bitmap coordinates too but may lie anywhere, since canvas

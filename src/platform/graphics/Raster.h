@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Canvas.h>
+#include <halvane/graphics/Types.h>
 
 // Raster operations of the graphics system, on canvases.
 constexpr uint32_t SRCCOPY = 0x00CC0020;

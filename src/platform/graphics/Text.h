@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Font.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Font.h>
+#include <halvane/graphics/Types.h>
 
 // Text measuring and drawing with FreeType, families found with fontconfig. Bytes are
 // Windows-1252. Advances are whole pixels and there is no kerning, so the width of a string is

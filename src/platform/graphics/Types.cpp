@@ -1,4 +1,4 @@
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Halvane.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/graphics/Canvas.h>
 
 // The glyph's private state and steps, for the glyph tests.
 class THalvaneTestAccess {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Halvane.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/graphics/Canvas.h>
 
 class THalvaneTestAccess {
  public:

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 #include "support/HeadlessForm.h"
 
 namespace {

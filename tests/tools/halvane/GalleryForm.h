@@ -4,10 +4,10 @@
 #include <string>
 
 #include "ProgramRun.h"
-#include "package/Register.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/StandardClasses.h"
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/package/Register.h>
+#include <halvane/controls/Form.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/forms/FormFiles.h>
 
 inline const std::string GalleryPath = HALVANE_SOURCE_DIR "/examples/gallery/gallery.dfm";
 

@@ -2,8 +2,8 @@
 
 #include "GalleryForm.h"
 #include "ProgramRun.h"
-#include "core/Halvane.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/core/Halvane.h>
+#include <halvane/graphics/Bitmap.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/controls/forms/FormFiles.h>
 
 void TEventHandlers::AddAny(const AnsiString& name, std::any handler) { FHandlers[LowerCase(name)] = std::move(handler); }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Types.h>
 
 // The classic layouts of pictures in form files. Bitmap.Data: a 32-bit little-endian byte count
 // followed by a BMP file. Picture.Data: the picture's class name after a one-byte length

@@ -1,11 +1,11 @@
 #include <cctype>
 #include <unordered_map>
 
-#include "platform/controls/Form.h"
-#include "platform/controls/Registry.h"
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/controls/Form.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/forms/FormFiles.h>
 #include "platform/controls/forms/PropertyApply.h"
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/controls/forms/FormSyntax.h"
+#include <halvane/controls/forms/FormSyntax.h>
 #include "platform/controls/forms/Windows1252.h"
 
 EFormError::EFormError(const AnsiString& file, TFormPosition at, const AnsiString& message)

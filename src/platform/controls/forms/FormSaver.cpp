@@ -1,13 +1,13 @@
 #include <stdexcept>
 
-#include "platform/controls/Registry.h"
-#include "platform/controls/StandardClasses.h"
-#include "platform/controls/WinControl.h"
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/WinControl.h>
+#include <halvane/controls/forms/FormFiles.h>
 #include "platform/controls/forms/FormImages.h"
 #include "platform/controls/forms/PropertyApply.h"
-#include "platform/graphics/Font.h"
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/Font.h>
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 

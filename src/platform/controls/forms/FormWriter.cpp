@@ -2,7 +2,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "platform/controls/forms/FormSyntax.h"
+#include <halvane/controls/forms/FormSyntax.h>
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <limits>
 
-#include "platform/controls/StandardClasses.h"
+#include <halvane/controls/StandardClasses.h>
 #include "platform/controls/forms/FormImages.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Font.h>
 
 namespace {
 

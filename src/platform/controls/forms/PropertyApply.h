@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/controls/Published.h"
-#include "platform/controls/forms/FormFiles.h"
-#include "platform/controls/forms/FormSyntax.h"
+#include <halvane/controls/Published.h>
+#include <halvane/controls/forms/FormFiles.h>
+#include <halvane/controls/forms/FormSyntax.h>
 
 // A reference to a component by name, set once every component of the file exists.
 struct TReferenceFixup {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 #include "platform/graphics/image/ImageSupport.h"
 
 namespace ImageCodecDetail {

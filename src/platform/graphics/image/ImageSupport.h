@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 
 namespace ImageCodecDetail {
 

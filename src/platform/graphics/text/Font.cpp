@@ -1,4 +1,4 @@
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Font.h>
 
 #include <cstdint>
 #include <limits>

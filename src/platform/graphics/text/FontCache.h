@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Font.h>
 #include "platform/graphics/Text.h"
 #include "platform/graphics/text/FontMatch.h"
 #include "platform/graphics/text/GlyphTable.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 // The font file fontconfig picks for a family and style, and what the renderer must synthesize
 // because the file lacks it. A family that is not installed gives the best installed match.

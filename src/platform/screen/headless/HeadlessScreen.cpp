@@ -1,8 +1,8 @@
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 #include <algorithm>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 
 THeadlessScreen::~THeadlessScreen() {
   const std::vector<TForm*> forms = FForms;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 
 bool TPointerInput::WithinWindow(int x, int y) const {
   return x >= 0 && y >= 0 && x < FForm.ClientWidth() && y < FForm.ClientHeight();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/controls/Control.h"
+#include <halvane/controls/Control.h>
 
 class TForm;
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Types.h>
 
 // Sends a form's pixels to its window. With shared memory the pixels are copied into a segment
 // that the server reads itself; otherwise one image, kept from push to push, carries them in the

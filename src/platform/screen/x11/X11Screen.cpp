@@ -1,4 +1,4 @@
-#include "platform/screen/x11/X11Screen.h"
+#include <halvane/screen/x11/X11Screen.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/controls/Component.h"
+#include <halvane/controls/Component.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ControlDoubles.h"
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 
 namespace {
 

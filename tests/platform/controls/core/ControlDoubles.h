@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/controls/Control.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/Control.h>
+#include <halvane/controls/WinControl.h>
 
 // Controls that show what the layer does to them: the messages they receive, the paints they
 // get, a plain colour to tell them apart on the surface.

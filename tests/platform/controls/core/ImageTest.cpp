@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/controls/Image.h"
+#include <halvane/controls/Image.h>
 #include "support/HeadlessForm.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ControlDoubles.h"
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Published.h"
-#include "platform/controls/Registry.h"
+#include <halvane/controls/Published.h>
+#include <halvane/controls/Registry.h>
 
 namespace {
 

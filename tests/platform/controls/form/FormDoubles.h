@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Control.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/Control.h>
+#include <halvane/controls/Form.h>
+#include <halvane/controls/WinControl.h>
 
 // What the controls of one test saw, in order: "A down 3,4 L" and the like.
 using TEventLog = std::vector<std::string>;

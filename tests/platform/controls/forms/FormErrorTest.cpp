@@ -2,7 +2,7 @@
 
 #include "FormTestText.h"
 #include "Probe.h"
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/controls/forms/FormFiles.h>
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "Probe.h"
 #include "FormTestText.h"
-#include "platform/controls/Form.h"
-#include "platform/controls/Image.h"
-#include "platform/controls/forms/FormFiles.h"
+#include <halvane/controls/Form.h>
+#include <halvane/controls/Image.h>
+#include <halvane/controls/forms/FormFiles.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/controls/forms/FormSyntax.h"
+#include <halvane/controls/forms/FormSyntax.h>
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Types.h>
 
 // Form-file text pieces that tests assemble: hex of bytes, and images in the classic layouts
 // built here byte by byte, so that the loader is held to the layout rather than to itself.

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Control.h"
-#include "platform/controls/Published.h"
-#include "platform/controls/Registry.h"
-#include "platform/controls/StandardClasses.h"
-#include "platform/controls/WinControl.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/controls/Control.h>
+#include <halvane/controls/Published.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/WinControl.h>
+#include <halvane/graphics/Bitmap.h>
 
 // A control with a published property of every kind. Each setter notes what it was called with
 // and what it found at that moment (a parent, the loading flag), so tests can hold the loader

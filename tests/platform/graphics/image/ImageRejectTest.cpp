@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 #include "platform/graphics/image/BmpBuilder.h"
 
 namespace {

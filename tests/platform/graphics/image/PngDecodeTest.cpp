@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 #include "platform/graphics/image/PngBuilder.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "PixelPicture.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Canvas.h>
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelPicture.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/graphics/Canvas.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "PixelPicture.h"
-#include "platform/graphics/Canvas.h"
+#include <halvane/graphics/Canvas.h>
 
 namespace {
 

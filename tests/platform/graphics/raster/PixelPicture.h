@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Color.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Color.h>
 
 // Bitmaps as rows of letters, so that an expected image reads as a picture and a failure
 // shows where it differs. Colours missing from the legend print as '?'.

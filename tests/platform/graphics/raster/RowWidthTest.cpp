@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/graphics/Canvas.h"
+#include <halvane/graphics/Canvas.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Types.h>
 
 namespace {
 

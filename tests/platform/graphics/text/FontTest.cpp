@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Font.h>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Font.h>
 #include "platform/graphics/Text.h"
 
 namespace {

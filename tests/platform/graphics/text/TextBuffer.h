@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Font.h>
 #include "platform/graphics/Text.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 // A small pixel buffer that text is drawn into, filled with one colour to start with.
 struct TTextBuffer {

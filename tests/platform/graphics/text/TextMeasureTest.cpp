@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/Font.h"
+#include <halvane/graphics/Font.h>
 #include "platform/graphics/Text.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/controls/Form.h"
-#include "platform/controls/WinControl.h"
-#include "platform/graphics/ImageCodec.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/controls/Form.h>
+#include <halvane/controls/WinControl.h>
+#include <halvane/graphics/ImageCodec.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/WinControl.h>
 
 // Names a shift state the way the log of handler calls does: [ssShift, ssLeft].
 inline std::string ShiftText(TShiftState shift) {

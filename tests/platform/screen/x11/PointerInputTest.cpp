@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LoggedPanel.h"
-#include "platform/controls/Form.h"
-#include "platform/screen/headless/HeadlessScreen.h"
+#include <halvane/controls/Form.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/Form.h"
+#include <halvane/controls/Form.h>
 
 // One thing the user does with the pointer or the keyboard. Chained steps go to the server in
 // one go, as fast as a user's double click.

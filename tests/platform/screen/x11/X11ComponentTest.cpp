@@ -2,7 +2,7 @@
 
 #include "PointerSteps.h"
 #include "X11Fixture.h"
-#include "core/Halvane.h"
+#include <halvane/core/Halvane.h>
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "Programs.h"
 #include "XvfbServer.h"
 #include "Xwd.h"
-#include "platform/controls/Form.h"
-#include "platform/screen/headless/HeadlessScreen.h"
-#include "platform/screen/x11/X11Screen.h"
+#include <halvane/controls/Form.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
+#include <halvane/screen/x11/X11Screen.h>
 
 // Each test gets an X server of its own and a screen on it; the pointer starts far from the
 // windows, which sit at the top-left corner (there is no window manager to move them).

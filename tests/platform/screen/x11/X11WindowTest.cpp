@@ -5,8 +5,8 @@
 
 #include "View.h"
 #include "X11Fixture.h"
-#include "platform/controls/Image.h"
-#include "platform/controls/WinControl.h"
+#include <halvane/controls/Image.h>
+#include <halvane/controls/WinControl.h>
 
 namespace {
 

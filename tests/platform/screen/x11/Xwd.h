@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/graphics/Bitmap.h"
+#include <halvane/graphics/Bitmap.h>
 
 // Decodes an X window dump (what xwd writes) of a true-colour window into a bitmap; nullptr with
 // the reason in error when the data is not one.

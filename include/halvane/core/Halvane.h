@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/controls/Control.h"
-#include "platform/controls/Messages.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Types.h"
+#include <halvane/controls/Control.h>
+#include <halvane/controls/Messages.h>
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Types.h>
 
 enum THalvaneLook : uint8_t { loButton, loPanel, loClickablePanel };
 enum THalvaneState : uint8_t { stUp, stDown, stDisabled };

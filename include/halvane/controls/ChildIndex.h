@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 class TControl;
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/controls/Form.h"
-#include "platform/graphics/Types.h"
+#include <halvane/controls/Form.h>
+#include <halvane/graphics/Types.h>
 
 // A screen on an X display: each form shown gets a window the size of its client area, titled
 // with its caption. Pointer events become the form's input, exposures, bounds changes and

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Types.h>
 
 enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/controls/ChildIndex.h"
-#include "platform/controls/Control.h"
+#include <halvane/controls/ChildIndex.h>
+#include <halvane/controls/Control.h>
 
 // A container: holds child controls in z-order (bottom first) and paints its area as its
 // background colour, then its children. Graphic children paint below windowed ones, as on the

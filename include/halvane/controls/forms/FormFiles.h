@@ -7,10 +7,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/controls/Component.h"
-#include "platform/controls/Published.h"
-#include "platform/controls/forms/FormSyntax.h"
-#include "platform/graphics/Types.h"
+#include <halvane/controls/Component.h>
+#include <halvane/controls/Published.h>
+#include <halvane/controls/forms/FormSyntax.h>
+#include <halvane/graphics/Types.h>
 
 // Form files as components: loading creates the components a file describes and applies its
 // properties through the published-property tables; saving writes a component tree back. Every

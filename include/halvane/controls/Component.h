@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 class TObject {
  public:

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/controls/Published.h"
-#include "platform/graphics/Types.h"
+#include <halvane/controls/Published.h>
+#include <halvane/graphics/Types.h>
 
 // The class registry (class names to their descriptions, for form loading) and the component
 // palette (pages, their classes and the images shown for them). With the font cache, the only

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Published.h"
+#include <halvane/controls/Published.h>
 
 // The published properties of the layer's own classes. A class's table holds only what it
 // publishes itself; TClassInfo::AllProperties joins it to its ancestors'.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/controls/Control.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/controls/Control.h>
+#include <halvane/graphics/Bitmap.h>
 
 // A picture: here always a bitmap.
 class TPicture {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Types.h>
 
 // Decoded images as plain top-down rows of 0x00RRGGBB pixels, with an opacity plane when the
 // image has transparent or partly transparent pixels.

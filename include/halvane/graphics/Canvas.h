@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Font.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Font.h>
+#include <halvane/graphics/Types.h>
 
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 

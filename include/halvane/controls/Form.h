@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/controls/WinControl.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/controls/WinControl.h>
+#include <halvane/graphics/Bitmap.h>
 
 class TForm;
 

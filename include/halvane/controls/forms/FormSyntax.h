@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 // The classic text form format as a tree, before any class or property is looked up, so that a
 // reader can skip what it does not know without losing the rest of the file.

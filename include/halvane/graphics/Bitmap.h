@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Types.h>
 
 class TCanvas;
 struct TRawImage;

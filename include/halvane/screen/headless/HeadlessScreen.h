@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/controls/Form.h"
-#include "platform/graphics/Bitmap.h"
+#include <halvane/controls/Form.h>
+#include <halvane/graphics/Bitmap.h>
 
 // A screen in memory: forms shown on it get a surface of their size, pending paints run when
 // ProcessMessages is called, and the pixels can be read or written as PNG. Deterministic, for

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/graphics/Types.h"
+#include <halvane/graphics/Types.h>
 
 // Red in bits 0-7, green 8-15, blue 16-23. A system colour is 0x80000000 | index.
 using TColor = int32_t;

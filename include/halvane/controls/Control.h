@@ -4,11 +4,11 @@
 #include <functional>
 #include <memory>
 
-#include "platform/controls/Component.h"
-#include "platform/controls/Messages.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/graphics/Font.h"
-#include "platform/graphics/Types.h"
+#include <halvane/controls/Component.h>
+#include <halvane/controls/Messages.h>
+#include <halvane/graphics/Canvas.h>
+#include <halvane/graphics/Font.h>
+#include <halvane/graphics/Types.h>
 
 class TWinControl;
 class TForm;

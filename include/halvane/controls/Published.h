@@ -7,10 +7,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/controls/Component.h"
-#include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Font.h"
-#include "platform/graphics/Types.h"
+#include <halvane/controls/Component.h>
+#include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Font.h>
+#include <halvane/graphics/Types.h>
 
 // The published properties of a class: the one description that form files read and write,
 // dumps print, and scripts set through. Each entry goes through the class's own accessors, so a
