@@ -17,11 +17,19 @@ function(halvane_options target)
   endif()
 endfunction()
 
-# One folder of the library: an object library of every .cpp in it (subfolders included), so
-# that the layers build and test on their own and `halvane` gathers them into one library.
+# One part of the library: an object library of every .cpp in the calling folder, or in the
+# FOLDERS given below it (subfolders included), so that the layers build and test on their own
+# and `halvane` gathers them into one library.
 function(halvane_module name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS .)
+  endif()
+  set(sources)
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   if(NOT sources)
     # A folder with nothing to compile yet still carries its include paths and dependencies.
     add_library(${name} INTERFACE)

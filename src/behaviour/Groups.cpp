@@ -1,4 +1,4 @@
-#include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 #include <halvane/controls/WinControl.h>
 
 // The group message carries the sender as a TObject, so that a receiver can tell a THalvane
@@ -26,13 +26,9 @@ void THalvane::CMButtonPressed(TMessage& Message) {
 }
 
 void THalvane::SetGroupIndex(const int& Value) {
-  if (Value == FGroupIndex) return;
-  FGroupIndex = Value;
-  UpdateExclusive();
+  if (StoreChanged(FGroupIndex, Value)) UpdateExclusive();
 }
 
 void THalvane::SetAllowAllUp(const bool& Value) {
-  if (Value == FAllowAllUp) return;
-  FAllowAllUp = Value;
-  UpdateExclusive();
+  if (StoreChanged(FAllowAllUp, Value)) UpdateExclusive();
 }

@@ -1,4 +1,4 @@
-#include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ void THalvane::SetState(const THalvaneState& Value) {
 }
 
 void THalvane::SetAllowDown(const bool& Value) {
-  if (Value == FAllowDown) return;
-  FAllowDown = Value;
+  if (!StoreChanged(FAllowDown, Value)) return;
   if (!FAllowDown && FState == stDown) {
     FState = stUp;
     InternalRepaint();

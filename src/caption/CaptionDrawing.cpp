@@ -1,16 +1,6 @@
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
-#include <halvane/core/Halvane.h>
-
-namespace {
-
-// The glyph distance may be set as high as int goes; the positions are taken in 64 bits and a
-// line beyond int stops at its edge, outside the buffer either way.
-int ToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
-
-}  // namespace
+#include "core/ComponentHelpers.h"
 
 void THalvane::DisplayCaption(const TRect& Rect) {
   TCanvas& canvas = FBufferBitmap->Canvas();
@@ -19,13 +9,14 @@ void THalvane::DisplayCaption(const TRect& Rect) {
   TPoint pos;
   GetCaptionPos(Rect, pos);
   const bool glyph = !FBitmap->Empty();
-  const bool beside =
-      glyph && (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight);
+  const bool beside = glyph && Beside(FCaptionDisplay);
   const int64_t dx = glyph && FCaptionDisplay == cdBitmapLeft ? FCaptionToBitmapDist : 0;
   const int64_t dy = glyph && FCaptionDisplay == cdBitmapTop ? FCaptionToBitmapDist : 0;
   const int64_t textWidth = int64_t{FCaptionWidth} - (beside ? FCaptionToBitmapDist : 0);
   const int64_t left = pos.X + dx;
   const bool disabled = DisplayedState() == stDisabled;
+
+  // The glyph distance may be set as high as int goes, so the positions are taken in 64 bits.
 
   int64_t y = pos.Y + dy;
   for (const AnsiString& line : FCaptionLines->Items()) {
@@ -38,10 +29,10 @@ void THalvane::DisplayCaption(const TRect& Rect) {
     if (disabled) {
       // Engraved: a light copy one pixel down and right under the grey text.
       canvas.Font().SetColor(clHighlightText);
-      CanvasTextOut(ToInt(x + 1), ToInt(y + 1), line);
+      CanvasTextOut(SaturatedInt(x + 1), SaturatedInt(y + 1), line);
       canvas.Font().SetColor(clGrayText);
     }
-    CanvasTextOut(ToInt(x), ToInt(y), line);
+    CanvasTextOut(SaturatedInt(x), SaturatedInt(y), line);
     y += CanvasTextHeight(line);
   }
 }

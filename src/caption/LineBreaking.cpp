@@ -1,25 +1,13 @@
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
 
 #include "caption/MarkupScan.h"
-#include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 
 namespace {
-
-bool Beside(THalvaneCaptionDisplay display) {
-  return display == cdBitmapLeft || display == cdBitmapRight;
-}
-bool Stacked(THalvaneCaptionDisplay display) {
-  return display == cdBitmapTop || display == cdBitmapBottom;
-}
-
-// The glyph distance and the markup distances may be set as high as int goes, so the block is
-// summed in 64 bits and a size beyond int stops at its edge: no room is ever that large.
-int ToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
 
 // Whether the first k characters of the text being cut fit, followed by "..." on a last line
 // that is cut short; k grows from call to call. Widths only grow with the prefix, and a prefix of
@@ -173,8 +161,8 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
 
   const TPassWidths passWidths(FCaptionWidths);
   const AnsiString caption = Caption();
-  FCaptionWidth = ToInt(int64_t{CanvasTextWidth(caption)} + 1);
-  FCaptionHeight = ToInt(int64_t{CanvasTextHeight(caption)} + 1);
+  FCaptionWidth = SaturatedInt(int64_t{CanvasTextWidth(caption)} + 1);
+  FCaptionHeight = SaturatedInt(int64_t{CanvasTextHeight(caption)} + 1);
 
   FCaptionLines->Clear();
   if (caption.empty()) return;
@@ -182,8 +170,8 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
   const bool glyph = !FBitmap->Empty();
   const int besideDist = glyph && Beside(FCaptionDisplay) ? FCaptionToBitmapDist : 0;
   const int stackedDist = glyph && Stacked(FCaptionDisplay) ? FCaptionToBitmapDist : 0;
-  FCaptionWidth = ToInt(int64_t{FCaptionWidth} + besideDist);
-  FCaptionHeight = ToInt(int64_t{FCaptionHeight} + stackedDist);
+  FCaptionWidth = SaturatedInt(int64_t{FCaptionWidth} + besideDist);
+  FCaptionHeight = SaturatedInt(int64_t{FCaptionHeight} + stackedDist);
 
   TRect room = ClientRect();
   if (Simulate) {
@@ -208,7 +196,7 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
   if (FCaptionWidth <= availableWidth) {
     FCaptionLines->Add(caption);
   } else {
-    const int widthLimit = ToInt(int64_t{availableWidth} - besideDist);
+    const int widthLimit = SaturatedInt(int64_t{availableWidth} - besideDist);
     const int64_t lineHeight = FCaptionHeight;
     AnsiString remaining = caption;
     int budget = FCaptionNbLines;
@@ -227,8 +215,8 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
     widest = std::max<int64_t>(widest, CanvasTextWidth(line));
     height += CanvasTextHeight(line);
   }
-  FCaptionWidth = ToInt(widest + 1 + besideDist);
-  FCaptionHeight = ToInt(height + 1 + stackedDist);
+  FCaptionWidth = SaturatedInt(widest + 1 + besideDist);
+  FCaptionHeight = SaturatedInt(height + 1 + stackedDist);
 }
 
 AnsiString THalvane::GetACaptionLine(AnsiString& Text, const int& WidthLimit,

@@ -1,17 +1,12 @@
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "caption/MarkupScan.h"
-#include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 
 namespace {
 
-// The distances may be set as high as int goes, so the sums are taken in 64 bits and a result
-// beyond int stops at its edge: such a line lies outside any canvas either way.
-int ToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
-
-int WithMargin(int64_t value) { return ToInt(value != 0 ? value + 1 : 0); }
+// The distances may be set as high as int goes, so the sums are taken in 64 bits.
+int WithMargin(int64_t value) { return SaturatedInt(value != 0 ? value + 1 : 0); }
 
 }  // namespace
 
@@ -63,8 +58,9 @@ void THalvane::CanvasTextOut(int X, int Y, const AnsiString& Text) {
   const int64_t halfHeight = FTextHeight / 2;
   const int64_t superAllowance = int64_t{FSuperTextHeight} + FSuperCharDist - halfHeight;
   const int64_t baseRow = HasSuperChars(Text) ? Y + superAllowance : Y;
-  const int rowOf[] = {ToInt(baseRow), ToInt(baseRow + (FTextHeight - halfHeight) + FSubCharDist),
-                       ToInt(baseRow + halfHeight - FSuperTextHeight - FSuperCharDist)};
+  const int rowOf[] = {SaturatedInt(baseRow),
+                       SaturatedInt(baseRow + (FTextHeight - halfHeight) + FSubCharDist),
+                       SaturatedInt(baseRow + halfHeight - FSuperTextHeight - FSuperCharDist)};
 
   TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
   TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
@@ -74,7 +70,7 @@ void THalvane::CanvasTextOut(int X, int Y, const AnsiString& Text) {
     const TScriptMode mode = scan.Mode();
     const int width = font.CharWidth(mode, c);
     font.Select(mode);
-    canvas.TextOut(ToInt(pen), rowOf[static_cast<int>(mode)], AnsiString(1, c));
+    canvas.TextOut(SaturatedInt(pen), rowOf[static_cast<int>(mode)], AnsiString(1, c));
     pen += width;
   }
 }

@@ -1,16 +1,4 @@
-#include <halvane/core/Halvane.h>
-
-namespace {
-
-// Stores value when it differs; tells whether it did.
-template <class T>
-bool StoreChanged(T& field, const T& value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
-
-}  // namespace
+#include "core/ComponentHelpers.h"
 
 void THalvane::SetAlignment(const TAlignment& Value) {
   if (StoreChanged(FAlignment, Value)) InternalRepaint();

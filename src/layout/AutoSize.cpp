@@ -1,23 +1,12 @@
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <new>
 #include <stdexcept>
 
-#include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 #include <halvane/graphics/ImageCodec.h>
 
 namespace {
-
-bool Beside(THalvaneCaptionDisplay display) {
-  return display == cdBitmapLeft || display == cdBitmapRight;
-}
-bool Stacked(THalvaneCaptionDisplay display) {
-  return display == cdBitmapTop || display == cdBitmapBottom;
-}
-
-// Frames and content of legal but huge sizes add up past the range of int.
-int Saturated(int64_t value) { return static_cast<int>(std::min<int64_t>(value, INT_MAX)); }
 
 // A simulation answers from the sizes it has found even when the control's own size is too
 // large for the buffer that every layout pass sizes.
@@ -68,23 +57,16 @@ void THalvane::CheckSize(const bool& Simulate) {
 }
 
 void THalvane::OptimalSize(int& OptimalWidth, int& OptimalHeight) {
-  int64_t frame = FAllowFocus ? FFocusWidth : 0;
-  if (FLook == loButton) {
-    frame += 2;
-  } else {
-    frame += int64_t{FBevelInner != bvNone ? FBevelWidth : 0} + FBorderWidth +
-             (FBevelOuter != bvNone ? FBevelWidth : 0);
-  }
-
+  const int64_t frame = FrameThickness(*this);
   GetMaxima(OptimalWidth, OptimalHeight);
-  OptimalWidth = Saturated(OptimalWidth + 2 * frame);
-  OptimalHeight = Saturated(OptimalHeight + 2 * frame);
+  OptimalWidth = SaturatedInt(OptimalWidth + 2 * frame);
+  OptimalHeight = SaturatedInt(OptimalHeight + 2 * frame);
 
   if (!FBitmap->Empty()) {
     if (Beside(FCaptionDisplay)) {
-      OptimalWidth = Saturated(int64_t{FBitmapWidth} + FCaptionWidth + 2 * frame);
+      OptimalWidth = SaturatedInt(int64_t{FBitmapWidth} + FCaptionWidth + 2 * frame);
     } else if (Stacked(FCaptionDisplay)) {
-      OptimalHeight = Saturated(int64_t{FBitmap->Height()} + FCaptionHeight + 2 * frame);
+      OptimalHeight = SaturatedInt(int64_t{FBitmap->Height()} + FCaptionHeight + 2 * frame);
     }
   }
 

@@ -1,8 +1,7 @@
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
-#include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 
 namespace {
 
@@ -13,14 +12,12 @@ using TTerm = int64_t;
 // Every halving in the layout truncates toward zero: half of -7 is -3.
 TTerm Half(TTerm v) { return v / 2; }
 
-int ToInt(TTerm v) { return static_cast<int>(std::clamp<TTerm>(v, INT_MIN, INT_MAX)); }
-
 // 0, 1, 2 for left, centre, right; or top, middle, bottom.
 int Pick(int index, TTerm first, TTerm second, TTerm third) {
-  return ToInt(index == 0 ? first : index == 1 ? second : third);
+  return SaturatedInt(index == 0 ? first : index == 1 ? second : third);
 }
 
-TPoint At(TTerm x, TTerm y) { return {ToInt(x), ToInt(y)}; }
+TPoint At(TTerm x, TTerm y) { return {SaturatedInt(x), SaturatedInt(y)}; }
 
 int ColumnOf(THalvaneBitmapDisplay display) { return static_cast<int>(display) % 3; }
 int RowOf(THalvaneBitmapDisplay display) { return static_cast<int>(display) / 3; }

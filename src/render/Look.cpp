@@ -2,41 +2,23 @@
 #include <climits>
 #include <cstdint>
 
-#include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 #include "platform/graphics/Raster.h"
 
 namespace {
 
-// The widths have no upper bound, so their sum is taken in 64 bits. A frame this thick already
-// empties any control narrower than a billion pixels; the cap keeps the region's sides, and its
-// width as the difference of two of them, within int.
+// A frame this thick already empties any control narrower than a billion pixels; the cap keeps
+// the workable region's sides, and its width as the difference of two of them, within int.
 constexpr int64_t MaxFrameThickness = INT_MAX / 4;
-
-// The room the look takes on each side; the hover frame's room is kept whether it shows or not.
-int FrameThickness(const THalvane& control) {
-  int64_t thickness = control.AllowFocus() ? control.FocusWidth() : 0;
-  if (control.Look() == loButton) {
-    thickness += 2;
-  } else {
-    if (control.BevelOuter() != bvNone) thickness += control.BevelWidth();
-    thickness += control.BorderWidth();
-    if (control.BevelInner() != bvNone) thickness += control.BevelWidth();
-  }
-  return static_cast<int>(std::min(thickness, MaxFrameThickness));
-}
-
-int MovedSide(int side, int64_t delta) {
-  return static_cast<int>(std::clamp<int64_t>(side + delta, INT_MIN, INT_MAX));
-}
 
 }  // namespace
 
 void THalvane::UpdateRectSize(TRect& Rect, int Delta) {
   // Saturating: the hover frame's width, shrunk by here, is as unbounded as the bevels'.
-  Rect.Left = MovedSide(Rect.Left, -int64_t{Delta});
-  Rect.Top = MovedSide(Rect.Top, -int64_t{Delta});
-  Rect.Right = MovedSide(Rect.Right, Delta);
-  Rect.Bottom = MovedSide(Rect.Bottom, Delta);
+  Rect.Left = SaturatedInt(int64_t{Rect.Left} - Delta);
+  Rect.Top = SaturatedInt(int64_t{Rect.Top} - Delta);
+  Rect.Right = SaturatedInt(int64_t{Rect.Right} + Delta);
+  Rect.Bottom = SaturatedInt(int64_t{Rect.Bottom} + Delta);
 }
 
 void THalvane::AdjustColors(const TBevelCut& Bevel, TColor& TopColor, TColor& BottomColor) {
@@ -50,7 +32,7 @@ void THalvane::AdjustColors(const TBevelCut& Bevel, TColor& TopColor, TColor& Bo
 }
 
 void THalvane::GetWorkableRegion(TRect& Rect) {
-  UpdateRectSize(Rect, -FrameThickness(*this));
+  UpdateRectSize(Rect, -static_cast<int>(std::min(FrameThickness(*this), MaxFrameThickness)));
   if (FLook == loPanel) return;
   // Pressed, the content moves one pixel right and down; the region keeps its size.
   if (DisplayedState() == stDown) {
