@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "CaptionTestAccess.h"
 #include "LiteralLineBreaking.h"
+#include "support/HalvaneAccess.h"
 #include "support/HeadlessForm.h"
 #include "support/MemcpyFloor.h"
 
@@ -29,17 +29,17 @@ AnsiString MakeCaption(int length, bool markup) {
 // into three long lines, the last cut with "...".
 struct TLayoutCase {
   explicit TLayoutCase(benchmark::State& state)
-      : Control(Form.Add<THalvane>(0, 0, 100, 100)), Access(*Control) {
+      : Control(Form.Add<THalvane>(0, 0, 100, 100)) {
     const bool markup = state.range(1) != 0;
     Caption = MakeCaption(static_cast<int>(state.range(0)), markup);
     Control->SetAllowSubAndSuperChars(markup);
     Control->SetCaption(Caption);
-    Access.CheckSize();
-    const int third = Access.CanvasTextWidth(Caption) * 35 / 100;
-    const TRect region = Access.WorkableRegion();
+    THalvaneTestAccess::CheckSize(*Control);
+    const int third = THalvaneTestAccess::CanvasTextWidth(*Control, Caption) * 35 / 100;
+    const TRect region = THalvaneTestAccess::WorkableRegion(*Control);
     Control->SetBounds(0, 0, third + Control->Width() - region.Width(), 200);
-    Access.CheckSize();
-    WidthLimit = Access.WorkableRegion().Width();
+    THalvaneTestAccess::CheckSize(*Control);
+    WidthLimit = THalvaneTestAccess::WorkableRegion(*Control).Width();
     if (Control->CaptionLines().Count() != 3)
       state.SkipWithError("the caption does not make 3 lines");
   }
@@ -54,7 +54,6 @@ struct TLayoutCase {
 
   THeadlessForm Form;
   THalvane* Control;
-  THalvaneTestAccess Access;
   AnsiString Caption;
   int WidthLimit = 0;
 };
@@ -72,7 +71,7 @@ double TimePerIteration(benchmark::State& state, TBody body) {
 void BM_CaptionLayout(benchmark::State& state) {
   TLayoutCase c(state);
   c.Report(state, TimePerIteration(state, [&] {
-             c.Access.CheckSize();
+             THalvaneTestAccess::CheckSize(*c.Control);
              benchmark::DoNotOptimize(c.Control->CaptionWidth());
            }));
 }
@@ -81,7 +80,7 @@ void BM_CaptionLayout(benchmark::State& state) {
 void BM_CaptionLinesIncremental(benchmark::State& state) {
   TLayoutCase c(state);
   const TLineCutter cut = [&](AnsiString& text, int limit, bool last) {
-    return c.Access.GetACaptionLine(text, limit, last);
+    return THalvaneTestAccess::GetACaptionLine(*c.Control, text, limit, last);
   };
   c.Report(state, TimePerIteration(state, [&] {
              benchmark::DoNotOptimize(BreakCaption(cut, c.Caption, c.WidthLimit, 3));

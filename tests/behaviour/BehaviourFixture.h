@@ -6,19 +6,8 @@
 #include <vector>
 
 #include <halvane/core/Halvane.h>
+#include "support/HalvaneAccess.h"
 #include "support/HeadlessForm.h"
-
-// Reads what the picture and the press tracking are made of.
-class THalvaneTestAccess {
- public:
-  static bool Tracking(const THalvane& control) { return control.FTracking; }
-  static THalvaneState DisplayedState(const THalvane& control) { return control.DisplayedState(); }
-  // The nested paint of a background capture draws nothing, and a paint with AutoRefresh off
-  // returns at once: neither shows anything.
-  static bool PaintShows(const THalvane& control) { return control.FAutoRefresh && !control.FCapturing; }
-  static bool PaintIsInternal(const THalvane& control) { return control.FInternalRefresh; }
-  static void StoreAllowAllUp(THalvane& control, bool value) { control.FAllowAllUp = value; }
-};
 
 // A control that records every paint that shows (the state it draws, split into its own
 // repaints and paints from outside), the group messages it receives and its events.
@@ -57,7 +46,7 @@ class TCountedHalvane : public THalvane {
  protected:
   void Paint() override {
     if (THalvaneTestAccess::PaintShows(*this)) {
-      if (THalvaneTestAccess::PaintIsInternal(*this))
+      if (THalvaneTestAccess::InternalRefresh(*this))
         InternalPaints.push_back(THalvaneTestAccess::DisplayedState(*this));
       else
         ++OutsidePaints;

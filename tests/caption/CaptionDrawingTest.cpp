@@ -13,18 +13,18 @@ class TCaptionDrawingTest : public TCaptionTest {
  protected:
   void SetUp() override { Control->Font().SetColor(clNavy); }
 
-  int W(const AnsiString& text) { return Access.CanvasTextWidth(text); }
+  int W(const AnsiString& text) { return THalvaneTestAccess::CanvasTextWidth(*Control, text); }
 
   // Lays the caption out with this much room and returns the workable region it is drawn in.
   TRect Layout(const AnsiString& caption, int roomWidth, int roomHeight) {
     Control->SetCaption(caption);
     SetRoom(roomWidth, roomHeight);
-    Access.CheckSize();
-    return Access.WorkableRegion();
+    THalvaneTestAccess::CheckSize(*Control);
+    return THalvaneTestAccess::WorkableRegion(*Control);
   }
 
   std::vector<TPixel> Drawing(const std::function<void()>& draw) {
-    TBitmap& buffer = Access.Buffer();
+    TBitmap& buffer = THalvaneTestAccess::Buffer(*Control);
     buffer.Canvas().Brush().SetColor(clWhite);
     buffer.Canvas().FillRect(Rect(0, 0, buffer.Width(), buffer.Height()));
     draw();
@@ -33,16 +33,16 @@ class TCaptionDrawingTest : public TCaptionTest {
 
   // DisplayCaption against the lines drawn one by one where they are expected.
   void ExpectDrawn(const TRect& region, const std::vector<TPlacedLine>& expected) {
-    const std::vector<TPixel> actual = Drawing([&] { Access.DisplayCaption(region); });
+    const std::vector<TPixel> actual = Drawing([&] { THalvaneTestAccess::DisplayCaption(*Control, region); });
     const std::vector<TPixel> wanted = Drawing([&] {
-      Access.Canvas().Brush().SetStyle(bsClear);
+      THalvaneTestAccess::Canvas(*Control).Brush().SetStyle(bsClear);
       for (const TPlacedLine& line : expected) {
-        Access.Canvas().Font().SetColor(line.Color);
-        Access.CanvasTextOut(line.X, line.Y, line.Text);
+        THalvaneTestAccess::Canvas(*Control).Font().SetColor(line.Color);
+        THalvaneTestAccess::CanvasTextOut(*Control, line.X, line.Y, line.Text);
       }
     });
-    EXPECT_TRUE(SamePixels(actual, wanted, Access.Buffer().Width()));
-    EXPECT_EQ(Access.Canvas().Brush().Style(), bsClear);
+    EXPECT_TRUE(SamePixels(actual, wanted, THalvaneTestAccess::Buffer(*Control).Width()));
+    EXPECT_EQ(THalvaneTestAccess::Canvas(*Control).Brush().Style(), bsClear);
   }
 
   // Each line's left edge by alignment in a block of text width blockWidth at (x0, y0), tops
@@ -56,7 +56,7 @@ class TCaptionDrawingTest : public TCaptionTest {
                     : Control->Alignment() == taRightJustify ? x0 + free
                                                              : x0 + free / 2;
       placed.push_back({x, y, line, color});
-      y += Access.CanvasTextHeight(line);
+      y += THalvaneTestAccess::CanvasTextHeight(*Control, line);
     }
     return placed;
   }
@@ -70,7 +70,7 @@ TEST_F(TCaptionDrawingTest, AlignsEachLineInTheBlock) {
     const AnsiString caption = markup ? "a^aaaaaaa a_aaaa^ a_aa^aaaa" : ThreeWidths;
     const TRect region = Layout(caption, W(markup ? "a^aaaaaaa" : "aaaaaaaa") + 2, 200);
     ASSERT_EQ(Control->CaptionLines().Count(), 3);
-    const TPoint p = Access.CaptionPos(region);
+    const TPoint p = THalvaneTestAccess::CaptionPos(*Control, region);
 
     for (const TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
       SCOPED_TRACE(static_cast<int>(alignment));
@@ -98,14 +98,15 @@ TEST_F(TCaptionDrawingTest, LinesStackByTheirOwnHeights) {
   Control->SetAlignment(taLeftJustify);
   const TRect region = Layout("ab^2^ ab ab_1", std::max(W("ab^2^"), W("ab_1")) + 1, 200);
   ASSERT_EQ(Lines(), (std::vector<AnsiString>{"ab^2^", "ab", "ab_1"}));
-  const TPoint p = Access.CaptionPos(region);
-  const int first = Access.CanvasTextHeight("ab^2^");
-  const int second = Access.CanvasTextHeight("ab");
+  const TPoint p = THalvaneTestAccess::CaptionPos(*Control, region);
+  const int first = THalvaneTestAccess::CanvasTextHeight(*Control, "ab^2^");
+  const int second = THalvaneTestAccess::CanvasTextHeight(*Control, "ab");
   ASSERT_GT(first, second);
   ExpectDrawn(region, {{p.X, p.Y, "ab^2^", clNavy},
                        {p.X, p.Y + first, "ab", clNavy},
                        {p.X, p.Y + first + second, "ab_1", clNavy}});
-  EXPECT_EQ(Control->CaptionHeight(), first + second + Access.CanvasTextHeight("ab_1") + 1);
+  EXPECT_EQ(Control->CaptionHeight(),
+            first + second + THalvaneTestAccess::CanvasTextHeight(*Control, "ab_1") + 1);
 }
 
 TEST_F(TCaptionDrawingTest, SkipsTheGlyphDistanceOnTheGlyphsSide) {
@@ -125,7 +126,7 @@ TEST_F(TCaptionDrawingTest, SkipsTheGlyphDistanceOnTheGlyphsSide) {
     Control->SetCaptionDisplay(c.Display);
     const TRect region = Layout(ThreeWidths, 16 + dist + W("aaaaaaaa") + 2, 200);
     ASSERT_EQ(Control->CaptionLines().Count(), 3);
-    const TPoint p = Access.CaptionPos(region);
+    const TPoint p = THalvaneTestAccess::CaptionPos(*Control, region);
     const int textWidth = Control->CaptionWidth() - (c.Beside ? dist : 0);
     ExpectDrawn(region, Placed(p.X + c.Dx, p.Y + c.Dy, textWidth, clNavy));
   }
@@ -134,26 +135,26 @@ TEST_F(TCaptionDrawingTest, SkipsTheGlyphDistanceOnTheGlyphsSide) {
   Control->SetBitmap(nullptr);
   Control->SetCaptionDisplay(cdBitmapLeft);
   const TRect region = Layout(ThreeWidths, W("aaaaaaaa") + 2, 200);
-  const TPoint p = Access.CaptionPos(region);
+  const TPoint p = THalvaneTestAccess::CaptionPos(*Control, region);
   ExpectDrawn(region, Placed(p.X, p.Y, Control->CaptionWidth(), clNavy));
 }
 
 TEST_F(TCaptionDrawingTest, DisabledLinesAreEngraved) {
   Control->SetAlignment(taLeftJustify);
   const TRect upRegion = Layout(ThreeWidths, W("aaaaaaaa") + 2, 200);
-  const TPoint p = Access.CaptionPos(upRegion);
+  const TPoint p = THalvaneTestAccess::CaptionPos(*Control, upRegion);
   ExpectDrawn(upRegion, Placed(p.X, p.Y, Control->CaptionWidth(), clNavy));
 
   Control->SetState(stDisabled);
   const TRect region = Layout(ThreeWidths, W("aaaaaaaa") + 2, 200);
-  const TPoint q = Access.CaptionPos(region);
+  const TPoint q = THalvaneTestAccess::CaptionPos(*Control, region);
   std::vector<TPlacedLine> engraved;
   for (const TPlacedLine& line : Placed(q.X, q.Y, Control->CaptionWidth(), clGrayText)) {
     engraved.push_back({line.X + 1, line.Y + 1, line.Text, clHighlightText});
     engraved.push_back(line);
   }
   ExpectDrawn(region, engraved);
-  EXPECT_EQ(Access.Canvas().Font().Color(), clGrayText);
+  EXPECT_EQ(THalvaneTestAccess::Canvas(*Control).Font().Color(), clGrayText);
 }
 
 // The whole way: a paint of the form shows the picture without a caption with the lines
@@ -170,9 +171,9 @@ TEST_F(TCaptionDrawingTest, APaintDrawsTheLinesOverTheRestOfThePicture) {
   Control->SetCaption(ThreeWidths);
   Form.ProcessMessages();
   ASSERT_EQ(Control->CaptionLines().Count(), 3);
-  const TPoint p = Access.CaptionPos(Access.WorkableRegion());
+  const TPoint p = THalvaneTestAccess::CaptionPos(*Control, THalvaneTestAccess::WorkableRegion(*Control));
   TCanvas& canvas = expected.Canvas();
-  canvas.Font().Assign(Access.Canvas().Font());
+  canvas.Font().Assign(THalvaneTestAccess::Canvas(*Control).Font());
   canvas.Brush().SetStyle(bsClear);
   for (const TPlacedLine& line : Placed(p.X, p.Y, Control->CaptionWidth(), clNavy)) {
     canvas.Font().SetColor(line.Color);

@@ -4,34 +4,34 @@
 
 #include <vector>
 
-#include "CaptionTestAccess.h"
+#include "support/HalvaneAccess.h"
 #include "support/HeadlessForm.h"
 
 // A control on a headless form with its caption methods at hand, and measurements taken
 // independently of the control on a canvas with the same font.
 class TCaptionTest : public ::testing::Test {
  protected:
-  TCaptionTest() : Control(Form.Add<THalvane>(10, 10, 200, 120)), Access(*Control) {}
+  TCaptionTest() : Control(Form.Add<THalvane>(10, 10, 200, 120)) {}
 
   // The plain width of a string at a point size on a canvas of its own, the base size meaning
   // the font exactly as the control has it.
   int WidthAt(const AnsiString& text, int size) {
     TBitmap scratch;
-    scratch.Canvas().Font().Assign(Access.Canvas().Font());
+    scratch.Canvas().Font().Assign(THalvaneTestAccess::Canvas(*Control).Font());
     if (size != BaseSize()) scratch.Canvas().Font().SetSize(size);
     return scratch.Canvas().TextWidth(text);
   }
   int HeightAt(int size) {
     TBitmap scratch;
-    scratch.Canvas().Font().Assign(Access.Canvas().Font());
+    scratch.Canvas().Font().Assign(THalvaneTestAccess::Canvas(*Control).Font());
     if (size != BaseSize()) scratch.Canvas().Font().SetSize(size);
     return scratch.Canvas().TextHeight("X");
   }
-  int BaseSize() { return Access.Canvas().Font().Size(); }
+  int BaseSize() { return THalvaneTestAccess::Canvas(*Control).Font().Size(); }
 
   // Gives the caption this much room in width and height inside the workable region.
   void SetRoom(int width, int height) {
-    const TRect region = Access.WorkableRegion();
+    const TRect region = THalvaneTestAccess::WorkableRegion(*Control);
     Control->SetBounds(Control->Left(), Control->Top(), width + Control->Width() - region.Width(),
                        height + Control->Height() - region.Height());
   }
@@ -40,7 +40,6 @@ class TCaptionTest : public ::testing::Test {
 
   THeadlessForm Form{400, 300};
   THalvane* Control;
-  THalvaneTestAccess Access;
 };
 
 // Two pictures of `width` pixels a row, with the first difference and how many there are.

@@ -15,14 +15,14 @@ struct TLayout {
 };
 
 TLayout Results(THalvane& control) {
-  const THalvaneTestAccess access(control);
+  using TAccess = THalvaneTestAccess;
   return {control.CaptionLines().Items(), control.CaptionWidth(), control.CaptionHeight(),
-          access.TextHeight(), access.SubTextHeight(), access.SuperTextHeight()};
+          TAccess::TextHeight(control), TAccess::SubTextHeight(control), TAccess::SuperTextHeight(control)};
 }
 
 // The layout pass of a paint.
 TLayout Pass(THalvane& control) {
-  THalvaneTestAccess(control).CheckSize();
+  THalvaneTestAccess::CheckSize(control);
   return Results(control);
 }
 

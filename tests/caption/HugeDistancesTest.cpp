@@ -20,9 +20,9 @@ TEST_F(THugeDistancesTest, DistancesAtTheEdgeOfIntLayOutAndPaint) {
   Form.Show();
   Form.ProcessMessages();
 
-  EXPECT_EQ(Access.CanvasTextHeight("a^b_c"), INT_MAX);
-  Access.CanvasTextOut(INT_MAX - 1, INT_MAX - 1, "a^b^_c_");
-  Access.CanvasTextOut(INT_MIN, INT_MIN, "a^b^_c_");
+  EXPECT_EQ(THalvaneTestAccess::CanvasTextHeight(*Control, "a^b_c"), INT_MAX);
+  THalvaneTestAccess::CanvasTextOut(*Control, INT_MAX - 1, INT_MAX - 1, "a^b^_c_");
+  THalvaneTestAccess::CanvasTextOut(*Control, INT_MIN, INT_MIN, "a^b^_c_");
 
   const THalvaneCaptionDisplay displays[] = {cdBitmapLeft, cdBitmapRight, cdBitmapTop,
                                              cdBitmapBottom, cdMiddleCenter};
@@ -39,8 +39,8 @@ TEST_F(THugeDistancesTest, DistancesAtTheEdgeOfIntLayOutAndPaint) {
         Control->SetState(heightOnly ? stDisabled : stUp);
         Form.ProcessMessages();
         Control->Repaint();
-        Access.ComputeCaptionSize(!heightOnly, false);
-        Access.DisplayCaption(Access.WorkableRegion());
+        THalvaneTestAccess::ComputeCaptionSize(*Control, !heightOnly, false);
+        THalvaneTestAccess::DisplayCaption(*Control, THalvaneTestAccess::WorkableRegion(*Control));
         if (display == cdBitmapLeft || display == cdBitmapRight) {
           EXPECT_EQ(Control->CaptionWidth(), Control->CaptionLines().Count() == 0 ? 0 : INT_MAX);
         }

@@ -54,7 +54,7 @@ class TLineBreakingEquivalence : public TCaptionTest {
     do {
       lastLine = budget == 1;
       const AnsiString literal = LiteralCaptionLine(*Control, literalText, widthLimit, lastLine);
-      const AnsiString line = Access.GetACaptionLine(text, widthLimit, lastLine);
+      const AnsiString line = THalvaneTestAccess::GetACaptionLine(*Control, text, widthLimit, lastLine);
       ASSERT_EQ(line, literal) << Describe(caption, widthLimit, budget, markers, lineNumber);
       ASSERT_EQ(text, literalText) << Describe(caption, widthLimit, budget, markers, lineNumber);
       --budget;
@@ -71,7 +71,7 @@ class TLineBreakingEquivalence : public TCaptionTest {
   }
 
   void CompareAllWidths(const AnsiString& caption, const char* markers) {
-    const int full = Access.CanvasTextWidth(caption);
+    const int full = THalvaneTestAccess::CanvasTextWidth(*Control, caption);
     for (int width = -1; width <= full + 2; ++width)
       for (const int budget : {1, 2, 3, 50}) Compare(caption, width, budget, markers);
   }
@@ -108,10 +108,10 @@ TEST_F(TLineBreakingEquivalence, TheLayoutPassGivesTheLiteralLines) {
       const AnsiString& caption = captions[i];
       Control->SetCaption(caption);
       const AnsiString shown = Control->Caption();
-      const int full = Access.CanvasTextWidth(shown) + 1;
+      const int full = THalvaneTestAccess::CanvasTextWidth(*Control, shown) + 1;
       for (int width = 1; width <= full + 1; ++width) {
         SetRoom(width, 1000);
-        Access.CheckSize();
+        THalvaneTestAccess::CheckSize(*Control);
         const std::vector<AnsiString> expected =
             shown.empty()   ? std::vector<AnsiString>{}
             : full <= width ? std::vector<AnsiString>{shown}

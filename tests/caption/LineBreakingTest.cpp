@@ -6,13 +6,15 @@ class TLineBreakingTest : public TCaptionTest {
  protected:
   void SetUp() override { Control->SetCaption("X"); }
 
-  int W(const AnsiString& text) { return Access.CanvasTextWidth(text); }
-  int OneLineHeight(const AnsiString& caption) { return Access.CanvasTextHeight(caption) + 1; }
+  int W(const AnsiString& text) { return THalvaneTestAccess::CanvasTextWidth(*Control, text); }
+  int OneLineHeight(const AnsiString& caption) {
+    return THalvaneTestAccess::CanvasTextHeight(*Control, caption) + 1;
+  }
 
   void Layout(const AnsiString& caption, int roomWidth, int roomHeight) {
     Control->SetCaption(caption);
     SetRoom(roomWidth, roomHeight);
-    Access.CheckSize();
+    THalvaneTestAccess::CheckSize(*Control);
   }
 
   // The block as the lines make it: widest line and stacked heights, each with its own 1.
@@ -21,7 +23,7 @@ class TLineBreakingTest : public TCaptionTest {
     int height = 0;
     for (const AnsiString& line : Lines()) {
       widest = std::max(widest, W(line));
-      height += Access.CanvasTextHeight(line);
+      height += THalvaneTestAccess::CanvasTextHeight(*Control, line);
     }
     EXPECT_EQ(Control->CaptionWidth(), widest + 1 + extraWidth);
     EXPECT_EQ(Control->CaptionHeight(), height + 1 + extraHeight);
@@ -179,17 +181,17 @@ TEST_F(TLineBreakingTest, TheNextLineGoesOnInTheModeAndQuotingTheLineEndedIn) {
       {"a\\ b", "a", "a", "\\b"},           {"a_b^c de", "a_b^c", "a_b^c", "^de"},
   };
   Control->SetAllowSubAndSuperChars(true);
-  Access.ComputeCaptionSize(true, false);
+  THalvaneTestAccess::ComputeCaptionSize(*Control, true, false);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
     AnsiString text = c.Text;
-    EXPECT_EQ(Access.GetACaptionLine(text, W(c.RoomFor), false), c.Line);
+    EXPECT_EQ(THalvaneTestAccess::GetACaptionLine(*Control, text, W(c.RoomFor), false), c.Line);
     EXPECT_EQ(text, c.Rest);
   }
 
   // A cut last line keeps its text and is not carried over; its dots take the line's mode.
   AnsiString text = "x^2 yyyy";
-  EXPECT_EQ(Access.GetACaptionLine(text, W("x^2..."), true), "x^2...");
+  EXPECT_EQ(THalvaneTestAccess::GetACaptionLine(*Control, text, W("x^2..."), true), "x^2...");
   EXPECT_EQ(text, "x^2 yyyy");
 
   Layout("a^bc def", W("a^bc"), 200);
@@ -200,12 +202,13 @@ TEST_F(TLineBreakingTest, TheDotsAreReadByTheMarkup) {
   Control->SetAllowSubAndSuperChars(true);
   const int base = BaseSize();
   const int super = base - Control->SuperFontSizeDiff();
-  EXPECT_EQ(Access.CrtWidth("a^bc", 2, 4, true), WidthAt("a", base) + 3 * WidthAt(".", super) + 1);
-  EXPECT_EQ(Access.CrtWidth("a^bc", 4, 4, true), W("a^bc"));
+  EXPECT_EQ(THalvaneTestAccess::CrtWidth(*Control, "a^bc", 2, 4, true),
+            WidthAt("a", base) + 3 * WidthAt(".", super) + 1);
+  EXPECT_EQ(THalvaneTestAccess::CrtWidth(*Control, "a^bc", 4, 4, true), W("a^bc"));
 
   // An escape ending the prefix quotes the first dot; the other two switch superscript on and off.
   Control->SetSuperChar(".");
-  EXPECT_EQ(Access.CrtWidth("ab\\cd", 3, 5, true), WidthAt("ab.", base) + 1);
+  EXPECT_EQ(THalvaneTestAccess::CrtWidth(*Control, "ab\\cd", 3, 5, true), WidthAt("ab.", base) + 1);
 }
 
 }  // namespace

@@ -28,11 +28,10 @@ TLineEnd ReadLine(const THalvane& control, const AnsiString& line) {
 }  // namespace
 
 AnsiString LiteralCaptionLine(THalvane& control, AnsiString& text, int widthLimit, bool lastLine) {
-  THalvaneTestAccess access(control);
   const int n = static_cast<int>(text.size());
-  const auto pw = [&](int k) { return access.CrtWidth(text, k, n, lastLine); };
+  const auto pw = [&](int k) { return THalvaneTestAccess::CrtWidth(control, text, k, n, lastLine); };
 
-  if (access.CanvasTextWidth(text) <= widthLimit) {
+  if (THalvaneTestAccess::CanvasTextWidth(control, text) <= widthLimit) {
     AnsiString line = text;
     text.clear();
     return line;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "CaptionTestAccess.h"
+#include "support/HalvaneAccess.h"
 
 // Cutting one line as the rule reads, every candidate prefix measured from its first character
 // with CrtWidth: the reference the control's own cutting is held against.

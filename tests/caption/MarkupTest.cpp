@@ -37,7 +37,7 @@ class TMarkupTest : public TCaptionTest {
  protected:
   void SetUp() override {
     Control->SetCaption("X");
-    Access.ComputeCaptionSize(true, false);
+    THalvaneTestAccess::ComputeCaptionSize(*Control, true, false);
   }
 
   int SizeOf(char mode) {
@@ -65,7 +65,7 @@ class TMarkupTest : public TCaptionTest {
 
   // The buffer after drawing on white in black.
   std::vector<TPixel> Drawing(const std::function<void(TCanvas&)>& draw) {
-    TBitmap& buffer = Access.Buffer();
+    TBitmap& buffer = THalvaneTestAccess::Buffer(*Control);
     TCanvas& canvas = buffer.Canvas();
     canvas.Brush().SetColor(clWhite);
     canvas.FillRect(Rect(0, 0, buffer.Width(), buffer.Height()));
@@ -104,26 +104,28 @@ class TMarkupTest : public TCaptionTest {
 
   void CheckCase(const TScanCase& c) {
     SCOPED_TRACE("\"" + c.Text + "\"");
-    const int fontHeight = Access.Canvas().Font().Height();
-    EXPECT_EQ(Access.HasSubChars(c.Text), c.HasSub);
-    EXPECT_EQ(Access.HasSuperChars(c.Text), c.HasSuper);
-    EXPECT_EQ(Access.HasSubOrSuperChars(c.Text, true, true), c.HasSub || c.HasSuper);
-    EXPECT_FALSE(Access.HasSubOrSuperChars(c.Text, false, false));
-    EXPECT_EQ(Access.CanvasTextWidth(c.Text), ExpectedWidth(c));
-    EXPECT_EQ(Access.CanvasTextHeight(c.Text), ExpectedHeight(c));
+    const int fontHeight = THalvaneTestAccess::Canvas(*Control).Font().Height();
+    EXPECT_EQ(THalvaneTestAccess::HasSubChars(*Control, c.Text), c.HasSub);
+    EXPECT_EQ(THalvaneTestAccess::HasSuperChars(*Control, c.Text), c.HasSuper);
+    EXPECT_EQ(THalvaneTestAccess::HasSubOrSuperChars(*Control, c.Text, true, true), c.HasSub || c.HasSuper);
+    EXPECT_FALSE(THalvaneTestAccess::HasSubOrSuperChars(*Control, c.Text, false, false));
+    EXPECT_EQ(THalvaneTestAccess::CanvasTextWidth(*Control, c.Text), ExpectedWidth(c));
+    EXPECT_EQ(THalvaneTestAccess::CanvasTextHeight(*Control, c.Text), ExpectedHeight(c));
     const std::vector<TPixel> drawn =
-        Drawing([&](TCanvas&) { Access.CanvasTextOut(20, 30, c.Text); });
+        Drawing([&](TCanvas&) { THalvaneTestAccess::CanvasTextOut(*Control, 20, 30, c.Text); });
     EXPECT_TRUE(SamePixels(drawn,
                            Drawing([&](TCanvas& canvas) { DrawExpected(canvas, c, 20, 30); }),
-                           Access.Buffer().Width()));
-    EXPECT_EQ(Access.Canvas().Font().Height(), fontHeight) << "the font size is put back";
+                           THalvaneTestAccess::Buffer(*Control).Width()));
+    EXPECT_EQ(THalvaneTestAccess::Canvas(*Control).Font().Height(), fontHeight)
+        << "the font size is put back";
   }
 };
 
 TEST_F(TMarkupTest, LetterHeightsComeFromTheFontAtEachSize) {
-  EXPECT_EQ(Access.TextHeight(), HeightAt(BaseSize()) + 1);
-  EXPECT_EQ(Access.SubTextHeight(), HeightAt(BaseSize() - Control->SubFontSizeDiff()));
-  EXPECT_EQ(Access.SuperTextHeight(), HeightAt(BaseSize() - Control->SuperFontSizeDiff()));
+  EXPECT_EQ(THalvaneTestAccess::TextHeight(*Control), HeightAt(BaseSize()) + 1);
+  EXPECT_EQ(THalvaneTestAccess::SubTextHeight(*Control), HeightAt(BaseSize() - Control->SubFontSizeDiff()));
+  EXPECT_EQ(THalvaneTestAccess::SuperTextHeight(*Control),
+            HeightAt(BaseSize() - Control->SuperFontSizeDiff()));
 }
 
 TEST_F(TMarkupTest, DefaultMarkersMeasureAndDrawEachCharacterWhereItIsCounted) {
@@ -136,7 +138,7 @@ TEST_F(TMarkupTest, DistancesShiftTheRunsAndGrowTheLine) {
   Control->SetSubCharDist(3);
   Control->SetSuperCharDist(2);
   Control->SetSuperFontSizeDiff(2);
-  Access.ComputeCaptionSize(true, false);
+  THalvaneTestAccess::ComputeCaptionSize(*Control, true, false);
   for (const TScanCase& c : DefaultMarkerCases) CheckCase(c);
 }
 
@@ -169,11 +171,12 @@ TEST_F(TMarkupTest, MarkupOffMeasuresAndDrawsPlainText) {
   for (const AnsiString text : {"H_2O", "a\\b^", ""}) {
     SCOPED_TRACE(text);
     const int plain = WidthAt(text, BaseSize());
-    EXPECT_EQ(Access.CanvasTextWidth(text), plain != 0 ? plain + 1 : 0);
-    EXPECT_EQ(Access.CanvasTextHeight(text), HeightAt(BaseSize()) + 1);
-    const std::vector<TPixel> drawn = Drawing([&](TCanvas&) { Access.CanvasTextOut(5, 7, text); });
+    EXPECT_EQ(THalvaneTestAccess::CanvasTextWidth(*Control, text), plain != 0 ? plain + 1 : 0);
+    EXPECT_EQ(THalvaneTestAccess::CanvasTextHeight(*Control, text), HeightAt(BaseSize()) + 1);
+    const std::vector<TPixel> drawn =
+        Drawing([&](TCanvas&) { THalvaneTestAccess::CanvasTextOut(*Control, 5, 7, text); });
     EXPECT_TRUE(SamePixels(drawn, Drawing([&](TCanvas& canvas) { canvas.TextOut(5, 7, text); }),
-                           Access.Buffer().Width()));
+                           THalvaneTestAccess::Buffer(*Control).Width()));
   }
 }
 
@@ -181,11 +184,11 @@ TEST_F(TMarkupTest, MarkupOffMeasuresAndDrawsPlainText) {
 // is -15 pixels) is measured and drawn as it is, and left as it was.
 TEST_F(TMarkupTest, AFontHeightThatNoPointSizeGivesIsKept) {
   Control->Font().SetHeight(-14);
-  ASSERT_EQ(Access.Canvas().Font().Height(), -14);
+  ASSERT_EQ(THalvaneTestAccess::Canvas(*Control).Font().Height(), -14);
   Control->SetAllowSubAndSuperChars(true);
-  Access.ComputeCaptionSize(true, false);
-  EXPECT_EQ(Access.Canvas().Font().Height(), -14);
-  EXPECT_EQ(Access.TextHeight(), HeightAt(BaseSize()) + 1);
+  THalvaneTestAccess::ComputeCaptionSize(*Control, true, false);
+  EXPECT_EQ(THalvaneTestAccess::Canvas(*Control).Font().Height(), -14);
+  EXPECT_EQ(THalvaneTestAccess::TextHeight(*Control), HeightAt(BaseSize()) + 1);
   CheckCase({"Wx^2", "Wx2", "NNP", false, true});
   CheckCase({"Wide", "Wide", "NNNN", false, false});
 }
@@ -195,8 +198,8 @@ TEST_F(TMarkupTest, NegativeAllowanceIsNotClamped) {
   Control->Font().SetSize(24);
   Control->SetAllowSubAndSuperChars(true);
   Control->SetSuperFontSizeDiff(BaseSize() - 1);
-  Access.ComputeCaptionSize(true, false);
-  ASSERT_LT(Access.SuperTextHeight() - Access.TextHeight() / 2, 0);
+  THalvaneTestAccess::ComputeCaptionSize(*Control, true, false);
+  ASSERT_LT(THalvaneTestAccess::SuperTextHeight(*Control) - THalvaneTestAccess::TextHeight(*Control) / 2, 0);
   CheckCase({"x^2", "x2", "NP", false, true});
 }
 
@@ -230,10 +233,10 @@ TEST_F(TMarkupTest, MarkersOfOneCharacterAndEscapesOfAnyLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE("\"" + c.Value + "\"");
     const AnsiString before = c.Property.Get(*Control);
-    Access.ClearInternalRefresh();
+    THalvaneTestAccess::ClearInternalRefresh(*Control);
     c.Property.Set(*Control, c.Value);
     EXPECT_EQ(c.Property.Get(*Control), c.Taken ? c.Value : before);
-    EXPECT_EQ(Access.InternalRefresh(), c.Taken);
+    EXPECT_EQ(THalvaneTestAccess::InternalRefresh(*Control), c.Taken);
   }
 }
 
@@ -246,10 +249,10 @@ TEST_F(TMarkupTest, SizeDiffsStayFromOneToBelowTheFontSize) {
   for (int which = 0; which < 2; ++which) {
     for (const int refused : {0, -1, size, size + 1}) {
       const int before = getters[which]();
-      Access.ClearInternalRefresh();
+      THalvaneTestAccess::ClearInternalRefresh(*Control);
       setters[which](refused);
       EXPECT_EQ(getters[which](), before) << refused;
-      EXPECT_FALSE(Access.InternalRefresh()) << refused;
+      EXPECT_FALSE(THalvaneTestAccess::InternalRefresh(*Control)) << refused;
     }
     for (const int taken : {size - 1, 1}) {
       setters[which](taken);

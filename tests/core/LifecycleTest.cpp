@@ -38,7 +38,7 @@ TEST(HalvaneLifecycle, NewControlIsEmptyAndWaitsForItsFirstCapture) {
   EXPECT_TRUE(THalvaneTestAccess::OwnsEverything(control));
   EXPECT_TRUE(THalvaneTestAccess::FirstDisplay(control));
   EXPECT_FALSE(THalvaneTestAccess::InternalRefresh(control));
-  EXPECT_TRUE(THalvaneTestAccess::MonoBitmapDirty(control));
+  EXPECT_TRUE(THalvaneTestAccess::MaskDirty(control));
   EXPECT_TRUE(THalvaneTestAccess::BufferFont(control).SameAs(control.Font()));
 }
 

@@ -177,16 +177,16 @@ TEST(HalvaneSetters, BitmapIsCopiedAndMarksTheMask) {
 
   // A paint rebuilds the mask at once, so look at the mark while nothing paints.
   shown.Control->SetAutoRefresh(false);
-  THalvaneTestAccess::SetMonoBitmapDirty(*shown.Control, false);
+  THalvaneTestAccess::SetMaskDirty(*shown.Control, false);
   shown.Control->SetBitmap(&glyph);
-  EXPECT_TRUE(THalvaneTestAccess::MonoBitmapDirty(*shown.Control));
+  EXPECT_TRUE(THalvaneTestAccess::MaskDirty(*shown.Control));
 
   // Changing the owned bitmap in place is not a property change.
   shown.Control->SetAutoRefresh(true);
-  THalvaneTestAccess::SetMonoBitmapDirty(*shown.Control, false);
+  THalvaneTestAccess::SetMaskDirty(*shown.Control, false);
   shown.Control->ResetCounts();
   shown.Control->Bitmap()->Canvas().SetPixel(0, 0, clBlue);
-  EXPECT_FALSE(THalvaneTestAccess::MonoBitmapDirty(*shown.Control));
+  EXPECT_FALSE(THalvaneTestAccess::MaskDirty(*shown.Control));
   EXPECT_EQ(shown.Control->Paints, 0);
 }
 

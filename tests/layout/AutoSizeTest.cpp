@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
-#include "LayoutAccess.h"
 #include "RecordingHalvane.h"
+#include "support/HalvaneAccess.h"
 #include "support/HeadlessForm.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <ostream>
 
-#include "LayoutAccess.h"
 #include "RecordingHalvane.h"
+#include "support/HalvaneAccess.h"
 #include "support/HeadlessForm.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "LayoutAccess.h"
+#include "support/HalvaneAccess.h"
 
 namespace {
 

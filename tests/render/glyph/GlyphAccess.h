@@ -4,48 +4,8 @@
 #include <vector>
 
 #include <halvane/core/Halvane.h>
+#include "support/HalvaneAccess.h"
 #include <halvane/graphics/Canvas.h>
-
-// The glyph's private state and steps, for the glyph tests.
-class THalvaneTestAccess {
- public:
-  static TBitmap& Buffer(THalvane& c) { return *c.FBufferBitmap; }
-  static TBitmap& Mask(THalvane& c) { return *c.FMonoBitmap; }
-  static bool MaskDirty(THalvane& c) { return c.FMonoBitmapDirty; }
-  static const TBitmap* WorkImages(THalvane& c, int i) {
-    const TBitmap* images[] = {&c.FGlyphWork, &c.FMaskWork, &c.FCompositeWork};
-    return images[i];
-  }
-  static void ComputeMask(THalvane& c) { c.ComputeMonoBitmap(); }
-  static int& CaptionWidth(THalvane& c) { return c.FCaptionWidth; }
-  static int& CaptionHeight(THalvane& c) { return c.FCaptionHeight; }
-
-  // The displayed state: State, or the pressed look while a press is tracked.
-  static void Show(THalvane& c, THalvaneState state, bool hover, bool tracking = false,
-                   THalvaneState drawDown = stUp) {
-    c.FState = state;
-    c.FHasFocus = hover;
-    c.FTracking = tracking;
-    c.FDrawDown = drawDown;
-  }
-  static void GetBitmapWidth(THalvane& c) { c.GetBitmapWidth(); }
-  static TRect SubBitmap(THalvane& c, TBitmap& dest) {
-    TRect source;
-    c.GetSubBitmap(dest, Rect(0, 0, dest.Width(), dest.Height()), source);
-    return source;
-  }
-  static void DisplayBitmap(THalvane& c, const TRect& region) { c.DisplayBitmap(region); }
-  static TRect WorkableRegion(THalvane& c) {
-    TRect rect = c.GetClientRect();
-    c.GetWorkableRegion(rect);
-    return rect;
-  }
-  static TPoint BitmapPos(THalvane& c, const TRect& region) {
-    TPoint pos;
-    c.GetBitmapPos(region, pos);
-    return pos;
-  }
-};
 
 inline void FillArea(TBitmap& bitmap, const TRect& area, TColor color) {
   bitmap.Canvas().Brush().SetColor(color);

@@ -4,18 +4,7 @@
 
 #include <halvane/core/Halvane.h>
 #include <halvane/graphics/Canvas.h>
-
-class THalvaneTestAccess {
- public:
-  static void SetBands(THalvane& c, int bands) { c.FGradientNbOfColors = bands; }
-  static const TBitmap& HorizontalFill(THalvane& c, int width, int height, const THalvaneChannels& s1,
-                                       const THalvaneChannels& d1, const THalvaneChannels& s2,
-                                       const THalvaneChannels& d2) {
-    c.FGradientBitmap->SetSize(width, height);
-    c.HorizGradientFill(width, height, s1, d1, s2, d2);
-    return *c.FGradientBitmap;
-  }
-};
+#include "support/HalvaneAccess.h"
 
 namespace {
 
