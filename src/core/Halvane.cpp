@@ -6,77 +6,17 @@ THalvane::THalvane(TComponent* AOwner, const bool& ANoDefaultSize) : TGraphicCon
   Initialize(ANoDefaultSize);
 }
 
+// The fields and owned objects hold their starting values already; what is left are the steps
+// that need the constructed base.
 void THalvane::Initialize(const bool& ANoDefaultSize) {
-  FAlignment = taCenter;
-  FAutoRefresh = true;
-  FAutoSizeParams = asBoth;
-  FBackgroundColor = clBtnFace;
-  FBitmapDisplay = bdMiddleCenter;
-  FBitmapNumber = bn1;
-  FBevelInner = bvNone;
-  FBevelOuter = bvRaised;
-  FBevelWidth = 1;
-  FCaptionDisplay = cdBitmapTop;
-  FCaptionNbLines = 3;
-  FCaptionToBitmapDist = 7;
-  FEscapeChar = "\\";
-  FFocusColor = clHighlight;
-  FFocusWidth = 2;
-  FGradientColor = 0;
-  FGradientEnabled = false;
-  FGradientNbOfColors = 0;
-  FGradientType = grLeftToRight;
-  FGroupIndex = 0;
-  FLook = loButton;
-  FState = stUp;
-  FSubChar = "_";
-  FSubCharDist = 0;
-  FSubFontSizeDiff = 3;
-  FSuperChar = "^";
-  FSuperCharDist = 0;
-  FSuperFontSizeDiff = 3;
-  FHasFocus = false;
-  FAllowAllUp = false;
-  FAllowDown = false;
-  FAllowFocus = false;
-  FAllowFullTransparency = false;
-  FAllowSubAndSuperChars = false;
-  FAutoSize = false;
-  FStretch = false;
-  FBorderWidth = 0;
-
   // Without csClickEvents the base never clicks on a release by itself; without csSetCaption a
   // new control starts with an empty caption instead of its name.
   SetControlStyle(TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks, csReplicatable});
 
-  FFirstDisplay = true;
-  FInternalRefresh = false;
-
-  SetWidth(ANoDefaultSize ? 0 : 123);
+  SetWidth(ANoDefaultSize ? 0 : THalvaneDefaults::Size);
   SetHeight(Width());
-
-  FBitmap = std::make_unique<TBitmap>();
-  FBufferBitmap = std::make_unique<TBitmap>();
   FBufferBitmap->SetSize(Width(), Height());
-  FMonoBitmap = std::make_unique<TBitmap>();
-  FMonoBitmapDirty = true;
-  FUnderCtrlBitmap = std::make_unique<TBitmap>();
-  FGradientBitmap = std::make_unique<TBitmap>();
-  FCaptionLines = std::make_unique<TStringList>();
-
   FBufferBitmap->Canvas().Font().Assign(Font());
-}
-
-THalvane::~THalvane() {
-  FCaptionLines.reset();
-  FBufferBitmap.reset();
-  FMonoBitmap.reset();
-  FUnderCtrlBitmap.reset();
-  FGradientBitmap.reset();
-  FBitmap.reset();
-  FSuperChar.clear();
-  FSubChar.clear();
-  FEscapeChar.clear();
 }
 
 void THalvane::Dispatch(void* Message) {

@@ -88,7 +88,7 @@ TPropInfo Event(AnsiString name) {
 // True while the mouse is over the control: shown, never streamed, never set.
 TPropInfo HasFocusInfo() {
   TPropInfo info = Named("HasFocus", TPropKind::Boolean);
-  info.Default = 0;
+  info.Default = THalvaneDefaults::HasFocus;
   info.ReadOnly = true;
   info.GetOrdinal = [](TComponent& c) { return static_cast<int64_t>(Self(c).HasFocus()); };
   info.Stored = [](TComponent&) { return false; };
@@ -126,57 +126,62 @@ const std::vector<AnsiString> StateNames{"stUp", "stDown", "stDisabled"};
 
 std::vector<TPropInfo> OwnProperties() {
   using H = THalvane;
+  using D = THalvaneDefaults;
   return {
       HasFocusInfo(),
       Base("Align"),
-      Enumeration<&H::Alignment, &H::SetAlignment>("Alignment", AlignmentNames, taCenter),
-      Boolean<&H::AllowAllUp, &H::SetAllowAllUp>("AllowAllUp", false),
-      Boolean<&H::AllowDown, &H::SetAllowDown>("AllowDown", false),
-      Boolean<&H::AllowFocus, &H::SetAllowFocus>("AllowFocus", false),
-      Boolean<&H::AllowFullTransparency, &H::SetAllowFullTransparency>("AllowFullTransparency", false),
-      Boolean<&H::AutoRefresh, &H::SetAutoRefresh>("AutoRefresh", true),
-      Boolean<&H::AllowSubAndSuperChars, &H::SetAllowSubAndSuperChars>("AllowSubAndSuperChars", false),
-      Boolean<&H::AutoSize, &H::SetAutoSize>("AutoSize", false),
-      Enumeration<&H::AutoSizeParams, &H::SetAutoSizeParams>("AutoSizeParams", AutoSizeNames, asBoth),
-      Color<&H::BackgroundColor, &H::SetBackgroundColor>("BackgroundColor", clBtnFace),
+      Enumeration<&H::Alignment, &H::SetAlignment>("Alignment", AlignmentNames, D::Alignment),
+      Boolean<&H::AllowAllUp, &H::SetAllowAllUp>("AllowAllUp", D::AllowAllUp),
+      Boolean<&H::AllowDown, &H::SetAllowDown>("AllowDown", D::AllowDown),
+      Boolean<&H::AllowFocus, &H::SetAllowFocus>("AllowFocus", D::AllowFocus),
+      Boolean<&H::AllowFullTransparency, &H::SetAllowFullTransparency>
+          ("AllowFullTransparency", D::AllowFullTransparency),
+      Boolean<&H::AutoRefresh, &H::SetAutoRefresh>("AutoRefresh", D::AutoRefresh),
+      Boolean<&H::AllowSubAndSuperChars, &H::SetAllowSubAndSuperChars>
+          ("AllowSubAndSuperChars", D::AllowSubAndSuperChars),
+      Boolean<&H::AutoSize, &H::SetAutoSize>("AutoSize", D::AutoSize),
+      Enumeration<&H::AutoSizeParams, &H::SetAutoSizeParams>
+          ("AutoSizeParams", AutoSizeNames, D::AutoSizeParams),
+      Color<&H::BackgroundColor, &H::SetBackgroundColor>("BackgroundColor", D::BackgroundColor),
       BitmapInfo(),
-      Enumeration<&H::BitmapDisplay, &H::SetBitmapDisplay>("BitmapDisplay", BitmapDisplayNames,
-                                                            bdMiddleCenter),
-      Enumeration<&H::BitmapNumber, &H::SetBitmapNumber>("BitmapNumber", BitmapNumberNames, bn1),
-      Enumeration<&H::BevelInner, &H::SetBevelInner>("BevelInner", BevelCutNames, bvNone),
-      Enumeration<&H::BevelOuter, &H::SetBevelOuter>("BevelOuter", BevelCutNames, bvRaised),
-      Integer<&H::BevelWidth, &H::SetBevelWidth>("BevelWidth", 1),
-      Integer<&H::BorderWidth, &H::SetBorderWidth>("BorderWidth", 0),
+      Enumeration<&H::BitmapDisplay, &H::SetBitmapDisplay>
+          ("BitmapDisplay", BitmapDisplayNames, D::BitmapDisplay),
+      Enumeration<&H::BitmapNumber, &H::SetBitmapNumber>("BitmapNumber", BitmapNumberNames, D::BitmapNumber),
+      Enumeration<&H::BevelInner, &H::SetBevelInner>("BevelInner", BevelCutNames, D::BevelInner),
+      Enumeration<&H::BevelOuter, &H::SetBevelOuter>("BevelOuter", BevelCutNames, D::BevelOuter),
+      Integer<&H::BevelWidth, &H::SetBevelWidth>("BevelWidth", D::BevelWidth),
+      Integer<&H::BorderWidth, &H::SetBorderWidth>("BorderWidth", D::BorderWidth),
       Base("Caption"),
-      Enumeration<&H::CaptionDisplay, &H::SetCaptionDisplay>("CaptionDisplay", CaptionDisplayNames,
-                                                              cdBitmapTop),
-      Integer<&H::CaptionNbLines, &H::SetCaptionNbLines>("CaptionNbLines", 3),
-      Integer<&H::CaptionToBitmapDist, &H::SetCaptionToBitmapDist>("CaptionToBitmapDist", 7),
+      Enumeration<&H::CaptionDisplay, &H::SetCaptionDisplay>
+          ("CaptionDisplay", CaptionDisplayNames, D::CaptionDisplay),
+      Integer<&H::CaptionNbLines, &H::SetCaptionNbLines>("CaptionNbLines", D::CaptionNbLines),
+      Integer<&H::CaptionToBitmapDist, &H::SetCaptionToBitmapDist>
+          ("CaptionToBitmapDist", D::CaptionToBitmapDist),
       Base("DragCursor"),
       Base("DragMode"),
       Base("Enabled"),
       String<&H::EscapeChar, &H::SetEscapeChar>("EscapeChar"),
-      Color<&H::FocusColor, &H::SetFocusColor>("FocusColor", clHighlight),
-      Integer<&H::FocusWidth, &H::SetFocusWidth>("FocusWidth", 2),
+      Color<&H::FocusColor, &H::SetFocusColor>("FocusColor", D::FocusColor),
+      Integer<&H::FocusWidth, &H::SetFocusWidth>("FocusWidth", D::FocusWidth),
       Base("Font"),
-      Color<&H::GradientColor, &H::SetGradientColor>("GradientColor", clBlack),
-      Boolean<&H::GradientEnabled, &H::SetGradientEnabled>("GradientEnabled", false),
-      Integer<&H::GradientNbOfColors, &H::SetGradientNbOfColors>("GradientNbOfColors", 0),
-      Enumeration<&H::GradientType, &H::SetGradientType>("GradientType", GradientTypeNames, grLeftToRight),
-      Integer<&H::GroupIndex, &H::SetGroupIndex>("GroupIndex", 0),
-      Enumeration<&H::Look, &H::SetLook>("Look", LookNames, loButton),
+      Color<&H::GradientColor, &H::SetGradientColor>("GradientColor", D::GradientColor),
+      Boolean<&H::GradientEnabled, &H::SetGradientEnabled>("GradientEnabled", D::GradientEnabled),
+      Integer<&H::GradientNbOfColors, &H::SetGradientNbOfColors>("GradientNbOfColors", D::GradientNbOfColors),
+      Enumeration<&H::GradientType, &H::SetGradientType>("GradientType", GradientTypeNames, D::GradientType),
+      Integer<&H::GroupIndex, &H::SetGroupIndex>("GroupIndex", D::GroupIndex),
+      Enumeration<&H::Look, &H::SetLook>("Look", LookNames, D::Look),
       Base("ParentFont"),
       Base("ParentShowHint"),
       Base("PopupMenu"),
       Base("ShowHint"),
-      Enumeration<&H::State, &H::SetState>("State", StateNames, stUp),
-      Boolean<&H::Stretch, &H::SetStretch>("Stretch", false),
+      Enumeration<&H::State, &H::SetState>("State", StateNames, D::State),
+      Boolean<&H::Stretch, &H::SetStretch>("Stretch", D::Stretch),
       String<&H::SubChar, &H::SetSubChar>("SubChar"),
-      Integer<&H::SubCharDist, &H::SetSubCharDist>("SubCharDist", 0),
-      Integer<&H::SubFontSizeDiff, &H::SetSubFontSizeDiff>("SubFontSizeDiff", 3),
+      Integer<&H::SubCharDist, &H::SetSubCharDist>("SubCharDist", D::SubCharDist),
+      Integer<&H::SubFontSizeDiff, &H::SetSubFontSizeDiff>("SubFontSizeDiff", D::SubFontSizeDiff),
       String<&H::SuperChar, &H::SetSuperChar>("SuperChar"),
-      Integer<&H::SuperCharDist, &H::SetSuperCharDist>("SuperCharDist", 0),
-      Integer<&H::SuperFontSizeDiff, &H::SetSuperFontSizeDiff>("SuperFontSizeDiff", 3),
+      Integer<&H::SuperCharDist, &H::SetSuperCharDist>("SuperCharDist", D::SuperCharDist),
+      Integer<&H::SuperFontSizeDiff, &H::SetSuperFontSizeDiff>("SuperFontSizeDiff", D::SuperFontSizeDiff),
       Base("Visible"),
       Base("OnClick"),
       Base("OnDragDrop"),

@@ -13,7 +13,6 @@ void THalvane::ForceRefresh() {
 }
 
 void THalvane::CMFontChanged(TMessage& /*Message*/) {
-  if (!FBufferBitmap) return;
   TFont& bufferFont = FBufferBitmap->Canvas().Font();
   const int previousSize = bufferFont.Size();
   bufferFont.Assign(Font());

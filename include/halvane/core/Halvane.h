@@ -60,6 +60,51 @@ struct THalvaneChannels {
   int B = 0;
 };
 
+// The value each published property of THalvane starts with, which is also its stream default
+// in the property table (a value equal to it is not written). The three markup strings have no
+// stream default: they are always written.
+struct THalvaneDefaults {
+  static constexpr bool HasFocus = false;
+  static constexpr TAlignment Alignment = taCenter;
+  static constexpr bool AllowAllUp = false;
+  static constexpr bool AllowDown = false;
+  static constexpr bool AllowFocus = false;
+  static constexpr bool AllowFullTransparency = false;
+  static constexpr bool AutoRefresh = true;
+  static constexpr bool AllowSubAndSuperChars = false;
+  static constexpr bool AutoSize = false;
+  static constexpr THalvaneAutoSize AutoSizeParams = asBoth;
+  static constexpr TColor BackgroundColor = clBtnFace;
+  static constexpr THalvaneBitmapDisplay BitmapDisplay = bdMiddleCenter;
+  static constexpr THalvaneBitmapNumber BitmapNumber = bn1;
+  static constexpr TBevelCut BevelInner = bvNone;
+  static constexpr TBevelCut BevelOuter = bvRaised;
+  static constexpr int BevelWidth = 1;
+  static constexpr int BorderWidth = 0;
+  static constexpr THalvaneCaptionDisplay CaptionDisplay = cdBitmapTop;
+  static constexpr int CaptionNbLines = 3;
+  static constexpr int CaptionToBitmapDist = 7;
+  static constexpr const char* EscapeChar = "\\";
+  static constexpr TColor FocusColor = clHighlight;
+  static constexpr int FocusWidth = 2;
+  static constexpr TColor GradientColor = clBlack;
+  static constexpr bool GradientEnabled = false;
+  static constexpr int GradientNbOfColors = 0;
+  static constexpr THalvaneGradientType GradientType = grLeftToRight;
+  static constexpr int GroupIndex = 0;
+  static constexpr THalvaneLook Look = loButton;
+  static constexpr THalvaneState State = stUp;
+  static constexpr bool Stretch = false;
+  static constexpr const char* SubChar = "_";
+  static constexpr int SubCharDist = 0;
+  static constexpr int SubFontSizeDiff = 3;
+  static constexpr const char* SuperChar = "^";
+  static constexpr int SuperCharDist = 0;
+  static constexpr int SuperFontSizeDiff = 3;
+  // The width and height of a new control, unless it is made with ANoDefaultSize.
+  static constexpr int Size = 123;
+};
+
 // A see-through bitmap button and panel: glyph, multi-line caption with sub- and superscript
 // markup, bevels, hover frame, gradient, push, toggle and radio-group behaviour. Every paint is
 // composed in an off-screen buffer over a snapshot of what the parent shows beneath the control.
@@ -67,7 +112,6 @@ class THalvane : public TGraphicControl {
  public:
   explicit THalvane(TComponent* AOwner);
   THalvane(TComponent* AOwner, const bool& ANoDefaultSize);
-  ~THalvane() override;
 
   const char* ClassName() const override { return "THalvane"; }
   void Dispatch(void* Message) override;
@@ -235,60 +279,61 @@ class THalvane : public TGraphicControl {
   void UpdateExclusive();
 
   // Published property fields.
-  bool FHasFocus = false;
-  TAlignment FAlignment = taCenter;
-  bool FAllowAllUp = false;
-  bool FAllowDown = false;
-  bool FAllowFocus = false;
-  bool FAllowFullTransparency = false;
-  bool FAutoRefresh = true;
-  bool FAllowSubAndSuperChars = false;
-  bool FAutoSize = false;
-  THalvaneAutoSize FAutoSizeParams = asBoth;
-  TColor FBackgroundColor = clBtnFace;
-  std::unique_ptr<TBitmap> FBitmap;
-  THalvaneBitmapDisplay FBitmapDisplay = bdMiddleCenter;
-  THalvaneBitmapNumber FBitmapNumber = bn1;
-  TBevelCut FBevelInner = bvNone;
-  TBevelCut FBevelOuter = bvRaised;
-  int FBevelWidth = 1;
-  int FBorderWidth = 0;
-  THalvaneCaptionDisplay FCaptionDisplay = cdBitmapTop;
-  int FCaptionNbLines = 3;
-  int FCaptionToBitmapDist = 7;
-  AnsiString FEscapeChar;
-  TColor FFocusColor = clHighlight;
-  int FFocusWidth = 2;
-  TColor FGradientColor = 0;
-  bool FGradientEnabled = false;
-  int FGradientNbOfColors = 0;
-  THalvaneGradientType FGradientType = grLeftToRight;
-  int FGroupIndex = 0;
-  THalvaneLook FLook = loButton;
-  THalvaneState FState = stUp;
-  bool FStretch = false;
-  AnsiString FSubChar;
-  int FSubCharDist = 0;
-  int FSubFontSizeDiff = 3;
-  AnsiString FSuperChar;
-  int FSuperCharDist = 0;
-  int FSuperFontSizeDiff = 3;
+  bool FHasFocus = THalvaneDefaults::HasFocus;
+  TAlignment FAlignment = THalvaneDefaults::Alignment;
+  bool FAllowAllUp = THalvaneDefaults::AllowAllUp;
+  bool FAllowDown = THalvaneDefaults::AllowDown;
+  bool FAllowFocus = THalvaneDefaults::AllowFocus;
+  bool FAllowFullTransparency = THalvaneDefaults::AllowFullTransparency;
+  bool FAutoRefresh = THalvaneDefaults::AutoRefresh;
+  bool FAllowSubAndSuperChars = THalvaneDefaults::AllowSubAndSuperChars;
+  bool FAutoSize = THalvaneDefaults::AutoSize;
+  THalvaneAutoSize FAutoSizeParams = THalvaneDefaults::AutoSizeParams;
+  TColor FBackgroundColor = THalvaneDefaults::BackgroundColor;
+  std::unique_ptr<TBitmap> FBitmap = std::make_unique<TBitmap>();
+  THalvaneBitmapDisplay FBitmapDisplay = THalvaneDefaults::BitmapDisplay;
+  THalvaneBitmapNumber FBitmapNumber = THalvaneDefaults::BitmapNumber;
+  TBevelCut FBevelInner = THalvaneDefaults::BevelInner;
+  TBevelCut FBevelOuter = THalvaneDefaults::BevelOuter;
+  int FBevelWidth = THalvaneDefaults::BevelWidth;
+  int FBorderWidth = THalvaneDefaults::BorderWidth;
+  THalvaneCaptionDisplay FCaptionDisplay = THalvaneDefaults::CaptionDisplay;
+  int FCaptionNbLines = THalvaneDefaults::CaptionNbLines;
+  int FCaptionToBitmapDist = THalvaneDefaults::CaptionToBitmapDist;
+  AnsiString FEscapeChar = THalvaneDefaults::EscapeChar;
+  TColor FFocusColor = THalvaneDefaults::FocusColor;
+  int FFocusWidth = THalvaneDefaults::FocusWidth;
+  TColor FGradientColor = THalvaneDefaults::GradientColor;
+  bool FGradientEnabled = THalvaneDefaults::GradientEnabled;
+  int FGradientNbOfColors = THalvaneDefaults::GradientNbOfColors;
+  THalvaneGradientType FGradientType = THalvaneDefaults::GradientType;
+  int FGroupIndex = THalvaneDefaults::GroupIndex;
+  THalvaneLook FLook = THalvaneDefaults::Look;
+  THalvaneState FState = THalvaneDefaults::State;
+  bool FStretch = THalvaneDefaults::Stretch;
+  AnsiString FSubChar = THalvaneDefaults::SubChar;
+  int FSubCharDist = THalvaneDefaults::SubCharDist;
+  int FSubFontSizeDiff = THalvaneDefaults::SubFontSizeDiff;
+  AnsiString FSuperChar = THalvaneDefaults::SuperChar;
+  int FSuperCharDist = THalvaneDefaults::SuperCharDist;
+  int FSuperFontSizeDiff = THalvaneDefaults::SuperFontSizeDiff;
 
   // Private state shared by the subsystems.
-  bool FFirstDisplay = false;
+  // True from creation until the first background capture.
+  bool FFirstDisplay = true;
   bool FInternalRefresh = false;
   bool FCapturing = false;
-  std::unique_ptr<TBitmap> FBufferBitmap;
-  std::unique_ptr<TBitmap> FUnderCtrlBitmap;
-  std::unique_ptr<TBitmap> FGradientBitmap;
-  std::unique_ptr<TBitmap> FMonoBitmap;
-  bool FMonoBitmapDirty = false;
+  std::unique_ptr<TBitmap> FBufferBitmap = std::make_unique<TBitmap>();
+  std::unique_ptr<TBitmap> FUnderCtrlBitmap = std::make_unique<TBitmap>();
+  std::unique_ptr<TBitmap> FGradientBitmap = std::make_unique<TBitmap>();
+  std::unique_ptr<TBitmap> FMonoBitmap = std::make_unique<TBitmap>();
+  bool FMonoBitmapDirty = true;
   // The visible part of the glyph cell, its mask and their composite over the background, kept
   // from paint to paint so that painting a glyph of unchanged size allocates nothing.
   TBitmap FGlyphWork;
   TBitmap FMaskWork;
   TBitmap FCompositeWork;
-  std::unique_ptr<TStringList> FCaptionLines;
+  std::unique_ptr<TStringList> FCaptionLines = std::make_unique<TStringList>();
   int FCaptionWidth = 0;
   int FCaptionHeight = 0;
   int FBitmapWidth = 0;
