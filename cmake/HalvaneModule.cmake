@@ -102,6 +102,6 @@ function(halvane_library name)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/src
                                            ${PROJECT_BINARY_DIR}/generated)
-  target_link_libraries(${name} PUBLIC Freetype::Freetype Fontconfig::Fontconfig PNG::PNG)
+  target_link_libraries(${name} PUBLIC Freetype::Freetype Fontconfig::Fontconfig PNG::PNG JPEG::JPEG GIF::GIF)
   halvane_options(${name})
 endfunction()

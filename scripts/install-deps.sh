@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libx11-dev
+packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgif-dev libx11-dev
           libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool x11-apps)
 
 missing=()

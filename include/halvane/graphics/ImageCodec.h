@@ -17,7 +17,7 @@ struct TRawImage {
 };
 
 // Every failure names the source (a file name, or a description such as "Bitmap.Data") and what
-// is wrong: "icon.bmp: truncated pixel data", "x.png: not a PNG or BMP image".
+// is wrong: "icon.bmp: truncated pixel data", "x.tif: not a PNG, BMP, JPEG, GIF or icon image".
 class EImageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -33,17 +33,36 @@ inline bool FitsPixelLimit(uint32_t width, uint32_t height) {
 
 namespace ImageCodec {
 
+// Every decoder checks the image's size against the limit before it allocates the image, and
+// refuses data that ends early. Decoded images have an opacity plane only where some pixel is
+// not opaque.
+
 // BMP: 1, 4, 8, 16, 24 and 32 bits per pixel; bottom-up and top-down; uncompressed, bit
-// fields, RLE4 and RLE8 (pixels that the runs skip are black). Alpha is dropped.
+// fields, RLE4 and RLE8 (pixels that the runs skip are black). The alpha of 32 bits (or of an
+// alpha mask) is kept when some pixel's is not zero; all zero, the writer knew no alpha.
 TRawImage DecodeBmp(const std::vector<uint8_t>& bytes, const AnsiString& source);
-// A 24-bit bottom-up BMP file, or 4-bit with a palette when `fourBit` (16 colours at most).
-// The encoders throw EImageError for an empty image or, at 4 bits, one of more colours.
+// A 24-bit bottom-up BMP file (32 bits with a V4 header when the image has opacity), or 4-bit
+// with a palette when `fourBit` (16 colours at most). The encoders throw EImageError for an
+// empty image or, at 4 bits, one of more colours.
 std::vector<uint8_t> EncodeBmp(const TRawImage& image, bool fourBit = false);
-// PNG of any colour type and depth, reduced to 8-bit RGB; alpha is dropped. Writes 8-bit RGB.
+// PNG of any colour type and depth, reduced to 8-bit RGB with its alpha or tRNS as opacity.
+// Writes 8-bit RGB, or RGBA with opacity.
 TRawImage DecodePng(const std::vector<uint8_t>& bytes, const AnsiString& source);
 std::vector<uint8_t> EncodePng(const TRawImage& image);
+// JPEG through libjpeg: grey, colour and CMYK.
+TRawImage DecodeJpeg(const std::vector<uint8_t>& bytes, const AnsiString& source);
+// GIF through giflib: the first frame on its logical screen, clear around the frame and where
+// it has its transparent index.
+TRawImage DecodeGif(const std::vector<uint8_t>& bytes, const AnsiString& source);
+// ICO (and CUR): every image in the directory's order, PNG or bitmap; a bitmap's opacity comes
+// from its 32-bit alpha, or else from its AND mask.
+std::vector<TRawImage> DecodeIco(const std::vector<uint8_t>& bytes, const AnsiString& source);
 
-// By content: PNG signature or "BM".
+enum class TImageFormat : uint8_t { Unknown, Bmp, Png, Jpeg, Gif, Ico };
+// By the first bytes: "BM", the PNG signature, FF D8 FF, "GIF8", an icon directory.
+TImageFormat DetectFormat(const std::vector<uint8_t>& bytes);
+
+// By content: a BMP, PNG, JPEG, GIF, or the largest image of an icon.
 TRawImage Decode(const std::vector<uint8_t>& bytes, const AnsiString& source);
 
 // Whole files. WriteFile goes through a temporary file in the same folder, renamed over the

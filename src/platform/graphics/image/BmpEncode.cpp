@@ -5,21 +5,23 @@
 namespace ImageCodecDetail {
 namespace {
 
+constexpr uint32_t BmpV4HeaderSize = 108;
+
 void PutHeaders(std::vector<uint8_t>& out, const TRawImage& image, int bitCount, uint32_t paletteSize,
-                uint32_t imageSize) {
-  const uint32_t dataOffset = static_cast<uint32_t>(BmpFileHeaderSize + BmpInfoHeaderSize + 4 * paletteSize);
+                uint32_t imageSize, uint32_t headerSize = BmpInfoHeaderSize) {
+  const uint32_t dataOffset = static_cast<uint32_t>(BmpFileHeaderSize + headerSize + 4 * paletteSize);
   out.reserve(dataOffset + imageSize);
   out.push_back('B');
   out.push_back('M');
   PutLe32(out, dataOffset + imageSize);
   PutLe32(out, 0);
   PutLe32(out, dataOffset);
-  PutLe32(out, BmpInfoHeaderSize);
+  PutLe32(out, headerSize);
   PutLe32(out, static_cast<uint32_t>(image.Width));
   PutLe32(out, static_cast<uint32_t>(image.Height));  // positive: rows bottom-up
   PutLe16(out, 1);
   PutLe16(out, static_cast<uint32_t>(bitCount));
-  PutLe32(out, BI_RGB);
+  PutLe32(out, headerSize == BmpInfoHeaderSize ? BI_RGB : BI_BITFIELDS);
   PutLe32(out, imageSize);
   PutLe32(out, 0);
   PutLe32(out, 0);
@@ -44,6 +46,26 @@ std::vector<uint8_t> Encode24(const TRawImage& image) {
       out.push_back(static_cast<uint8_t>(src[x] >> 16));
     }
     out.resize(out.size() + stride - width * 3, 0);
+  }
+  return out;
+}
+
+// 32 bits with the opacity in the fourth byte, named by the alpha mask of a V4 header so that
+// readers take it as alpha in use.
+std::vector<uint8_t> Encode32(const TRawImage& image) {
+  const size_t width = static_cast<size_t>(image.Width);
+  std::vector<uint8_t> out;
+  PutHeaders(out, image, 32, 0, static_cast<uint32_t>(width * 4 * static_cast<size_t>(image.Height)), BmpV4HeaderSize);
+  for (uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) PutLe32(out, mask);
+  PutLe32(out, 0x73524742);  // 'sRGB'
+  out.resize(BmpFileHeaderSize + BmpV4HeaderSize, 0);  // endpoints and gamma: unused with sRGB
+  for (size_t row = 0; row < static_cast<size_t>(image.Height); ++row) {
+    const size_t first = (static_cast<size_t>(image.Height) - 1 - row) * width;
+    for (size_t x = 0; x < width; ++x) {
+      const TPixel pixel = image.Pixels[first + x];
+      out.insert(out.end(), {static_cast<uint8_t>(pixel), static_cast<uint8_t>(pixel >> 8),
+                             static_cast<uint8_t>(pixel >> 16), image.Alpha[first + x]});
+    }
   }
   return out;
 }
@@ -84,7 +106,8 @@ namespace ImageCodec {
 
 std::vector<uint8_t> EncodeBmp(const TRawImage& image, bool fourBit) {
   ImageCodecDetail::CheckEncodable(image);
-  return fourBit ? ImageCodecDetail::Encode4(image) : ImageCodecDetail::Encode24(image);
+  if (fourBit) return ImageCodecDetail::Encode4(image);
+  return image.Alpha.empty() ? ImageCodecDetail::Encode24(image) : ImageCodecDetail::Encode32(image);
 }
 
 }  // namespace ImageCodec

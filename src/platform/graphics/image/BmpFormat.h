@@ -44,6 +44,9 @@ struct TBmpLayout {
   int BitCount = 0;
   uint32_t Compression = BI_RGB;
   uint32_t Masks[3] = {0, 0, 0};  // red, green, blue; used above 8 bits per pixel
+  // Where a pixel keeps its opacity, or 0. Its values are in use only when not all zero: a writer
+  // that knows no alpha leaves the fourth byte of 32 bits empty.
+  uint32_t AlphaMask = 0;
   std::vector<TPixel> Palette;    // used at 8 bits per pixel and below
   size_t DataOffset = 0;          // as the file header says; may lie past the input
 };

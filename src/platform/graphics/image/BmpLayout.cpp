@@ -116,8 +116,14 @@ TBmpLayout ReadBmpLayout(const std::vector<uint8_t>& bytes, const AnsiString& so
       layout.Masks[i] = Le32(masks + 4 * i);
       if (!MaskUsable(layout.Masks[i], bits)) Fail(source, "bad colour mask " + Hex(layout.Masks[i]));
     }
+    // The alpha mask follows the three others where the header or the compression has room for it.
+    if (headerSize >= 56 || layout.Compression == BI_ALPHABITFIELDS) {
+      layout.AlphaMask = Le32(masks + 12);
+      if (!MaskUsable(layout.AlphaMask, bits)) Fail(source, "bad alpha mask " + Hex(layout.AlphaMask));
+    }
   } else if (bits > 8) {
     SetDefaultMasks(layout);
+    if (bits == 32) layout.AlphaMask = 0xFF000000;
   }
 
   if (dataOffset < tableStart)

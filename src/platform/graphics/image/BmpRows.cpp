@@ -78,6 +78,9 @@ TRawImage DecodeBmpRows(const std::vector<uint8_t>& bytes, const TBmpLayout& lay
   // The common 24- and 32-bit layout already is 0x00RRGGBB once the top byte goes.
   const bool plainRgb = layout.BitCount >= 24 && layout.Masks[0] == 0xFF0000 &&
                         layout.Masks[1] == 0x00FF00 && layout.Masks[2] == 0x0000FF;
+  const TChannel alpha(layout.AlphaMask);
+  if (layout.AlphaMask != 0) image.Alpha.resize(image.Pixels.size());
+  bool alphaInUse = false;
 
   for (int row = 0; row < layout.Height; ++row) {
     const uint8_t* src = bytes.data() + layout.DataOffset + static_cast<size_t>(row) * stride;
@@ -94,7 +97,16 @@ TRawImage DecodeBmpRows(const std::vector<uint8_t>& bytes, const TBmpLayout& lay
         dst[x] = (red.Extract(v) << 16) | (green.Extract(v) << 8) | blue.Extract(v);
       }
     }
+    if (layout.AlphaMask != 0) {
+      uint8_t* opacity = image.Alpha.data() + (dst - image.Pixels.data());
+      for (int x = 0; x < layout.Width; ++x) {
+        opacity[x] = static_cast<uint8_t>(alpha.Extract(ReadPixelValue(src + x * bytesPerPixel, bytesPerPixel)));
+        alphaInUse |= opacity[x] != 0;
+      }
+    }
   }
+  if (!alphaInUse) std::vector<uint8_t>().swap(image.Alpha);
+  DropOpaqueAlpha(image);
   return image;
 }
 

@@ -45,8 +45,8 @@ class TPngReadGuard {
 
 // Every libpng call that can fail runs here: a libpng error comes back to the setjmp through
 // longjmp, so this frame creates no object with a destructor. The image is filled with bytes
-// R, G, B, pad per pixel; the caller turns them into pixels.
-bool ReadPng(png_structp png, png_infop info, TPngInput& input, TRawImage& image) {
+// R, G, B, alpha or pad per pixel; the caller turns them into pixels.
+bool ReadPng(png_structp png, png_infop info, TPngInput& input, TRawImage& image, bool& hasAlpha) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &input, ReadPngData);
   png_read_info(png, info);
@@ -60,10 +60,12 @@ bool ReadPng(png_structp png, png_infop info, TPngInput& input, TRawImage& image
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
-  // Only images without alpha get the pad byte; with alpha that byte is alpha, dropped later.
+  // Only images without alpha get the pad byte; with alpha that byte is alpha.
   png_set_filler(png, 0, PNG_FILLER_AFTER);
   const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
+  // A palette or grey image with tRNS has become one with alpha through the expansion.
+  hasAlpha = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0;
   const size_t rowBytes = static_cast<size_t>(width) * 4;
   if (png_get_rowbytes(png, info) != rowBytes) {
     std::snprintf(input.Message, sizeof input.Message, "unsupported PNG pixel layout");
@@ -96,12 +98,16 @@ TRawImage DecodePng(const std::vector<uint8_t>& bytes, const AnsiString& source)
   if (!info) Fail(source, "cannot start the PNG decoder");
 
   TRawImage image;
-  if (!ReadPng(png, info, input, image)) Fail(source, input.Message);
-  for (TPixel& pixel : image.Pixels) {
-    uint8_t rgb[4];
-    std::memcpy(rgb, &pixel, 4);
-    pixel = (TPixel{rgb[0]} << 16) | (TPixel{rgb[1]} << 8) | rgb[2];
+  bool hasAlpha = false;
+  if (!ReadPng(png, info, input, image, hasAlpha)) Fail(source, input.Message);
+  if (hasAlpha) image.Alpha.resize(image.Pixels.size());
+  for (size_t i = 0; i < image.Pixels.size(); ++i) {
+    uint8_t rgba[4];
+    std::memcpy(rgba, &image.Pixels[i], 4);
+    image.Pixels[i] = (TPixel{rgba[0]} << 16) | (TPixel{rgba[1]} << 8) | rgba[2];
+    if (hasAlpha) image.Alpha[i] = rgba[3];
   }
+  DropOpaqueAlpha(image);
   return image;
 }
 

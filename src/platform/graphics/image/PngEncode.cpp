@@ -52,16 +52,21 @@ class TPngWriteGuard {
 bool WritePng(png_structp png, png_infop info, const TRawImage& image, uint8_t* row, TPngOutput& output) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &output, WritePngData, FlushPngData);
+  const bool alpha = !image.Alpha.empty();
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   const size_t width = static_cast<size_t>(image.Width);
+  const size_t channels = alpha ? 4 : 3;
   for (size_t y = 0; y < static_cast<size_t>(image.Height); ++y) {
     const TPixel* src = image.Pixels.data() + y * width;
     for (size_t x = 0; x < width; ++x) {
-      row[3 * x] = static_cast<uint8_t>(src[x] >> 16);
-      row[3 * x + 1] = static_cast<uint8_t>(src[x] >> 8);
-      row[3 * x + 2] = static_cast<uint8_t>(src[x]);
+      uint8_t* out = row + channels * x;
+      out[0] = static_cast<uint8_t>(src[x] >> 16);
+      out[1] = static_cast<uint8_t>(src[x] >> 8);
+      out[2] = static_cast<uint8_t>(src[x]);
+      if (alpha) out[3] = image.Alpha[y * width + x];
     }
     png_write_row(png, row);
   }
@@ -78,7 +83,7 @@ std::vector<uint8_t> EncodePng(const TRawImage& image) {
   using namespace ImageCodecDetail;
   CheckEncodable(image);
   std::vector<uint8_t> bytes;
-  std::vector<uint8_t> row(static_cast<size_t>(image.Width) * 3);
+  std::vector<uint8_t> row(static_cast<size_t>(image.Width) * 4);
   TPngOutput output;
   output.Bytes = &bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, OnPngError, OnPngWarning);

@@ -81,8 +81,8 @@ TEST(ImageReject, BadInputNamesTheSourceAndTheFault) {
   const std::vector<uint8_t> base = BuildBmp(Base());
   ASSERT_EQ(base.size(), 78u);
   const std::vector<TRejectCase> cases = {
-      {"empty", {}, "not a PNG or BMP image"},
-      {"other format", {'G', 'I', 'F', '8', '9', 'a'}, "not a PNG or BMP image"},
+      {"empty", {}, "not a PNG, BMP, JPEG, GIF or icon image"},
+      {"other format", {'I', 'I', '*', 0}, "not a PNG, BMP, JPEG, GIF or icon image"},
       {"bad magic", Patched(base, 1, 'X'), "not a BMP image", ImageCodec::DecodeBmp},
       {"cut in the file header", Cut(base, 10), "truncated header"},
       {"cut in the info header", Cut(base, 30), "truncated header"},
