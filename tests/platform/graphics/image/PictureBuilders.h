@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 
 // Test images written with the libraries' own encoders, and icons put together by hand.
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/graphics/ImageCodec.h"
+#include <halvane/graphics/ImageCodec.h>
 #include "platform/graphics/image/PictureBuilders.h"
 #include "platform/graphics/image/PngBuilder.h"
 
