@@ -98,8 +98,8 @@ void BM_HoverEnterLeave(benchmark::State& state) {
   TGroupOf100 group;
   const int index = 55;
   Measure(state, 2, [&] {
-    group.Form().MouseMove(group.CenterX(index), group.CenterY(index));
-    group.Form().MouseMove(group.GapX(index), group.CenterY(index));
+    group.Form().PointerMove(group.CenterX(index), group.CenterY(index));
+    group.Form().PointerMove(group.GapX(index), group.CenterY(index));
   });
 }
 BENCHMARK(BM_HoverEnterLeave);
@@ -117,9 +117,9 @@ void BM_ClickInGroupOf100(benchmark::State& state) {
   group.Button(55).OnClick = [&](TObject*) { ++clicks; };
   Measure(state, 3, [&] {
     TForm& form = group.Form();
-    form.MouseMove(group.CenterX(next), group.CenterY(next));
-    form.MouseDown(mbLeft, group.CenterX(next), group.CenterY(next));
-    form.MouseUp(mbLeft, group.CenterX(next), group.CenterY(next));
+    form.PointerMove(group.CenterX(next), group.CenterY(next));
+    form.PointerDown(mbLeft, group.CenterX(next), group.CenterY(next));
+    form.PointerUp(mbLeft, group.CenterX(next), group.CenterY(next));
     next = next == 44 ? 55 : 44;
   });
   if (clicks != static_cast<int>(state.iterations())) state.SkipWithError("a click was lost");

@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
     screen.Show(form);
     screen.ProcessMessages();
     for (int i = 0; i < 2; ++i) {
-      form.MouseMove(100, 40);
-      form.MouseDown(mbLeft, 100, 40);
-      form.MouseUp(mbLeft, 100, 40);
+      form.PointerMove(100, 40);
+      form.PointerDown(mbLeft, 100, 40);
+      form.PointerUp(mbLeft, 100, 40);
       screen.ProcessMessages();
     }
     screen.SaveToPng(form, out);

@@ -217,7 +217,7 @@ TEST(Hover, RepaintsOnlyWhenTheHoverShows) {
     one.Form.MoveTo(TOne::MidX, TOne::MidY);
     EXPECT_EQ(one.Enters, 1);
     EXPECT_EQ(one.Control->InternalPaints.size(), c.PaintsEach);
-    one.Form.Form->MouseLeave();
+    one.Form.Form->PointerLeave();
     one.Form.ProcessMessages();
     EXPECT_EQ(one.Leaves, 1);
     EXPECT_EQ(one.Control->InternalPaints.size(), 2 * c.PaintsEach);

@@ -34,15 +34,15 @@ class THeadlessForm {
   TColor PixelAt(int x, int y) const { return PixelToRGB(Form->Surface().ScanLine(y)[x]); }
 
   void MoveTo(int x, int y) {
-    Form->MouseMove(x, y);
+    Form->PointerMove(x, y);
     ProcessMessages();
   }
   void Press(int x, int y, TMouseButton button = mbLeft, TShiftState shift = {}) {
-    Form->MouseDown(button, x, y, shift);
+    Form->PointerDown(button, x, y, shift);
     ProcessMessages();
   }
   void Release(int x, int y, TMouseButton button = mbLeft, TShiftState shift = {}) {
-    Form->MouseUp(button, x, y, shift);
+    Form->PointerUp(button, x, y, shift);
     ProcessMessages();
   }
   void Click(int x, int y) {

@@ -187,25 +187,25 @@ void RunScript(const std::vector<TScriptStep>& steps, TForm& form, THeadlessScre
   for (const TScriptStep& step : steps) {
     switch (step.Kind) {
       case K::Move:
-        form.MouseMove(step.X, step.Y);
+        form.PointerMove(step.X, step.Y);
         break;
       case K::Down:
-        form.MouseDown(step.Button, step.X, step.Y, step.Shift);
+        form.PointerDown(step.Button, step.X, step.Y, step.Shift);
         break;
       case K::Up:
-        form.MouseUp(step.Button, step.X, step.Y, step.Shift);
+        form.PointerUp(step.Button, step.X, step.Y, step.Shift);
         break;
       case K::Click:
         // Each part is an input event of its own, with the paints it causes run in between, as
         // a user's click would have them.
-        form.MouseMove(step.X, step.Y);
+        form.PointerMove(step.X, step.Y);
         screen.ProcessMessages();
-        form.MouseDown(mbLeft, step.X, step.Y);
+        form.PointerDown(mbLeft, step.X, step.Y);
         screen.ProcessMessages();
-        form.MouseUp(mbLeft, step.X, step.Y);
+        form.PointerUp(mbLeft, step.X, step.Y);
         break;
       case K::Leave:
-        form.MouseLeave();
+        form.PointerLeave();
         break;
       case K::Set: {
         TComponent* component = FindNamed(form, step.Name);

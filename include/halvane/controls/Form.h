@@ -66,12 +66,13 @@ class TForm : public TWinControl {
 
   // Pointer input in form client coordinates, routed as the class library does. shift carries
   // ssShift, ssCtrl, ssAlt and ssDouble (a press that is the second of a double click); the
-  // button flags are added by the form from what it knows is held.
-  void MouseMove(int x, int y, TShiftState shift = {});
-  void MouseDown(TMouseButton button, int x, int y, TShiftState shift = {});
-  void MouseUp(TMouseButton button, int x, int y, TShiftState shift = {});
+  // button flags are added by the form from what it knows is held. Named apart from the mouse
+  // handlers, which a form class overrides and calls as the inherited ones.
+  void PointerMove(int x, int y, TShiftState shift = {});
+  void PointerDown(TMouseButton button, int x, int y, TShiftState shift = {});
+  void PointerUp(TMouseButton button, int x, int y, TShiftState shift = {});
   // The pointer left the form: the control under it gets CM_MOUSELEAVE.
-  void MouseLeave();
+  void PointerLeave();
 
   TControl* MouseCapture() const;
   TControl* HoverControl() const;

@@ -94,10 +94,10 @@ void TForm::PaintArea(TWinControl& container, const TRect& area) { FPainter->Pai
 void TForm::PaintOpaque(TControl& control) { FPainter->PaintOpaque(control); }
 TRect TForm::CurrentClip() const { return FPainter->CurrentClip(); }
 
-void TForm::MouseMove(int x, int y, TShiftState shift) { FInput->MouseMove(x, y, shift); }
-void TForm::MouseDown(TMouseButton button, int x, int y, TShiftState shift) { FInput->MouseDown(button, x, y, shift); }
-void TForm::MouseUp(TMouseButton button, int x, int y, TShiftState shift) { FInput->MouseUp(button, x, y, shift); }
-void TForm::MouseLeave() { FInput->MouseLeave(); }
+void TForm::PointerMove(int x, int y, TShiftState shift) { FInput->MouseMove(x, y, shift); }
+void TForm::PointerDown(TMouseButton button, int x, int y, TShiftState shift) { FInput->MouseDown(button, x, y, shift); }
+void TForm::PointerUp(TMouseButton button, int x, int y, TShiftState shift) { FInput->MouseUp(button, x, y, shift); }
+void TForm::PointerLeave() { FInput->MouseLeave(); }
 TControl* TForm::MouseCapture() const { return FInput->Capture(); }
 TControl* TForm::HoverControl() const { return FInput->Hover(); }
 

@@ -21,7 +21,7 @@ void TPointerInput::LeaveWindow() {
   if (!FInside) return;
   FInside = false;
   FMoved = false;
-  FForm.MouseLeave();
+  FForm.PointerLeave();
 }
 
 void TPointerInput::Motion(int x, int y, TShiftState shift) {
@@ -30,7 +30,7 @@ void TPointerInput::Motion(int x, int y, TShiftState shift) {
   FLastX = x;
   FLastY = y;
   if (!ButtonsHeld()) FInside = WithinWindow(x, y);
-  FForm.MouseMove(x, y, shift);
+  FForm.PointerMove(x, y, shift);
 }
 
 bool TPointerInput::IsDoubleClick(TMouseButton button, int x, int y, uint32_t time) const {
@@ -50,7 +50,7 @@ void TPointerInput::Press(TMouseButton button, int x, int y, TShiftState shift, 
   FClickTime = time;
   if (isDouble) shift.Include(ssDouble);
   FHeld |= Bit(button);
-  FForm.MouseDown(button, x, y, shift);
+  FForm.PointerDown(button, x, y, shift);
 }
 
 void TPointerInput::Release(TMouseButton button, int x, int y, TShiftState shift) {
@@ -59,6 +59,6 @@ void TPointerInput::Release(TMouseButton button, int x, int y, TShiftState shift
   // Released beyond the edge: once the capture is over the pointer is elsewhere.
   const bool leaves = !ButtonsHeld() && !WithinWindow(x, y);
   const std::shared_ptr<bool> alive = FAlive;
-  FForm.MouseUp(button, x, y, shift);
+  FForm.PointerUp(button, x, y, shift);
   if (*alive && leaves) LeaveWindow();
 }

@@ -147,7 +147,7 @@ TEST(FormInput, ALeftPressAndReleaseOnAControlWithClickEventsClicks) {
 TEST(FormInput, LeavingTheFormLeavesTheControl) {
   TRouting r;
   r.F.MoveTo(25, 95);
-  r.F.Form->MouseLeave();
+  r.F.Form->PointerLeave();
   EXPECT_EQ(r.Take(), (TEventLog{"Q move 5,5 ", "Q enter", "Q leave"}));
   EXPECT_EQ(r.F.Form->HoverControl(), nullptr);
 }
@@ -205,9 +205,9 @@ TEST(FormInput, HandlerThatDestroysTheFormIsSafe) {
   probe->OnMouseUp = [form](TObject*, TMouseButton, TShiftState, int, int) { delete form; };
   screen.Show(*form);
   screen.ProcessMessages();
-  form->MouseMove(15, 15);
-  form->MouseDown(mbLeft, 15, 15);
-  form->MouseUp(mbLeft, 15, 15);
+  form->PointerMove(15, 15);
+  form->PointerDown(mbLeft, 15, 15);
+  form->PointerUp(mbLeft, 15, 15);
   screen.ProcessMessages();
   SUCCEED();
 }

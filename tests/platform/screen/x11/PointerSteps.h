@@ -40,7 +40,7 @@ class THeadlessPointer {
         FY = step.Y;
         if (FHeld || Within()) {
           FInside = FInside || Within();
-          FForm.MouseMove(FX, FY, FKeys);
+          FForm.PointerMove(FX, FY, FKeys);
         } else {
           Leave();
         }
@@ -49,12 +49,12 @@ class THeadlessPointer {
         TShiftState shift = FKeys;
         if (step.Double) shift.Include(ssDouble);
         ++FHeld;
-        FForm.MouseDown(step.Button, FX, FY, shift);
+        FForm.PointerDown(step.Button, FX, FY, shift);
         break;
       }
       case TStep::Release:
         --FHeld;
-        FForm.MouseUp(step.Button, FX, FY, FKeys);
+        FForm.PointerUp(step.Button, FX, FY, FKeys);
         if (!FHeld && !Within()) Leave();
         break;
       case TStep::KeyDown: FKeys.Include(static_cast<TShiftFlag>(step.X)); break;
@@ -67,7 +67,7 @@ class THeadlessPointer {
   void Leave() {
     if (!FInside) return;
     FInside = false;
-    FForm.MouseLeave();
+    FForm.PointerLeave();
   }
 
   TForm& FForm;
