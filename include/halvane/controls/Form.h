@@ -60,6 +60,8 @@ class TForm : public TWinControl {
   // control painted whole followed by the controls above it.
   void PaintArea(TWinControl& container, const TRect& area);
   void PaintOpaque(TControl& control);
+  // The parent repaints the area of a control that has given up csOpaque, its own paint included.
+  void PaintUnder(TControl& control);
   // The clip that drawing on the surface obeys while a paint runs (form coordinates); the whole
   // surface otherwise.
   TRect CurrentClip() const;

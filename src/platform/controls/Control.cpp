@@ -89,7 +89,7 @@ void TControl::Repaint() {
   else if (FControlStyle.Contains(csOpaque))
     form->PaintOpaque(*this);
   else
-    form->PaintArea(*FParent, BoundsRect());
+    form->PaintUnder(*this);
 }
 
 void TControl::Invalidate() {

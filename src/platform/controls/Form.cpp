@@ -92,6 +92,7 @@ TRect TForm::TakeChangedArea() {
 
 void TForm::PaintArea(TWinControl& container, const TRect& area) { FPainter->PaintArea(container, area); }
 void TForm::PaintOpaque(TControl& control) { FPainter->PaintOpaque(control); }
+void TForm::PaintUnder(TControl& control) { FPainter->PaintUnder(control); }
 TRect TForm::CurrentClip() const { return FPainter->CurrentClip(); }
 
 void TForm::PointerMove(int x, int y, TShiftState shift) { FInput->MouseMove(x, y, shift); }

@@ -107,30 +107,41 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened)
     TAliveGuard FormGuard;
     TRect Clip;
     TPoint Origin;
+    const TStep* Running;
+    TRect Fresh;
     ~TRestore() {
       if (!FormGuard.Alive()) return;
       --Painter.FDepth;
       Painter.FClip = Clip;
       Painter.FOrigin = Origin;
+      Painter.FRunning = Running;
+      Painter.FFresh = Fresh;
     }
   };
   const TAliveGuard formGuard = FForm.Guard();
-  const TRestore restore{*this, formGuard, FClip, FOrigin};
+  const TRestore restore{*this, formGuard, FClip, FOrigin, FRunning, FFresh};
   ++FDepth;
+  FFresh = {};
   for (const TStep& step : steps) {
     if (!step.Guard.Alive()) continue;
     const TRect clip = IntersectRect(damage, step.Visible);
     if (clip.IsEmpty()) continue;
     FClip = clip;
     if (step.Background) {
+      FRunning = nullptr;
       FOrigin = step.ClientOrigin;
       static_cast<TWinControl*>(step.Control)
           ->PaintBackground(FBackground, clip.Offset(-step.ClientOrigin.X, -step.ClientOrigin.Y));
     } else {
+      FRunning = &step;
       step.Control->PaintControl();
     }
     if (!formGuard.Alive()) return;
+    // The first step covers its whole clip (a container's background, or the opaque control
+    // that a PaintOpaque starts with), and every later step is painted over it in paint order.
+    if (&step == &steps.front()) FFresh = clip;
   }
+  FRunning = nullptr;
   FForm.FChanged = UnionRect(FForm.FChanged, damage);
 }
 
@@ -160,4 +171,29 @@ void TForm::TPainter::PaintOpaque(TControl& control) {
       },
       place.Visible, steps);
   Run(steps, damage);
+}
+
+// A control sees through to what lies beneath it by having its parent repaint its area while it
+// draws nothing itself. When it asks from inside its own step, and the running paint has already
+// drawn everything beneath the whole control, the surface there is exactly what that nested
+// paint would leave under it: the controls above it that the nested paint would also draw are
+// painted over it later in this same paint. Taking the surface as it is keeps each control to
+// one paint per paint of an area; nesting instead would repaint every control above and below
+// once more for each control that sees through, at every level of the stack.
+void TForm::TPainter::PaintUnder(TControl& control) {
+  if (FRunning == nullptr || FRunning->Control != &control || !Covers(FFresh, FRunning->Visible)) {
+    PaintArea(*control.Parent(), control.BoundsRect());
+    return;
+  }
+  if (!FForm.Shown() || FDepth >= MaxPaintDepth) return;
+  struct TNest {
+    TPainter& Painter;
+    TAliveGuard FormGuard;
+    ~TNest() {
+      if (FormGuard.Alive()) --Painter.FDepth;
+    }
+  };
+  const TNest nest{*this, FForm.Guard()};
+  ++FDepth;
+  control.PaintControl();
 }

@@ -15,6 +15,10 @@ class TForm::TPainter {
 
   void PaintArea(TWinControl& container, const TRect& area);
   void PaintOpaque(TControl& control);
+  // The parent repaints the area of control, which has given up csOpaque, its own paint
+  // included. Asked from inside the control's own step of a paint that has already drawn
+  // everything beneath it there, the surface as painted so far is that picture.
+  void PaintUnder(TControl& control);
   TRect CurrentClip() const;
 
  private:
@@ -48,5 +52,9 @@ class TForm::TPainter {
   int FDepth = 0;
   TRect FClip;
   TPoint FOrigin;
+  // The control step that runs now, and where the surface holds the picture painted so far by
+  // the running paint (empty until its first step, which paints its whole clip, has run).
+  const TStep* FRunning = nullptr;
+  TRect FFresh;
   TCanvas FBackground;
 };
