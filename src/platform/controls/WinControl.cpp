@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include <halvane/controls/Form.h>
@@ -79,11 +80,12 @@ void TWinControl::Broadcast(TMessage& message) {
 }
 
 TControl* TWinControl::ControlAtPos(TPoint point, bool allowDisabled) const {
-  // The last hit in paint order is the topmost one.
+  // No control reaches past the largest int, and the pixel at the point must not either.
+  if (point.X == std::numeric_limits<int>::max() || point.Y == std::numeric_limits<int>::max()) return nullptr;
+  // Only the children over the point are looked at; the last hit in paint order is the topmost.
   TControl* found = nullptr;
-  ForEachInPaintOrder([&](TControl& child) {
-    if (child.Visible() && (allowDisabled || child.Enabled()) && child.BoundsRect().Contains(point.X, point.Y))
-      found = &child;
+  ForEachWithin(Bounds(point.X, point.Y, 1, 1), nullptr, [&](TControl& child) {
+    if (child.Visible() && (allowDisabled || child.Enabled())) found = &child;
   });
   return found;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -101,30 +102,34 @@ TEST(Broadcast, ReachesOnlyChildrenStillInTheContainerAtTheirTurn) {
   EXPECT_EQ(c.Form->ControlCount(), 2);
 }
 
+// Also among children enough to be found through the container's index.
 TEST(ControlAtPos, FindsTheTopmostVisibleEnabledChild) {
-  TContainer c;
-  TProbe* below = c.Add<TProbe>(0, 0, 50, 50);
-  TProbe* above = c.Add<TProbe>(20, 20, 50, 50);
-  TPanel* panel = c.Add<TPanel>(100, 0, 50, 50);
-  TProbe* overPanel = c.Add<TProbe>(120, 20, 50, 50);  // graphic: lies under the panel
-  TProbe* disabled = c.Add<TProbe>(0, 60, 30, 30);
-  disabled->SetEnabled(false);
-  TProbe* hidden = c.Add<TProbe>(40, 60, 30, 30);
-  hidden->SetVisible(false);
-  struct TCase {
-    TPoint Point;
-    bool AllowDisabled;
-    TControl* Expected;
-  };
-  const TCase cases[] = {
-      {{5, 5}, false, below},        {{25, 25}, false, above},     {{49, 49}, false, above},
-      {{70, 70}, false, nullptr},    {{130, 30}, false, panel},    {{160, 30}, false, overPanel},
-      {{10, 70}, false, nullptr},    {{10, 70}, true, disabled},   {{50, 70}, true, nullptr},
-      {{199, 99}, false, nullptr},
-  };
-  for (const TCase& k : cases)
-    EXPECT_EQ(c.Form->ControlAtPos(k.Point, k.AllowDisabled), k.Expected)
-        << k.Point.X << "," << k.Point.Y;
+  for (int others : {0, 40}) {
+    TContainer c;
+    for (int i = 0; i < others; ++i) c.Add<TProbe>(300 + i * 3, 300, 2, 2);
+    TProbe* below = c.Add<TProbe>(0, 0, 50, 50);
+    TProbe* above = c.Add<TProbe>(20, 20, 50, 50);
+    TPanel* panel = c.Add<TPanel>(100, 0, 50, 50);
+    TProbe* overPanel = c.Add<TProbe>(120, 20, 50, 50);  // graphic: lies under the panel
+    TProbe* disabled = c.Add<TProbe>(0, 60, 30, 30);
+    disabled->SetEnabled(false);
+    TProbe* hidden = c.Add<TProbe>(40, 60, 30, 30);
+    hidden->SetVisible(false);
+    struct TCase {
+      TPoint Point;
+      bool AllowDisabled;
+      TControl* Expected;
+    };
+    const TCase cases[] = {
+        {{5, 5}, false, below},        {{25, 25}, false, above},     {{49, 49}, false, above},
+        {{70, 70}, false, nullptr},    {{130, 30}, false, panel},    {{160, 30}, false, overPanel},
+        {{10, 70}, false, nullptr},    {{10, 70}, true, disabled},   {{50, 70}, true, nullptr},
+        {{199, 99}, false, nullptr},   {{INT_MAX, INT_MAX}, true, nullptr},
+    };
+    for (const TCase& k : cases)
+      EXPECT_EQ(c.Form->ControlAtPos(k.Point, k.AllowDisabled), k.Expected)
+          << k.Point.X << "," << k.Point.Y << " beside " << others << " others";
+  }
 }
 
 TEST(PaintOrder, GraphicChildrenFirstThenWindowedEachInZOrder) {
