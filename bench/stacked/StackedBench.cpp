@@ -41,7 +41,7 @@ struct TStackScene {
     Screen.ProcessMessages();
   }
   void MoveTo(const TControl& control) {
-    Form->MouseMove(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
+    Form->PointerMove(control.Left() + control.Width() / 2, control.Top() + control.Height() / 2);
     Screen.ProcessMessages();
   }
 
@@ -118,9 +118,9 @@ void BM_StackedClick(benchmark::State& state) {
       scene.MoveTo(*button);
       const int x = button->Left() + Side / 2;
       const int y = button->Top() + Side / 2;
-      scene.Form->MouseDown(mbLeft, x, y);
+      scene.Form->PointerDown(mbLeft, x, y);
       scene.Screen.ProcessMessages();
-      scene.Form->MouseUp(mbLeft, x, y);
+      scene.Form->PointerUp(mbLeft, x, y);
       scene.Screen.ProcessMessages();
     }
     benchmark::ClobberMemory();

@@ -174,7 +174,7 @@ TEST(StackedPaint, GivesThePixelsOfANestedRepaintForEveryCapture) {
       ASSERT_TRUE(SameSurface(*actual, *expected)) << "release at (" << at.X << ", " << at.Y << ")";
     }
     for (THeadlessForm* f : {actual.get(), expected.get()}) {
-      f->Form->MouseLeave();
+      f->Form->PointerLeave();
       f->ProcessMessages();
     }
     ASSERT_TRUE(SameSurface(*actual, *expected)) << "pointer gone";
