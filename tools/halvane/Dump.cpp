@@ -59,7 +59,7 @@ class TDumper {
       FOut << (first ? "\n" : ",\n") << pad << "    " << Quote(name) << ": " << json;
       first = false;
     };
-    if (const TClassInfo* info = FindClass(component.ClassName()))
+    if (const TClassInfo* info = ClassInfoOf(component))
       for (const TPropInfo* property : info->AllProperties()) Property(component, *property, field);
     if (auto* button = dynamic_cast<THalvane*>(&component)) {
       AnsiString lines = "[";
@@ -71,12 +71,7 @@ class TDumper {
       field("BitmapWidth", std::to_string(button->BitmapWidth()));
     }
     FOut << "\n" << pad << "  },\n" << pad << "  \"children\": [";
-    std::vector<TComponent*> children;
-    if (auto* container = dynamic_cast<TWinControl*>(&component))
-      for (int i = 0; i < container->ControlCount(); ++i) children.push_back(container->Controls(i));
-    if (&component == &root)
-      for (int i = 0; i < root.ComponentCount(); ++i)
-        if (!dynamic_cast<TControl*>(root.Components(i))) children.push_back(root.Components(i));
+    const std::vector<TComponent*> children = FormChildren(component, root);
     for (size_t i = 0; i < children.size(); ++i) {
       FOut << (i ? ", " : "");
       Component(*children[i], root, level + 1);

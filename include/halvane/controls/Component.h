@@ -7,6 +7,8 @@
 
 #include <halvane/graphics/Types.h>
 
+struct TFormRecord;
+
 class TObject {
  public:
   virtual ~TObject() = default;
@@ -81,6 +83,12 @@ class TComponent : public TObject {
 
   TAliveGuard Guard() const { return FAlive; }
 
+  // What a form file said of this component beyond what the component holds itself (its class
+  // name and keyword as written, the properties not applied, the order of its lines), so that
+  // saving writes the file back as it was read; nullptr for a component not read from a file.
+  TFormRecord* FormRecord() const { return FFormRecord.get(); }
+  void SetFormRecord(std::shared_ptr<TFormRecord> record) { FFormRecord = std::move(record); }
+
  private:
   void InsertComponent(TComponent* component);
   void RemoveComponent(TComponent* component);
@@ -92,4 +100,6 @@ class TComponent : public TObject {
   bool FLoading = false;
   std::map<AnsiString, AnsiString> FEventBindings;
   TAliveGuard FAlive{new TAliveGuard::TFlag};
+  // Shared only so that this header need not know the record's type.
+  std::shared_ptr<TFormRecord> FFormRecord;
 };

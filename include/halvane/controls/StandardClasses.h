@@ -16,6 +16,11 @@ const TClassInfo& ImageClassInfo();
 const TClassInfo& FormClassInfo();
 // A context menu: no properties of its own; controls refer to it through PopupMenu.
 const TClassInfo& PopupMenuClassInfo();
+// The placeholders for classes a form file names that the library does not have: a control
+// applies its bounds, Align, Visible, Hint and Tag and keeps the rest; a non-visual component
+// keeps everything. Neither is registered: the reader makes them for the unknown names.
+const TClassInfo& UnknownControlClassInfo();
+const TClassInfo& UnknownComponentClassInfo();
 
 // The entries of TControl's properties that descendants publish (Align, Caption, Font, OnClick
 // and the rest), with the base's accessors and stream rules, for a class table that redeclares

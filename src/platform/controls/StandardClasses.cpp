@@ -333,6 +333,17 @@ const TClassInfo& PopupMenuClassInfo() {
   return info;
 }
 
+const TClassInfo& UnknownControlClassInfo() {
+  static const TClassInfo info =
+      MakeClass("TUnknownControl", &WinControlClassInfo(), nullptr, {Redeclared("Align"), Redeclared("Visible")});
+  return info;
+}
+
+const TClassInfo& UnknownComponentClassInfo() {
+  static const TClassInfo info = MakeClass("TUnknownComponent", nullptr, nullptr, {});
+  return info;
+}
+
 void RegisterStandardClasses() {
   for (const TClassInfo* info : {&FormClassInfo(), &PanelClassInfo(), &ImageClassInfo(), &PopupMenuClassInfo()})
     RegisterClass(*info);

@@ -122,7 +122,7 @@ TEST(Program, SkipUnknownOpensFormsMadeWithOtherComponents) {
              "  object H: THalvane\n    BevelKind = bkFlat\n    Caption = 'ok'\n  end\nend\n");
   const TProgramRun strict = RunProgram(folder, {"render", "other.dfm"});
   EXPECT_EQ(strict.ExitCode, 2);
-  EXPECT_EQ(strict.Errors, "other.dfm:5:13: unknown class 'TButton' (object B)\n");
+  EXPECT_EQ(strict.Errors, "other.dfm:5:13: unknown class 'TButton' (object B) (--skip-unknown loads the rest)\n");
   const TProgramRun lenient = RunProgram(folder, {"render", "other.dfm", "--skip-unknown", "--dump"});
   ASSERT_EQ(lenient.ExitCode, 0) << lenient.Errors;
   EXPECT_EQ(Lines(lenient.Errors),
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBadRun{{"render", "missing.dfm"}, nullptr, nullptr,
                 "missing.dfm: cannot open: No such file or directory"},
         TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  Colour = clRed\nend\n", nullptr,
-                "bad.dfm:2:3: unknown property 'Colour' of TForm"},
+                "bad.dfm:2:3: unknown property 'Colour' of TForm (--skip-unknown loads the rest)"},
         TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  Caption = 'open\nend\n", nullptr,
                 "bad.dfm:2:13: unterminated string"},
         TBadRun{{"render", "bad.dfm"}, "object P: TPanel\nend\n", nullptr,

@@ -42,8 +42,10 @@ class TEventHandlers {
 };
 
 struct TFormLoadOptions {
-  // Unknown classes and properties become warnings: an object of an unknown class is left out
-  // with everything inside it, an unknown property is passed over.
+  // Unknown classes and properties become warnings instead of errors: an object of an unknown
+  // class is read as a placeholder (a control that holds the controls inside it, or a
+  // non-visual component), and an unknown property is kept as read, so that saving writes it
+  // back.
   bool SkipUnknown = false;
   const TEventHandlers* Handlers = nullptr;
   // Receives each warning as one line, "file:line:column: warning: ...".
@@ -71,10 +73,24 @@ std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoad
 
 // Writes the component and everything on it: each control in z-order, then the root's other
 // components, each with the published properties that differ from their defaults and that
-// their class's stored rules keep, in published order.
+// their class's stored rules keep, in published order. What was read from a file is written
+// back as it was read: every object with its keyword, class name and index, in the file's
+// order; every property whose value is still the one read in its place and spelling; every
+// property the reader did not apply as it was; a property changed since in the published
+// spelling in its old place, and one newly stored after its published predecessor. The layout
+// (two spaces a level, line breaks "\n", long strings and binary data over several lines) is the
+// writer's own.
 AnsiString SaveFormText(TComponent& root);
 // Written through a temporary file, so a failed write leaves an existing file as it was.
 void SaveFormFile(TComponent& root, const AnsiString& path);
+
+// The class a component was read as (a placeholder's table for a class the library does not
+// have), else its registered class; nullptr for neither.
+const TClassInfo* ClassInfoOf(const TComponent& component);
+// The objects a form file writes inside `component`: its controls, and the root's other
+// components that the file put in it (all of them for the root when made in code), in the
+// order the file gave, then the rest.
+std::vector<TComponent*> FormChildren(TComponent& component, TComponent& root);
 
 // A property as the writer spells it: one entry, the parts of a font (Font.Charset,
 // Font.Color, Font.Height, Font.Name, Font.Style), or Name.Data for a picture. Nothing for an

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +32,15 @@ class EFormError : public std::runtime_error {
 
 struct TFormProperty;
 
+// How a value stood in the file it was read from, so that writing it back keeps its lines: a
+// value made in code has none and takes the writer's own layout.
+struct TFormLayout {
+  bool Read = false;
+  bool OwnLine = false;               // a string began on the line after "Name ="
+  std::vector<uint32_t> Pieces;       // a string's pieces joined by '+', as lengths of Text
+  bool CloseOnOwnLine = false;        // a list's ')' or binary data's '}' stood on a line of its own
+};
+
 struct TFormValue {
   enum class TKind : uint8_t { Integer, Float, String, Ident, Set, Binary, List, Collection };
   TKind Kind = TKind::Integer;
@@ -42,6 +52,7 @@ struct TFormValue {
   std::vector<uint8_t> Bytes;                       // binary data
   std::vector<TFormValue> Items;                    // a list's values
   std::vector<std::vector<TFormProperty>> Entries;  // a collection's items
+  TFormLayout Layout;
 };
 
 struct TFormProperty {
@@ -56,6 +67,7 @@ struct TFormObject {
   AnsiString ClassName;
   TFormPosition At;
   TFormPosition ClassAt;
+  std::optional<int64_t> Index;  // the position index of an inherited child ("[2]")
   std::vector<TFormProperty> Properties;
   std::vector<TFormObject> Children;
 };

@@ -1,9 +1,13 @@
 #include <cctype>
+#include <string>
 #include <unordered_map>
 
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Registry.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/UnknownControl.h>
 #include <halvane/controls/forms/FormFiles.h>
+#include "platform/controls/forms/FormRecord.h"
 #include "platform/controls/forms/PropertyApply.h"
 #include <halvane/graphics/ImageCodec.h>
 
@@ -22,12 +26,31 @@ bool DerivesFrom(const TClassInfo* info, const TClassInfo* ancestor) {
   return false;
 }
 
+// Whether an object of an unknown class is a control: controls carry a size or hold other
+// objects, non-visual components (whose Left and Top are only their place in the designer) do
+// not; image and action lists, whose Width and Height are those of their images, dialogs and
+// menus, which hold their items, are known by name.
+bool LooksVisual(const TFormObject& object) {
+  const AnsiString& name = object.ClassName;
+  auto endsWith = [&name](const char* tail) {
+    const size_t length = std::char_traits<char>::length(tail);
+    return name.size() >= length && SameText(name.substr(name.size() - length), tail);
+  };
+  if (endsWith("List") || endsWith("Dialog") || endsWith("Menu") || endsWith("MenuItem")) return false;
+  if (!object.Children.empty()) return true;
+  for (const TFormProperty& property : object.Properties)
+    if (SameText(property.Name, "Width") || SameText(property.Name, "Height")) return true;
+  return false;
+}
+
 class TFormLoader {
  public:
   TFormLoader(const AnsiString& file, const TFormLoadOptions& options)
-      : FFile(file), FOptions(options), FApplier(file, options) {}
+      : FFile(file), FOptions(options), FApplier(file, options) {
+    FApplier.SuggestSkipping();
+  }
 
-  std::unique_ptr<TComponent> Load(const TFormObject& tree) {
+  std::unique_ptr<TComponent> Load(TFormObject& tree) {
     // A form file names its application's own class of form at the root ("object Form1:
     // TForm1"), which descends from the class asked for; without that class there is nothing to
     // load, so an unknown root class is an error even when unknown classes are skipped.
@@ -40,14 +63,15 @@ class TFormLoader {
                     "the root object must be a " + FOptions.RootClass->ClassName + ", not a " + info->ClassName);
     std::unique_ptr<TComponent> root(info->Create(nullptr));
     FRoot = root.get();
-    Populate(*root, *info, tree);
+    Populate(*root, *info, tree, nullptr, 0);
     for (const TReferenceFixup& fixup : FApplier.Fixups()) FApplier.Resolve(fixup, Lookup(fixup.Target));
     for (TComponent* component : FCreated) component->Loaded();
+    for (TComponent* component : FCreated) NoteLoadedValues(*component);
     return root;
   }
 
  private:
-  void Populate(TComponent& component, const TClassInfo& info, const TFormObject& object) {
+  void Populate(TComponent& component, const TClassInfo& info, TFormObject& object, TComponent* parent, int order) {
     FCreated.push_back(&component);
     // Loading first, so that naming the component does not also set its caption.
     component.BeginLoading();
@@ -58,15 +82,52 @@ class TFormLoader {
         FApplier.Fail(object.At, "a second component named '" + object.Name + "'");
       component.SetName(object.Name);
     }
-    for (const TFormProperty& property : object.Properties) FApplier.Apply(component, info, property);
-    for (const TFormObject& child : object.Children) LoadChild(child, component);
+    auto record = std::make_shared<TFormRecord>();
+    record->Kind = object.Kind;
+    record->ClassName = object.ClassName;
+    record->Index = object.Index;
+    record->Info = &info;
+    record->Parent = parent;
+    if (parent) record->ParentAlive = parent->Guard();
+    record->Order = order;
+    component.SetFormRecord(record);
+    for (TFormProperty& property : object.Properties) {
+      const TPropInfo* applied = FApplier.Apply(component, info, property);
+      Keep(*record, std::move(property), applied);
+    }
+    for (size_t i = 0; i < object.Children.size(); ++i) LoadChild(object.Children[i], component, static_cast<int>(i));
   }
 
-  void LoadChild(const TFormObject& object, TComponent& container) {
+  // Runs of entries of one property stay together, so that a font read in three lines is
+  // written back as those three lines.
+  static void Keep(TFormRecord& record, TFormProperty property, const TPropInfo* applied) {
+    const AnsiString head = applied ? applied->Name : property.Name.substr(0, property.Name.find('.'));
+    if (!record.Items.empty()) {
+      TFormRecordItem& last = record.Items.back();
+      if (last.Property == applied && SameText(last.Head, head)) {
+        last.Entries.push_back(std::move(property));
+        return;
+      }
+    }
+    record.Items.push_back({head, applied, {}});
+    record.Items.back().Entries.push_back(std::move(property));
+  }
+
+  // Every property's value once loading is done: one the file set is written as read while it
+  // keeps that value, one the file left out is not written until it changes.
+  static void NoteLoadedValues(TComponent& component) {
+    TFormRecord* record = component.FormRecord();
+    if (!record || !record->Info) return;
+    for (const TPropInfo* property : record->Info->AllProperties())
+      record->Loaded[property] = PropertyFingerprint(component, *property);
+  }
+
+  void LoadChild(TFormObject& object, TComponent& container, int order) {
     const TClassInfo* info = FindClass(object.ClassName);
     if (!info) {
       const AnsiString what = object.Name.empty() ? AnsiString() : " (object " + object.Name + ")";
-      return FApplier.Unknown(object.ClassAt, "unknown class '" + object.ClassName + "'" + what);
+      FApplier.Unknown(object.ClassAt, "unknown class '" + object.ClassName + "'" + what);
+      return LoadPlaceholder(object, container, order);
     }
     if (!info->Create) FApplier.Fail(object.ClassAt, "class " + info->ClassName + " cannot be created from a form file");
     TComponent* component = info->Create(FRoot);
@@ -79,7 +140,24 @@ class TFormLoader {
         FApplier.Fail(object.At, AnsiString("a ") + container.ClassName() + " cannot hold controls");
       control->SetParent(parent);
     }
-    Populate(*component, *info, object);
+    Populate(*component, *info, object, &container, order);
+  }
+
+  // The properties of a placeholder are its class's own, which the library does not know: they
+  // are kept without a warning each, the class's warning saying it all.
+  void LoadPlaceholder(TFormObject& object, TComponent& container, int order) {
+    auto* parent = dynamic_cast<TWinControl*>(&container);
+    const bool quiet = FApplier.Quiet();
+    FApplier.SetQuiet(true);
+    if (parent && LooksVisual(object)) {
+      auto* control = new TUnknownControl(FRoot, object.ClassName);
+      control->SetParent(parent);
+      Populate(*control, UnknownControlClassInfo(), object, &container, order);
+    } else {
+      Populate(*new TUnknownComponent(FRoot, object.ClassName), UnknownComponentClassInfo(), object, &container,
+               order);
+    }
+    FApplier.SetQuiet(quiet);
   }
 
   TComponent* Lookup(const AnsiString& name) const {
@@ -104,7 +182,7 @@ std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiStrin
   // A byte-order mark says nothing the format needs: names are ASCII and other characters are
   // #nnn codes.
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
-  const TFormObject tree = ParseForm(bom ? text.substr(3) : text, file);
+  TFormObject tree = ParseForm(bom ? text.substr(3) : text, file);
   TFormLoader loader(file, options);
   return loader.Load(tree);
 }
@@ -117,7 +195,7 @@ std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoad
 void SetPropertyFromText(TComponent& component, const AnsiString& property, TFormPosition propertyAt,
                          const AnsiString& value, TFormPosition valueAt, const AnsiString& file,
                          const TFormLoadOptions& options) {
-  const TClassInfo* info = FindClass(component.ClassName());
+  const TClassInfo* info = ClassInfoOf(component);
   if (!info) throw EFormError(file, propertyAt, AnsiString("class ") + component.ClassName() + " is not registered");
   TFormProperty assignment;
   assignment.Name = property;

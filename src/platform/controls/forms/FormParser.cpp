@@ -123,7 +123,9 @@ class TFormReader {
     if (Peek() == '[') {  // the position index of an inherited child
       Advance();
       SkipBlanks();
-      ReadNumber();
+      const TFormValue index = ReadNumber();
+      if (index.Kind != TFormValue::TKind::Integer) FailAt(index.At, "whole number expected");
+      object.Index = index.Integer;
       Expect(']', "']'");
     }
     for (;;) {
@@ -146,8 +148,10 @@ class TFormReader {
     property.At = Here();
     property.Name = ReadIdent();
     Expect('=', "'='");
+    const int lineOfEquals = FLine;
     SkipBlanks();
     property.Value = ReadValue(depth + 1);
+    property.Value.Layout.OwnLine = property.Value.At.Line > lineOfEquals;
     return property;
   }
 
@@ -157,9 +161,10 @@ class TFormReader {
     value.At = Here();
     const char c = Peek();
     if (AtEnd()) Fail("unexpected end of file, value expected");
+    value.Layout.Read = true;
     if (c == '\'' || c == '#') {
       value.Kind = TFormValue::TKind::String;
-      value.Text = ReadStringSum();
+      value.Text = ReadStringSum(value.Layout.Pieces);
     } else if (c == '-' || c == '+' || c == '$' || IsDigit(c)) {
       value = ReadNumber();
     } else if (IsIdentStart(c)) {
@@ -175,9 +180,13 @@ class TFormReader {
       value.Kind = TFormValue::TKind::List;
       Advance();
       for (;;) {
+        const int line = FLine;
         SkipBlanks();
         if (AtEnd()) FailAt(value.At, "list has no ')'");
-        if (Peek() == ')') break;
+        if (Peek() == ')') {
+          value.Layout.CloseOnOwnLine = !value.Items.empty() && FLine > line;
+          break;
+        }
         value.Items.push_back(ReadValue(depth + 1));
       }
       Advance();
@@ -247,7 +256,8 @@ class TFormReader {
   }
 
   // Quoted pieces and #nnn codes side by side make one string; '+' joins strings across lines.
-  AnsiString ReadStringSum() {
+  // `pieces` receives the length of the text at each '+', when there is one.
+  AnsiString ReadStringSum(std::vector<uint32_t>& pieces) {
     AnsiString text = ReadStringPieces();
     for (;;) {
       const size_t savedPos = FPos;
@@ -262,6 +272,7 @@ class TFormReader {
       Advance();
       SkipBlanks();
       if (Peek() != '\'' && Peek() != '#') Fail("string expected after '+'");
+      pieces.push_back(static_cast<uint32_t>(text.size()));
       text += ReadStringPieces();
       CheckLength(text);
     }
@@ -329,14 +340,17 @@ class TFormReader {
   void ReadBinary(TFormValue& value) {
     Advance();
     int high = -1;
+    bool lineAfterDigits = false;
     for (;;) {
       if (AtEnd()) FailAt(value.At, "binary data has no '}'");
       const char c = Peek();
       if (c == '}') break;
       if (static_cast<unsigned char>(c) <= ' ') {
+        lineAfterDigits = lineAfterDigits || c == '\n';
         Advance();
         continue;
       }
+      lineAfterDigits = false;
       const int digit = HexValue(c);
       if (digit < 0) Fail(AnsiString("bad hex digit '") + c + "'");
       if (high < 0) {
@@ -349,6 +363,7 @@ class TFormReader {
       Advance();
     }
     if (high >= 0) Fail("odd number of hex digits");
+    value.Layout.CloseOnOwnLine = lineAfterDigits && !value.Bytes.empty();
     Advance();
   }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include <halvane/controls/Registry.h>
@@ -5,6 +6,7 @@
 #include <halvane/controls/WinControl.h>
 #include <halvane/controls/forms/FormFiles.h>
 #include "platform/controls/forms/FormImages.h"
+#include "platform/controls/forms/FormRecord.h"
 #include "platform/controls/forms/PropertyApply.h"
 #include <halvane/graphics/Font.h>
 #include <halvane/graphics/ImageCodec.h>
@@ -55,26 +57,99 @@ std::vector<TFormProperty> FontToForm(const AnsiString& name, const TFont& font)
           Entry(name + ".Height", height), Entry(name + ".Name", Text(font.Name())), Entry(name + ".Style", style)};
 }
 
+// The entries of the properties a component stores now, in published order, each with the
+// property it belongs to.
+struct TStoredEntries {
+  const TPropInfo* Property;
+  std::vector<TFormProperty> Entries;
+};
+
+std::vector<TStoredEntries> StoredNow(TComponent& component, const TClassInfo& info) {
+  std::vector<TStoredEntries> stored;
+  for (const TPropInfo* property : info.AllProperties())
+    if (IsPropertyStored(component, *property)) stored.push_back({property, PropertyToForm(component, *property)});
+  return stored;
+}
+
+struct TPlacedEntry {
+  const TPropInfo* Property;  // nullptr for a property kept as read
+  TFormProperty Entry;
+};
+
+// A component read from a file: its lines in the file's order, a property still of the value
+// read as it was read, a changed one in the writer's spelling at its first place, a kept one as
+// read; then each property the file did not have and that changed since, after the last line
+// of its nearest published predecessor.
+std::vector<TFormProperty> MergeWithRecord(TComponent& component, const TFormRecord& record,
+                                           const std::vector<TStoredEntries>& stored) {
+  std::vector<TPlacedEntry> placed;
+  std::vector<const TPropInfo*> written;
+  auto wasWritten = [&written](const TPropInfo* property) {
+    return std::find(written.begin(), written.end(), property) != written.end();
+  };
+  auto unchanged = [&](const TPropInfo* property) {
+    const auto loaded = record.Loaded.find(property);
+    return loaded != record.Loaded.end() && loaded->second == PropertyFingerprint(component, *property);
+  };
+  for (const TFormRecordItem& item : record.Items) {
+    if (!item.Property) {
+      for (const TFormProperty& entry : item.Entries) placed.push_back({nullptr, entry});
+      continue;
+    }
+    if (unchanged(item.Property)) {
+      for (const TFormProperty& entry : item.Entries) placed.push_back({item.Property, entry});
+      written.push_back(item.Property);
+      continue;
+    }
+    if (wasWritten(item.Property)) continue;
+    written.push_back(item.Property);
+    for (const TStoredEntries& now : stored)
+      if (now.Property == item.Property)
+        for (const TFormProperty& entry : now.Entries) placed.push_back({item.Property, entry});
+  }
+  for (size_t i = 0; i < stored.size(); ++i) {
+    if (wasWritten(stored[i].Property) || unchanged(stored[i].Property)) continue;
+    size_t at = 0;
+    for (size_t before = i; before-- > 0 && at == 0;)
+      for (size_t j = placed.size(); j-- > 0;)
+        if (placed[j].Property == stored[before].Property) {
+          at = j + 1;
+          break;
+        }
+    std::vector<TPlacedEntry> inserted;
+    for (const TFormProperty& entry : stored[i].Entries) inserted.push_back({stored[i].Property, entry});
+    placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
+    written.push_back(stored[i].Property);
+  }
+  std::vector<TFormProperty> entries;
+  entries.reserve(placed.size());
+  for (TPlacedEntry& entry : placed) entries.push_back(std::move(entry.Entry));
+  return entries;
+}
+
 class TFormSaver {
  public:
   explicit TFormSaver(TComponent& root) : FRoot(root) {}
 
   TFormObject Object(TComponent& component) {
-    const TClassInfo* info = FindClass(component.ClassName());
+    const TClassInfo* info = ClassInfoOf(component);
     if (!info)
       throw std::runtime_error(AnsiString("class ") + component.ClassName() +
                                " is not registered, so it cannot be written to a form file");
     TFormObject object;
     object.Name = component.Name();
     object.ClassName = info->ClassName;
-    for (const TPropInfo* property : info->AllProperties())
-      if (IsPropertyStored(component, *property))
-        for (TFormProperty& entry : PropertyToForm(component, *property)) object.Properties.push_back(std::move(entry));
-    if (auto* container = dynamic_cast<TWinControl*>(&component))
-      for (int i = 0; i < container->ControlCount(); ++i) object.Children.push_back(Object(*container->Controls(i)));
-    if (&component == &FRoot)
-      for (int i = 0; i < FRoot.ComponentCount(); ++i)
-        if (!dynamic_cast<TControl*>(FRoot.Components(i))) object.Children.push_back(Object(*FRoot.Components(i)));
+    std::vector<TStoredEntries> stored = StoredNow(component, *info);
+    if (const TFormRecord* record = component.FormRecord()) {
+      object.Kind = record->Kind;
+      object.ClassName = record->ClassName;
+      object.Index = record->Index;
+      object.Properties = MergeWithRecord(component, *record, stored);
+    } else {
+      for (TStoredEntries& now : stored)
+        for (TFormProperty& entry : now.Entries) object.Properties.push_back(std::move(entry));
+    }
+    for (TComponent* child : FormChildren(component, FRoot)) object.Children.push_back(Object(*child));
     return object;
   }
 

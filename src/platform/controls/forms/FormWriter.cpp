@@ -65,7 +65,9 @@ class TFormTextWriter {
     Indent(level);
     FOut += object.Kind + " ";
     if (!object.Name.empty()) FOut += object.Name + ": ";
-    FOut += object.ClassName + "\n";
+    FOut += object.ClassName;
+    if (object.Index) FOut += " [" + std::to_string(*object.Index) + "]";
+    FOut += "\n";
     for (const TFormProperty& property : object.Properties) WriteProperty(property, level + 1);
     for (const TFormObject& child : object.Children) WriteObject(child, level + 1);
     Indent(level);
@@ -87,6 +89,25 @@ class TFormTextWriter {
     using K = TFormValue::TKind;
     switch (value.Kind) {
       case K::String:
+        if (value.Layout.Read) {
+          // As read: on its line or the next, in the pieces it had.
+          if (!value.Layout.OwnLine && value.Layout.Pieces.empty()) break;
+          size_t from = 0;
+          for (size_t i = 0; i <= value.Layout.Pieces.size(); ++i) {
+            const size_t to = i < value.Layout.Pieces.size() ? std::min<size_t>(value.Layout.Pieces[i], value.Text.size())
+                                                             : value.Text.size();
+            if (i == 0) {
+              FOut += value.Layout.OwnLine ? "\n" : " ";
+              if (value.Layout.OwnLine) Indent(level + 1);
+            } else {
+              FOut += " +\n";
+              Indent(level + 1);
+            }
+            FOut += QuoteString(value.Text.substr(from, to - std::min(from, to)));
+            from = std::max(from, to);
+          }
+          return;
+        }
         if (value.Text.size() > StringPieceLength) {
           for (size_t from = 0; from < value.Text.size(); from += StringPieceLength) {
             FOut += from == 0 ? "\n" : " +\n";
@@ -103,6 +124,10 @@ class TFormTextWriter {
           Indent(level + 1);
           FOut += HexLine(value.Bytes, from, std::min(HexBytesPerLine, value.Bytes.size() - from));
         }
+        if (value.Layout.CloseOnOwnLine) {
+          FOut += "\n";
+          Indent(level);
+        }
         FOut += "}";
         return;
       case K::List:
@@ -111,6 +136,10 @@ class TFormTextWriter {
           FOut += "\n";
           Indent(level + 1);
           FOut += WriteFormValueInline(item);
+        }
+        if (value.Layout.CloseOnOwnLine) {
+          FOut += "\n";
+          Indent(level);
         }
         FOut += ")";
         return;

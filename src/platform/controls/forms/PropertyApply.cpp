@@ -106,17 +106,28 @@ void TPropertyApplier::Warn(TFormPosition at, const AnsiString& message) const {
 }
 
 void TPropertyApplier::Unknown(TFormPosition at, const AnsiString& message) const {
-  if (!FOptions.SkipUnknown) Fail(at, message);
-  Warn(at, message + "; skipped");
+  if (!FOptions.SkipUnknown) Fail(at, FSuggestSkipping ? message + " (--skip-unknown loads the rest)" : message);
+  if (!FQuiet) Warn(at, message + "; skipped");
 }
 
-void TPropertyApplier::Apply(TComponent& component, const TClassInfo& info, const TFormProperty& property) {
-  if (IsIgnoredFormProperty(property.Name)) return;
+const TPropInfo* TPropertyApplier::Apply(TComponent& component, const TClassInfo& info,
+                                         const TFormProperty& property) {
+  if (IsIgnoredFormProperty(property.Name)) return nullptr;
+  // A dotted name may be a property of its own ("Constraints.MinWidth") or a part of one
+  // ("Font.Height").
+  if (const TPropInfo* whole = property.Name.find('.') != AnsiString::npos ? info.FindProperty(property.Name)
+                                                                            : nullptr) {
+    if (whole->ReadOnly) Fail(property.At, "property '" + whole->Name + "' of " + info.ClassName + " is read-only");
+    return ApplyWhole(component, *whole, property.Value) ? whole : nullptr;
+  }
   const size_t dot = property.Name.find('.');
   const AnsiString head = property.Name.substr(0, dot);
   const AnsiString part = dot == AnsiString::npos ? AnsiString() : property.Name.substr(dot + 1);
   const TPropInfo* prop = info.FindProperty(head);
-  if (!prop) return Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+  if (!prop) {
+    Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+    return nullptr;
+  }
   if (prop->ReadOnly) Fail(property.At, "property '" + prop->Name + "' of " + info.ClassName + " is read-only");
   const TFormValue& value = property.Value;
 
@@ -125,9 +136,31 @@ void TPropertyApplier::Apply(TComponent& component, const TClassInfo& info, cons
   if (hasParts && part.empty())
     Fail(property.At, "'" + prop->Name + "' is set through its parts, such as " + prop->Name +
                           (prop->Kind == TPropKind::Font ? ".Name" : ".Data"));
-  if (!hasParts && !part.empty())
-    return Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+  if (!hasParts && !part.empty()) {
+    Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+    return nullptr;
+  }
+  if (prop->Kind == TPropKind::Font) return ApplyFontPart(component, *prop, part, property) ? prop : nullptr;
+  if (prop->Kind == TPropKind::Bitmap || prop->Kind == TPropKind::Picture) {
+    if (!SameText(part, "Data")) {
+      Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
+      return nullptr;
+    }
+    if (value.Kind != K::Binary) Fail(value.At, property.Name + " takes binary data, not " + KindName(value.Kind));
+    TImageData image = DecodeImageData(value.Bytes, prop->Kind == TPropKind::Picture);
+    if (!image.Error.empty()) {
+      if (!image.UnknownClass) Fail(value.At, property.Name + ": " + image.Error);
+      Unknown(value.At, property.Name + ": " + image.Error);
+      return nullptr;
+    }
+    prop->SetBitmap(component, image.Bitmap.get());
+    return prop;
+  }
+  return ApplyWhole(component, *prop, value) ? prop : nullptr;
+}
 
+bool TPropertyApplier::ApplyWhole(TComponent& component, const TPropInfo& property, const TFormValue& value) {
+  const TPropInfo* prop = &property;
   switch (prop->Kind) {
     case TPropKind::Integer:
     case TPropKind::Boolean:
@@ -135,40 +168,30 @@ void TPropertyApplier::Apply(TComponent& component, const TClassInfo& info, cons
     case TPropKind::Set:
     case TPropKind::Color:
     case TPropKind::Cursor:
-      return ApplyOrdinal(component, *prop, value);
+      ApplyOrdinal(component, *prop, value);
+      return true;
     case TPropKind::String:
       if (value.Kind != K::String)
         Fail(value.At, prop->Name + " takes a string, not " + KindName(value.Kind));
       prop->SetString(component, value.Text);
-      return;
+      return true;
     case TPropKind::Font:
-      return ApplyFontPart(component, *prop, part, property);
     case TPropKind::Bitmap:
-    case TPropKind::Picture: {
-      if (!SameText(part, "Data"))
-        return Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
-      if (value.Kind != K::Binary)
-        Fail(value.At, property.Name + " takes binary data, not " + KindName(value.Kind));
-      TImageData image = DecodeImageData(value.Bytes, prop->Kind == TPropKind::Picture);
-      if (!image.Error.empty()) {
-        if (image.UnknownClass) return Unknown(value.At, property.Name + ": " + image.Error);
-        Fail(value.At, property.Name + ": " + image.Error);
-      }
-      prop->SetBitmap(component, image.Bitmap.get());
-      return;
-    }
+    case TPropKind::Picture:
+      return false;
     case TPropKind::Component:
       if (value.Kind != K::Ident)
         Fail(value.At, prop->Name + " takes the name of a component, not " + KindName(value.Kind));
       if (SameText(value.Text, "nil")) {
         prop->SetComponent(component, nullptr);
-        return;
+        return true;
       }
       FFixups.push_back({&component, prop, value.Text, value.At});
-      return;
+      return true;
     case TPropKind::Event:
       return ApplyEvent(component, *prop, value);
   }
+  return false;
 }
 
 int64_t TPropertyApplier::ReadOrdinal(const TPropInfo& info, const TFormValue& value) const {
@@ -224,7 +247,7 @@ void TPropertyApplier::ApplyOrdinal(TComponent& component, const TPropInfo& info
   info.SetOrdinal(component, ReadOrdinal(info, value));
 }
 
-void TPropertyApplier::ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
+bool TPropertyApplier::ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
                                      const TFormProperty& property) {
   TFont& font = *info.GetFont(component);
   const TFormValue& value = property.Value;
@@ -265,21 +288,28 @@ void TPropertyApplier::ApplyFontPart(TComponent& component, const TPropInfo& inf
     }
   } else {
     Unknown(property.At, "unknown property '" + property.Name + "'");
+    return false;
   }
+  return true;
 }
 
-void TPropertyApplier::ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value) {
+bool TPropertyApplier::ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value) {
   if (value.Kind != K::Ident) Fail(value.At, info.Name + " takes the name of a handler, not " + KindName(value.Kind));
   std::any handler;
   const TEventHandlers::TMatch match = FOptions.Handlers
                                            ? FOptions.Handlers->Resolve(value.Text, *info.EventType, handler)
                                            : TEventHandlers::TMatch::Missing;
-  if (match == TEventHandlers::TMatch::Missing)
-    Fail(value.At, "no handler named '" + value.Text + "' is registered for " + info.Name);
+  // A handler the application has not registered yet is, like an unknown name, kept as read
+  // when skipping unknowns, so that the form of an application being ported loads.
+  if (match == TEventHandlers::TMatch::Missing) {
+    Unknown(value.At, "no handler named '" + value.Text + "' is registered for " + info.Name);
+    return false;
+  }
   if (match == TEventHandlers::TMatch::WrongType)
     Fail(value.At, "handler '" + value.Text + "' does not fit " + info.Name);
   info.SetEvent(component, handler);
   component.SetEventBinding(info.Name, value.Text);
+  return true;
 }
 
 void TPropertyApplier::Resolve(const TReferenceFixup& fixup, TComponent* target) const {

@@ -20,8 +20,9 @@ class TPropertyApplier {
  public:
   TPropertyApplier(const AnsiString& file, const TFormLoadOptions& options) : FFile(file), FOptions(options) {}
 
-  // References are collected in Fixups instead of being set.
-  void Apply(TComponent& component, const TClassInfo& info, const TFormProperty& property);
+  // References are collected in Fixups instead of being set. Gives the property that took the
+  // value, or nullptr when the value was passed over (an ignored or, when skipping, unknown name).
+  const TPropInfo* Apply(TComponent& component, const TClassInfo& info, const TFormProperty& property);
   std::vector<TReferenceFixup>& Fixups() { return FFixups; }
 
   // Sets a collected reference once `target` is known (nullptr: no component has that name).
@@ -31,17 +32,27 @@ class TPropertyApplier {
   // What an unknown class or property gives: an error, or a warning when skipping unknowns.
   void Unknown(TFormPosition at, const AnsiString& message) const;
   void Warn(TFormPosition at, const AnsiString& message) const;
+  // While quiet, unknown properties are kept without a warning (a placeholder's, whose class
+  // was warned of).
+  bool Quiet() const { return FQuiet; }
+  void SetQuiet(bool value) { FQuiet = value; }
+  // Reading a whole file: an error for an unknown name says that skipping them loads the rest.
+  void SuggestSkipping() { FSuggestSkipping = true; }
 
  private:
+  // A property set by a single value (not Font, Bitmap or Picture).
+  bool ApplyWhole(TComponent& component, const TPropInfo& property, const TFormValue& value);
   void ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value);
-  void ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
+  bool ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
                      const TFormProperty& property);
-  void ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value);
+  bool ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value);
   int64_t ReadOrdinal(const TPropInfo& info, const TFormValue& value) const;
 
   const AnsiString& FFile;
   const TFormLoadOptions& FOptions;
   std::vector<TReferenceFixup> FFixups;
+  bool FQuiet = false;
+  bool FSuggestSkipping = false;
 };
 
 // Form-file spelling of ordinal values, shared with the writer.

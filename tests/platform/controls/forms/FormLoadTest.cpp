@@ -174,7 +174,7 @@ TEST_F(FormLoad, MakesHandlersForUnregisteredNamesThroughTheFallback) {
                EFormError);
 }
 
-TEST_F(FormLoad, SkipsUnknownClassesAndPropertiesWithAWarningEach) {
+TEST_F(FormLoad, ReadsUnknownClassesAsPlaceholdersAndKeepsUnknownPropertiesWithAWarningEach) {
   std::vector<AnsiString> warnings;
   TFormLoadOptions options;
   options.SkipUnknown = true;
@@ -193,8 +193,12 @@ TEST_F(FormLoad, SkipsUnknownClassesAndPropertiesWithAWarningEach) {
       "  end\n"
       "end\n",
       "other.dfm", options);
-  EXPECT_EQ(root->FindComponent("B"), nullptr);
-  EXPECT_EQ(root->FindComponent("Inner"), nullptr);
+  auto* button = dynamic_cast<TWinControl*>(root->FindComponent("B"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_STREQ(button->ClassName(), "TButton");
+  auto* inner = dynamic_cast<TPanel*>(root->FindComponent("Inner"));
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->Parent(), button);
   ASSERT_NE(root->FindComponent("P"), nullptr);
   EXPECT_EQ(static_cast<TPanel*>(root->FindComponent("P"))->Color(), clRed);
   ASSERT_EQ(warnings.size(), 3u);

@@ -182,3 +182,96 @@ TEST_F(FormSave, LeavesOutEventsAssignedInCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form of a vendor's classes, in the writer's own layout, so that a load and save with
+// unknown classes allowed must give it back byte for byte.
+const char* const VendorForm =
+    "object MainForm: TMainForm\n"
+    "  Left = 10\n"
+    "  ClientWidth = 200\n"
+    "  ClientHeight = 120\n"
+    "  PixelsPerInch = 96\n"
+    "  Caption = 'Vendor'\n"
+    "  OnCreate = FormCreate\n"
+    "  object Grid: TVendorGrid\n"
+    "    Left = 4\n"
+    "    Top = 4\n"
+    "    Width = 150\n"
+    "    Height = 90\n"
+    "    Options = [goEditing, goTabs]\n"
+    "    DefaultRowHeight = 18\n"
+    "    Ratio = 0.5\n"
+    "    Title = 'Totals'\n"
+    "    Style = gsFlat\n"
+    "    Cells.Strings = (\n"
+    "      'a'\n"
+    "      'b')\n"
+    "    Columns = <\n"
+    "      item\n"
+    "        Width = 40\n"
+    "      end\n"
+    "      item\n"
+    "        Title.Caption = 'Sum'\n"
+    "      end>\n"
+    "    Logo.Data = {\n"
+    "      0A0B0C}\n"
+    "    OnDrawCell = GridDrawCell\n"
+    "    object Footer: TPanel\n"
+    "      Left = 2\n"
+    "      Top = 60\n"
+    "      Width = 100\n"
+    "      Height = 20\n"
+    "      Caption = 'Inside'\n"
+    "    end\n"
+    "  end\n"
+    "  inherited Shared: TSharedFrame [1]\n"
+    "    Width = 30\n"
+    "    Height = 30\n"
+    "  end\n"
+    "  object Ticker: TVendorTimer\n"
+    "    Interval = 250\n"
+    "    Left = 8\n"
+    "  end\n"
+    "end\n";
+
+TEST(FormSaveKept, WritesAnUnknownVendorClassBackWithEveryProperty) {
+  RegisterStandardClasses();
+  TFormLoadOptions options;
+  options.SkipUnknown = true;
+  options.RootClass = &FormClassInfo();
+  std::unique_ptr<TComponent> root = LoadFormText(VendorForm, "vendor.dfm", options);
+  EXPECT_EQ(SaveFormText(*root), VendorForm);
+  EXPECT_EQ(static_cast<TPanel*>(root->FindComponent("Footer"))->Parent(), root->FindComponent("Grid"));
+}
+
+TEST(FormSaveKept, WritesAChangedPropertyInItsPlaceAndANewOneAfterItsPredecessor) {
+  RegisterStandardClasses();
+  TFormLoadOptions options;
+  options.SkipUnknown = true;
+  std::unique_ptr<TComponent> root = LoadFormText(
+      "object F: TForm\n  object P: TPanel\n    Left = 1\n    Top = 2\n    Width = 3\n    Height = 4\n"
+      "    BevelKind = bkTile\n    Caption = 'old'\n    Font.Height = -11\n    Font.Pitch = fpFixed\n  end\nend\n",
+      "p.dfm", options);
+  auto& panel = static_cast<TPanel&>(*root->FindComponent("P"));
+  panel.SetCaption("new");
+  panel.SetTag(7);
+  panel.Font().SetHeight(-20);
+  const AnsiString saved = SaveFormText(*root);
+  const size_t bevel = saved.find("BevelKind = bkTile"), caption = saved.find("Caption = 'new'");
+  const size_t font = saved.find("Font.Height = -20"), pitch = saved.find("Font.Pitch = fpFixed");
+  const size_t tag = saved.find("Tag = 7"), height = saved.find("Height = 4");
+  ASSERT_NE(bevel, AnsiString::npos);
+  ASSERT_NE(caption, AnsiString::npos);
+  ASSERT_NE(font, AnsiString::npos);
+  ASSERT_NE(pitch, AnsiString::npos);
+  ASSERT_NE(tag, AnsiString::npos);
+  EXPECT_LT(bevel, caption);
+  EXPECT_LT(caption, font);
+  EXPECT_LT(font, pitch);
+  EXPECT_GT(tag, height);
+  EXPECT_EQ(saved.find("'old'"), AnsiString::npos);
+}
+
+}  // namespace

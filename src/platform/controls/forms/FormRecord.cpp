@@ -1,0 +1,86 @@
+#include "platform/controls/forms/FormRecord.h"
+
+#include <algorithm>
+
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/WinControl.h>
+#include <halvane/controls/forms/FormFiles.h>
+
+namespace {
+
+// FNV-1a over the pixels, enough to tell whether a picture was replaced.
+uint64_t PixelDigest(const TBitmap& bitmap) {
+  uint64_t hash = 1469598103934665603ull;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const auto* row = reinterpret_cast<const unsigned char*>(bitmap.ScanLine(y));
+    for (size_t i = 0; i < static_cast<size_t>(bitmap.Width()) * sizeof(TPixel); ++i) {
+      hash ^= row[i];
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+}  // namespace
+
+AnsiString PropertyFingerprint(TComponent& component, const TPropInfo& property) {
+  switch (property.Kind) {
+    case TPropKind::Integer:
+    case TPropKind::Boolean:
+    case TPropKind::Enumeration:
+    case TPropKind::Set:
+    case TPropKind::Color:
+    case TPropKind::Cursor:
+      return std::to_string(property.GetOrdinal(component));
+    case TPropKind::String:
+      return property.GetString(component);
+    case TPropKind::Font: {
+      const TFont& font = *property.GetFont(component);
+      return font.Name() + "|" + std::to_string(font.Height()) + "|" + std::to_string(font.Style().Bits()) + "|" +
+             std::to_string(font.Color()) + "|" + std::to_string(font.Charset());
+    }
+    case TPropKind::Bitmap:
+    case TPropKind::Picture: {
+      const TBitmap* bitmap = property.GetBitmap(component);
+      if (!bitmap || bitmap->Empty()) return "";
+      return std::to_string(bitmap->Width()) + "x" + std::to_string(bitmap->Height()) + ":" +
+             std::to_string(PixelDigest(*bitmap));
+    }
+    case TPropKind::Component: {
+      TComponent* target = property.GetComponent(component);
+      return target ? target->Name() + "@" + std::to_string(reinterpret_cast<uintptr_t>(target)) : AnsiString();
+    }
+    case TPropKind::Event:
+      return property.IsAssigned(component) ? component.EventBinding(property.Name) : AnsiString();
+  }
+  return {};
+}
+
+const TClassInfo* ClassInfoOf(const TComponent& component) {
+  if (const TFormRecord* record = component.FormRecord(); record && record->Info) return record->Info;
+  return FindClass(component.ClassName());
+}
+
+std::vector<TComponent*> FormChildren(TComponent& component, TComponent& root) {
+  std::vector<TComponent*> children;
+  if (auto* container = dynamic_cast<TWinControl*>(&component))
+    for (int i = 0; i < container->ControlCount(); ++i) children.push_back(container->Controls(i));
+  // Components that are not controls belong to the object the file put them in (a menu item to
+  // its menu); those made in code, and those whose object is gone, to the root.
+  for (int i = 0; i < root.ComponentCount(); ++i) {
+    TComponent* owned = root.Components(i);
+    if (dynamic_cast<TControl*>(owned)) continue;
+    const TFormRecord* record = owned->FormRecord();
+    const bool placed = record && record->ParentAlive.Alive() && record->Parent;
+    if (placed ? record->ReadIn(component) : &component == &root) children.push_back(owned);
+  }
+  // The file's order first, as read; what came later after it, in the order above.
+  std::stable_sort(children.begin(), children.end(), [&component](TComponent* a, TComponent* b) {
+    auto key = [&component](TComponent* c) {
+      const TFormRecord* record = c->FormRecord();
+      return record && record->ReadIn(component) ? record->Order : INT32_MAX;
+    };
+    return key(a) < key(b);
+  });
+  return children;
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <halvane/controls/Form.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/forms/FormFiles.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
+
+// Real form files from public projects (tests/data/forms, sources in SOURCES.md): each loads
+// with unknown classes allowed, shows, and saves to a text that loads to the same tree, with
+// every object and every line of the original.
+namespace {
+
+const std::filesystem::path& CorpusFolder() {
+  static const std::filesystem::path folder = std::filesystem::path(HALVANE_SOURCE_DIR) / "tests/data/forms";
+  return folder;
+}
+
+std::vector<std::string> CorpusFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder())) {
+    const std::string extension = entry.path().extension().string();
+    if (extension == ".dfm" || extension == ".lfm") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The lines of a text without their layout: leading and trailing blanks (line ends included).
+std::multiset<std::string> ContentLines(const std::string& text) {
+  std::multiset<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    const size_t first = line.find_first_not_of(" \t\r\xEF\xBB\xBF");
+    if (first == std::string::npos) continue;
+    const size_t last = line.find_last_not_of(" \t\r");
+    lines.insert(line.substr(first, last - first + 1));
+  }
+  return lines;
+}
+
+std::set<std::string> ObjectNames(const std::string& text) {
+  static const std::regex object(R"((?:^|\n)\s*(?:object|inherited|inline)\s+([A-Za-z_][A-Za-z0-9_]*)\s*:)",
+                                 std::regex::icase);
+  std::set<std::string> names;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), object); match != std::sregex_iterator(); ++match)
+    names.insert((*match)[1]);
+  return names;
+}
+
+void CollectNames(TComponent& component, TComponent& root, std::set<std::string>& names) {
+  if (!component.Name().empty()) names.insert(component.Name());
+  for (TComponent* child : FormChildren(component, root)) CollectNames(*child, root, names);
+}
+
+bool ShowsAnyControl(const TWinControl& container) {
+  for (int i = 0; i < container.ControlCount(); ++i)
+    if (container.Controls(i)->Visible()) return true;
+  return false;
+}
+
+class FormCorpus : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    RegisterStandardClasses();
+    Options.SkipUnknown = true;
+    Options.RootClass = &FormClassInfo();
+  }
+  TFormLoadOptions Options;
+};
+
+TEST_P(FormCorpus, LoadsShowsAndSavesWithoutLosingALine) {
+  const std::string original = ReadWhole(CorpusFolder() / GetParam());
+  std::unique_ptr<TComponent> root = LoadFormText(original, GetParam(), Options);
+  auto& form = static_cast<TForm&>(*root);
+
+  THeadlessScreen screen;
+  screen.Show(form);
+  screen.ProcessMessages();
+  if (ShowsAnyControl(form)) {
+    const TBitmap& pixels = screen.Pixels(form);
+    std::set<TPixel> colours;
+    for (int y = 0; y < pixels.Height() && colours.size() < 2; ++y)
+      for (int x = 0; x < pixels.Width() && colours.size() < 2; ++x) colours.insert(pixels.ScanLine(y)[x]);
+    EXPECT_GT(colours.size(), 1u) << "a form with visible controls shows a single colour";
+  }
+
+  const AnsiString saved = SaveFormText(form);
+  std::unique_ptr<TComponent> again = LoadFormText(saved, GetParam() + " saved", Options);
+  EXPECT_EQ(SaveFormText(*again), saved);
+
+  std::set<std::string> names;
+  CollectNames(*again, *again, names);
+  for (const std::string& name : ObjectNames(original)) EXPECT_TRUE(names.count(name)) << "object " << name << " lost";
+
+  const std::multiset<std::string> before = ContentLines(original), after = ContentLines(saved);
+  for (const std::string& line : before)
+    EXPECT_LE(before.count(line), after.count(line)) << "line lost: " << line << "\nsaved:\n" << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealForms, FormCorpus, testing::ValuesIn(CorpusFiles()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
