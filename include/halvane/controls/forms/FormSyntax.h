@@ -72,8 +72,13 @@ struct TFormObject {
   std::vector<TFormObject> Children;
 };
 
+// Limits on what a form file may hold. Objects, lists and collection items each open a level of
+// nesting; a property's value stands at its object's level.
 constexpr int MaxFormNesting = 64;
 constexpr size_t MaxFormString = 1024 * 1024;
+// Objects, property values, list and set members and collection items together, so that the
+// tree stays within a few hundred bytes an item however little text each item takes.
+constexpr size_t MaxFormItems = 1'000'000;
 
 // Parses a whole form file; `file` names it in errors.
 TFormObject ParseForm(const AnsiString& text, const AnsiString& file);

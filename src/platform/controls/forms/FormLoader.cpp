@@ -182,14 +182,19 @@ std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiStrin
   // A byte-order mark says nothing the format needs: names are ASCII and other characters are
   // #nnn codes.
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
-  TFormObject tree = ParseForm(bom ? text.substr(3) : text, file);
+  TFormObject tree = bom ? ParseForm(text.substr(3), file) : ParseForm(text, file);
   TFormLoader loader(file, options);
   return loader.Load(tree);
 }
 
 std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoadOptions& options) {
-  const std::vector<uint8_t> bytes = ImageCodec::ReadFile(path);
-  return LoadFormText(AnsiString(bytes.begin(), bytes.end()), path, options);
+  AnsiString text;
+  {
+    // The bytes go before the text is read, so a large file is held once.
+    const std::vector<uint8_t> bytes = ImageCodec::ReadFile(path);
+    text.assign(bytes.begin(), bytes.end());
+  }
+  return LoadFormText(text, path, options);
 }
 
 void SetPropertyFromText(TComponent& component, const AnsiString& property, TFormPosition propertyAt,

@@ -77,6 +77,13 @@ class TFormReader {
     if (depth > MaxFormNesting) Fail("nesting deeper than " + std::to_string(MaxFormNesting) + " levels");
   }
 
+  // Each object and value of the tree costs memory far beyond the few bytes of text it may take,
+  // so their number is bounded rather than the file's size.
+  void CountItem() {
+    if (++FItems > MaxFormItems)
+      Fail("more than " + std::to_string(MaxFormItems) + " objects and values in one file");
+  }
+
   AnsiString ReadIdent() {
     if (!IsIdentStart(Peek())) Fail(AtEnd() ? "unexpected end of file" : "identifier expected");
     const size_t start = FPos;
@@ -99,6 +106,7 @@ class TFormReader {
 
   TFormObject ReadObject(int depth) {
     CheckDepth(depth);
+    CountItem();
     TFormObject object;
     object.At = Here();
     const AnsiString kind = ReadIdent();
@@ -150,13 +158,16 @@ class TFormReader {
     Expect('=', "'='");
     const int lineOfEquals = FLine;
     SkipBlanks();
-    property.Value = ReadValue(depth + 1);
+    // A value stands at its object's level; only what opens inside it (a list, a collection
+    // item) goes deeper.
+    property.Value = ReadValue(depth);
     property.Value.Layout.OwnLine = property.Value.At.Line > lineOfEquals;
     return property;
   }
 
   TFormValue ReadValue(int depth) {
     CheckDepth(depth);
+    CountItem();
     TFormValue value;
     value.At = Here();
     const char c = Peek();
@@ -326,6 +337,7 @@ class TFormReader {
     }
     for (;;) {
       SkipBlanks();
+      CountItem();
       value.Members.push_back(ReadIdent());
       SkipBlanks();
       if (Peek() == ']') {
@@ -377,6 +389,7 @@ class TFormReader {
         return;
       }
       if (!PeekWord("item")) Fail("'item' expected");
+      CountItem();
       ReadIdent();
       SkipBlanks();
       if (Peek() == '[') {
@@ -406,6 +419,7 @@ class TFormReader {
   size_t FPos = 0;
   int FLine = 1;
   int FColumn = 1;
+  size_t FItems = 0;
 };
 
 }  // namespace

@@ -121,6 +121,66 @@ TEST(FormSyntax, RefusesNestingDeeperThanTheLimit) {
   EXPECT_THROW(ParseForm(text, "deep.dfm"), EFormError);
 }
 
+struct TNesting {
+  int Levels;
+  const char* Innermost;  // a line inside the innermost object
+  bool Parses;
+};
+
+void PrintTo(const TNesting& nesting, std::ostream* out) {
+  *out << nesting.Levels << " levels around '" << nesting.Innermost << "'";
+}
+
+class FormNesting : public testing::TestWithParam<TNesting> {};
+
+// What the innermost object holds decides nothing unless it opens a level of its own.
+TEST_P(FormNesting, CountsObjectsListsAndItemsAsLevels) {
+  const TNesting& nesting = GetParam();
+  AnsiString text;
+  for (int i = 0; i < nesting.Levels; ++i) text += "object A: TPanel\n";
+  text += AnsiString(nesting.Innermost) + "\n";
+  for (int i = 0; i < nesting.Levels; ++i) text += "end\n";
+  if (nesting.Parses) {
+    EXPECT_NO_THROW(ParseForm(text, "deep.dfm"));
+  } else {
+    try {
+      ParseForm(text, "deep.dfm");
+      FAIL();
+    } catch (const EFormError& error) {
+      EXPECT_NE(error.Message().find("nesting deeper than 64 levels"), AnsiString::npos) << error.what();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormNesting,
+                         testing::Values(TNesting{MaxFormNesting, "", true}, TNesting{MaxFormNesting, "Tag = 1", true},
+                                         TNesting{MaxFormNesting, "S = [a, b]", true},
+                                         TNesting{MaxFormNesting, "L = (1)", false},
+                                         TNesting{MaxFormNesting, "C = <item end>", true},
+                                         TNesting{MaxFormNesting, "C = <item Tag = 1 end>", false},
+                                         TNesting{MaxFormNesting - 1, "L = (1)", true},
+                                         TNesting{MaxFormNesting + 1, "", false}));
+
+// A long line of tiny properties is refused at the value past the limit, before its tree could
+// outgrow the text many times over.
+TEST(FormSyntax, RefusesMoreItemsThanTheLimit) {
+  const AnsiString head = "object F: TForm";
+  const AnsiString property = " Tag = 1";
+  AnsiString text = head;
+  text.reserve(head.size() + property.size() * (MaxFormItems + 10) + 4);
+  for (size_t i = 0; i < MaxFormItems + 10; ++i) text += property;
+  text += " end";
+  try {
+    ParseForm(text, "many.dfm");
+    FAIL();
+  } catch (const EFormError& error) {
+    // The object is the first item, so the value of property number MaxFormItems passes it.
+    EXPECT_EQ(error.Position().Line, 1);
+    EXPECT_EQ(error.Position().Column, static_cast<int>(head.size() + property.size() * MaxFormItems));
+    EXPECT_NE(error.Message().find("more than 1000000 objects and values"), AnsiString::npos) << error.what();
+  }
+}
+
 TEST(FormSyntax, RefusesStringsLongerThanTheLimit) {
   const AnsiString piece = "'" + AnsiString(60000, 'a') + "'";
   AnsiString text = "object A: TForm\n  Caption = " + piece;
