@@ -1,7 +1,11 @@
 #include <halvane/controls/Form.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/controls/FormInput.h"
 #include "platform/controls/FormPainter.h"
+#include <halvane/graphics/ImageCodec.h>
 
 namespace {
 
@@ -23,6 +27,12 @@ TForm::~TForm() {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
+  // The client area is the form's surface, so a size no image may have is refused before
+  // anything changes, whether or not the form is shown yet.
+  if (!FitsPixelLimit(static_cast<uint32_t>(std::max(width, 0)), static_cast<uint32_t>(std::max(height, 0))))
+    throw std::length_error("a form of " + std::to_string(width) + " x " + std::to_string(height) +
+                            " pixels exceeds the limit of " + std::to_string(MaxImagePixelBytes >> 20) +
+                            " MiB of pixels");
   const int oldWidth = Width();
   const int oldHeight = Height();
   TWinControl::SetBounds(left, top, width, height);

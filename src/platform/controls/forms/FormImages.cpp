@@ -39,11 +39,13 @@ TImageData DecodeImageData(const std::vector<uint8_t>& bytes, bool withClassName
   }
   auto bitmap = std::make_unique<TBitmap>();
   if (at < bytes.size()) {
+    const std::vector<uint8_t> image(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
     try {
-      bitmap->LoadFromBytes(std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end()),
-                            "image");
+      bitmap->LoadFromBytes(image, "image");
     } catch (const EImageError& error) {
-      result.UnknownClass = className != "TBitmap";
+      // Only data in no format the decoders know makes the class the fault; an image they know
+      // that is damaged or too large says so whatever class holds it.
+      result.UnknownClass = className != "TBitmap" && ImageCodec::DetectFormat(image) == ImageCodec::TImageFormat::Unknown;
       // The decoder names its source first; here the property name stands in front instead.
       const AnsiString what = error.what();
       const AnsiString message = what.rfind("image: ", 0) == 0 ? what.substr(7) : what;

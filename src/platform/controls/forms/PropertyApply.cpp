@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 
 #include <halvane/controls/StandardClasses.h>
 #include "platform/controls/forms/FormImages.h"
@@ -112,6 +113,17 @@ void TPropertyApplier::Unknown(TFormPosition at, const AnsiString& message) cons
 
 const TPropInfo* TPropertyApplier::Apply(TComponent& component, const TClassInfo& info,
                                          const TFormProperty& property) {
+  // A setter refuses a value nothing could hold (a form larger than any surface) by throwing;
+  // the place in the file goes in front of its reason.
+  try {
+    return ApplyValue(component, info, property);
+  } catch (const std::length_error& error) {
+    Fail(property.Value.At, property.Name + ": " + error.what());
+  }
+}
+
+const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClassInfo& info,
+                                              const TFormProperty& property) {
   if (IsIgnoredFormProperty(property.Name)) return nullptr;
   // A dotted name may be a property of its own ("Constraints.MinWidth") or a part of one
   // ("Font.Height").

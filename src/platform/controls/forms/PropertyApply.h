@@ -40,6 +40,7 @@ class TPropertyApplier {
   void SuggestSkipping() { FSuggestSkipping = true; }
 
  private:
+  const TPropInfo* ApplyValue(TComponent& component, const TClassInfo& info, const TFormProperty& property);
   // A property set by a single value (not Font, Bitmap or Picture).
   bool ApplyWhole(TComponent& component, const TPropInfo& property, const TFormValue& value);
   void ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value);

@@ -2,6 +2,7 @@
 
 #include "FormTestText.h"
 #include "Probe.h"
+#include "platform/graphics/image/PngBuilder.h"
 #include <halvane/controls/forms/FormFiles.h>
 
 namespace {
@@ -36,6 +37,33 @@ AnsiString HugeImage() {
   put(24, 2);
   for (int i = 0; i < 6; ++i) put(0, 4);
   return "Glyph.Data = {" + Hex(Joined(LittleEndian32(bmp.size()), bmp)) + "}";
+}
+
+// A TPngImage picture whose header asks for 40000 x 40000 pixels: a 1 x 1 PNG with its header
+// rewritten and its checksum made again.
+AnsiString HugePngPicture() {
+  TPngRecipe recipe;
+  recipe.Rows = {{0, 0, 0}};
+  std::vector<uint8_t> png = BuildPng(recipe);
+  const size_t header = 12;  // the header chunk's type, after the signature and its length
+  for (size_t at : {header + 4, header + 8}) {
+    png[at] = 0;
+    png[at + 1] = 0;
+    png[at + 2] = 40000 >> 8;
+    png[at + 3] = 40000 & 0xFF;
+  }
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = header; i < header + 17; ++i) {
+    crc ^= png[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  crc = ~crc;
+  for (int i = 0; i < 4; ++i) png[header + 17 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  const AnsiString className = "TPngImage";
+  std::vector<uint8_t> data{static_cast<uint8_t>(className.size())};
+  data.insert(data.end(), className.begin(), className.end());
+  return "object F: TForm\n  object I: TImage\n    Picture.Data = {" +
+         Hex(Joined(data, Joined(LittleEndian32(png.size()), png))) + "}\n  end\nend\n";
 }
 
 AnsiString DeepForm() {
@@ -94,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLoad{InProbe(HugeImage()), 3, 18, "Glyph.Data: "},
         TBadLoad{InProbe("Count = 99999999999"), 3, 13, "number out of range"},
         TBadLoad{DeepForm(), MaxFormNesting + 1, 1, "nesting deeper than 64"},
+        TBadLoad{HugePngPicture(), 3, 20, "Picture.Data: image too large: 40000 x 40000 pixels"},
+        TBadLoad{"object F: TForm\n  ClientWidth = 20000\n  ClientHeight = 20000\nend\n", 3, 18,
+                 "ClientHeight: a form of 20000 x 20000 pixels exceeds the limit of 256 MiB of pixels"},
         TBadLoad{InProbe("OnClick = Nobody"), 3, 15, "no handler named 'Nobody' is registered for OnClick"},
         TBadLoad{InProbe("OnMouseDown = Clicked"), 3, 19, "handler 'Clicked' does not fit OnMouseDown"},
         TBadLoad{InProbe("Focused = True"), 3, 5, "read-only"},
