@@ -175,12 +175,12 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
 
   TRect room = ClientRect();
   if (Simulate) {
-    room.Right += FSimulatedWidth - Width();
-    room.Bottom += FSimulatedHeight - Height();
+    room.Right = SaturatedInt(int64_t{room.Right} + FSimulatedWidth - Width());
+    room.Bottom = SaturatedInt(int64_t{room.Bottom} + FSimulatedHeight - Height());
   }
   GetWorkableRegion(room);
-  const int availableWidth = room.Width() - (Beside(FCaptionDisplay) ? FBitmapWidth : 0);
-  const int availableHeight = room.Height() - (Stacked(FCaptionDisplay) ? FBitmap->Height() : 0);
+  const int availableWidth = SaturatedInt(int64_t{room.Width()} - (Beside(FCaptionDisplay) ? FBitmapWidth : 0));
+  const int availableHeight = SaturatedInt(int64_t{room.Height()} - (Stacked(FCaptionDisplay) ? FBitmap->Height() : 0));
 
   if (FAutoSize && FAutoSizeParams != asHeightOnly) {
     FCaptionLines->Add(caption);

@@ -36,11 +36,11 @@ void THalvane::GetWorkableRegion(TRect& Rect) {
   if (FLook == loPanel) return;
   // Pressed, the content moves one pixel right and down; the region keeps its size.
   if (DisplayedState() == stDown) {
-    Rect.Right += 1;
-    Rect.Bottom += 1;
+    Rect.Right = SaturatedInt(int64_t{Rect.Right} + 1);
+    Rect.Bottom = SaturatedInt(int64_t{Rect.Bottom} + 1);
   } else {
-    Rect.Left -= 1;
-    Rect.Top -= 1;
+    Rect.Left = SaturatedInt(int64_t{Rect.Left} - 1);
+    Rect.Top = SaturatedInt(int64_t{Rect.Top} - 1);
   }
 }
 

@@ -9,6 +9,12 @@
 // Byte strings, as the classic class library keeps captions: one character is one byte.
 using AnsiString = std::string;
 
+// A coordinate sum or difference taken in 64 bits, held at the edge of int where it passes it:
+// positions and sizes may each be as large as int goes, and no surface is ever that large.
+inline int ClampToInt(int64_t value) {
+  return static_cast<int>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
+
 struct TPoint {
   int X = 0;
   int Y = 0;
@@ -22,18 +28,21 @@ struct TRect {
   int Right = 0;
   int Bottom = 0;
 
-  int Width() const { return Right - Left; }
-  int Height() const { return Bottom - Top; }
+  int Width() const { return ClampToInt(int64_t{Right} - Left); }
+  int Height() const { return ClampToInt(int64_t{Bottom} - Top); }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
-  TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+  TRect Offset(int dx, int dy) const {
+    return {ClampToInt(int64_t{Left} + dx), ClampToInt(int64_t{Top} + dy), ClampToInt(int64_t{Right} + dx),
+            ClampToInt(int64_t{Bottom} + dy)};
+  }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 inline TPoint Point(int x, int y) { return {x, y}; }
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 inline TRect Bounds(int left, int top, int width, int height) {
-  return {left, top, left + width, top + height};
+  return {left, top, ClampToInt(int64_t{left} + width), ClampToInt(int64_t{top} + height)};
 }
 // The common part of two rectangles; an empty result may have any coordinates.
 TRect IntersectRect(const TRect& a, const TRect& b);

@@ -16,8 +16,8 @@ TFormPlace ChildPlace(const TFormPlace& parent, const TControl& child) {
   TFormPlace place;
   place.OnForm = parent.OnForm;
   place.Showing = parent.Showing && child.Visible();
-  place.Bounds = Bounds(parent.ClientOrigin.X + child.Left(), parent.ClientOrigin.Y + child.Top(),
-                        child.Width(), child.Height());
+  place.Bounds = Bounds(ClampToInt(int64_t{parent.ClientOrigin.X} + child.Left()),
+                        ClampToInt(int64_t{parent.ClientOrigin.Y} + child.Top()), child.Width(), child.Height());
   place.Visible = IntersectRect(place.Bounds, parent.ClientVisible);
   SetClient(place, child);
   return place;

@@ -16,14 +16,15 @@ TControl* TForm::TInput::ControlAtPointer() const {
     if (child == nullptr) return container;
     if (!child->IsWindowed()) return child;
     const TRect client = child->GetClientRect();
-    point = {point.X - child->Left() - client.Left, point.Y - child->Top() - client.Top};
+    point = {ClampToInt(int64_t{point.X} - child->Left() - client.Left),
+             ClampToInt(int64_t{point.Y} - child->Top() - client.Top)};
     container = static_cast<TWinControl*>(child);
   }
 }
 
 TPoint TForm::TInput::ToClient(const TControl& control) const {
   const TFormPlace place = PlaceOnForm(control, FForm);
-  return {FPos.X - place.ClientOrigin.X, FPos.Y - place.ClientOrigin.Y};
+  return {ClampToInt(int64_t{FPos.X} - place.ClientOrigin.X), ClampToInt(int64_t{FPos.Y} - place.ClientOrigin.Y)};
 }
 
 TControl* TForm::TInput::CaptureOnForm() {

@@ -97,9 +97,9 @@ namespace {
 bool Precedes(TAlign align, const TControl& a, const TControl& b) {
   switch (align) {
     case alTop: return a.Top() < b.Top();
-    case alBottom: return a.Top() + a.Height() > b.Top() + b.Height();
+    case alBottom: return int64_t{a.Top()} + a.Height() > int64_t{b.Top()} + b.Height();
     case alLeft: return a.Left() < b.Left();
-    case alRight: return a.Left() + a.Width() > b.Left() + b.Width();
+    case alRight: return int64_t{a.Left()} + a.Width() > int64_t{b.Left()} + b.Width();
     default: return false;
   }
 }
@@ -139,19 +139,19 @@ void TWinControl::AlignControls() {
       switch (align) {
         case alTop:
           child->SetBounds(rest.Left, rest.Top, width, child->Height());
-          rest.Top += child->Height();
+          rest.Top = ClampToInt(int64_t{rest.Top} + child->Height());
           break;
         case alBottom:
-          child->SetBounds(rest.Left, rest.Bottom - child->Height(), width, child->Height());
-          rest.Bottom -= child->Height();
+          child->SetBounds(rest.Left, ClampToInt(int64_t{rest.Bottom} - child->Height()), width, child->Height());
+          rest.Bottom = ClampToInt(int64_t{rest.Bottom} - child->Height());
           break;
         case alLeft:
           child->SetBounds(rest.Left, rest.Top, child->Width(), height);
-          rest.Left += child->Width();
+          rest.Left = ClampToInt(int64_t{rest.Left} + child->Width());
           break;
         case alRight:
-          child->SetBounds(rest.Right - child->Width(), rest.Top, child->Width(), height);
-          rest.Right -= child->Width();
+          child->SetBounds(ClampToInt(int64_t{rest.Right} - child->Width()), rest.Top, child->Width(), height);
+          rest.Right = ClampToInt(int64_t{rest.Right} - child->Width());
           break;
         default:
           child->SetBounds(rest.Left, rest.Top, width, height);

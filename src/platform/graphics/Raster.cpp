@@ -20,8 +20,6 @@ bool RopFor(uint32_t code, TRop& rop) {
   }
 }
 
-int ClampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
 }  // namespace
 
 bool BitBlt(TCanvas& dest, int x, int y, int w, int h, TCanvas& source, int sx, int sy,

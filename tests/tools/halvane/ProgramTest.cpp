@@ -115,6 +115,24 @@ TEST(Program, SnapshotsShowWhatTheStepsBeforeThemDid) {
   EXPECT_EQ(changedOutside, 0);
 }
 
+// Positions and sizes as large as int goes from a form file and a script; the sanitizer build
+// halts on any overflow they cause.
+TEST(Program, TakesGeometryAsLargeAsIntGoes) {
+  const std::filesystem::path folder = TestFolder();
+  WriteWhole(folder / "far.dfm",
+             "object F: TForm\n  ClientWidth = 90\n  ClientHeight = 60\n"
+             "  object Wide: THalvane\n    Left = 12\n    Width = 2147483647\n  end\n"
+             "  object Low1: THalvane\n    Align = alBottom\n    Height = 2000000000\n  end\n"
+             "  object Low2: THalvane\n    Align = alBottom\n    Height = 2000000000\n  end\nend\n");
+  WriteWhole(folder / "far.txt",
+             "set Wide.Width 2147483647\nset Wide.Top -2147483648\nset Wide.Height 2147483647\n"
+             "down left 20 5\nup left -2147483648 0\nmove 2147483647 -2147483648\n");
+  const TProgramRun run = RunProgram(folder, {"render", "far.dfm", "--script", "far.txt", "--dump"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  EXPECT_EQ(Dumped(run.Out, "Wide", "Width"), "2147483647");
+  EXPECT_EQ(Dumped(run.Out, "Low2", "Top"), "-2147483648");
+}
+
 TEST(Program, SkipUnknownOpensFormsMadeWithOtherComponents) {
   const std::filesystem::path folder = TestFolder();
   WriteWhole(folder / "other.dfm",
