@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include <halvane/controls/Control.h>
+#include <halvane/controls/FormTypes.h>
 
 namespace {
 
@@ -80,5 +81,11 @@ std::any TEventLog::MakeHandler(const AnsiString& name, const std::type_info& ty
     });
   if (type == typeid(TStartDragEvent))
     return TStartDragEvent([this, name](TObject* sender, TDragObject*&) { Line(Join(name, {NameOf(sender)})); });
+  if (type == typeid(TCloseEvent))
+    return TCloseEvent([this, name](TObject* sender, TCloseAction&) { Line(Join(name, {NameOf(sender)})); });
+  if (type == typeid(TCloseQueryEvent))
+    return TCloseQueryEvent([this, name](TObject* sender, bool& canClose) {
+      Line(Join(name, {NameOf(sender), canClose ? "True" : "False"}));
+    });
   return {};
 }

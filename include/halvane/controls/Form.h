@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <halvane/controls/FormTypes.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/graphics/Bitmap.h>
 
@@ -34,9 +35,67 @@ class TForm : public TWinControl {
   int ClientHeight() const { return Height(); }
   void SetClientWidth(int value) { SetWidth(value); }
   void SetClientHeight(int value) { SetHeight(value); }
+  // A change of size fires OnResize, outside loading.
   void SetBounds(int left, int top, int width, int height) override;
   // A change of the caption is a change of the window title for the screen.
   void Dispatch(void* message) override;
+
+  // How the window is to be placed, framed and sized; a screen reads them when it shows the form.
+  // Constraints are the limits of the window's outer size and leave the client size as it is.
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition value) { FPosition = value; }
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle value) { FBorderStyle = value; }
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons value) { FBorderIcons = value; }
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState value) { FWindowState = value; }
+  TFormStyle FormStyle() const { return FFormStyle; }
+  void SetFormStyle(TFormStyle value) { FFormStyle = value; }
+  TSizeConstraints& Constraints() { return FConstraints; }
+  // The menu bar component (a placeholder here: menus are kept, not shown).
+  TComponent* Menu() const { return FMenu; }
+  void SetMenu(TComponent* value) { FMenu = value; }
+  bool KeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool value) { FKeyPreview = value; }
+  // Whether the form was designed to be scaled to the screen's resolution, and the resolution
+  // it was designed at (PixelsPerInch in older files, DesignTimePPI in newer Lazarus ones).
+  bool Scaled() const { return FScaled; }
+  void SetScaled(bool value) { FScaled = value; }
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+  int DesignTimePPI() const { return FDesignTimePPI; }
+  void SetDesignTimePPI(int value) { FDesignTimePPI = value; }
+  // Settings that only the class library's own code acts on, kept for the file.
+  bool OldCreateOrder() const { return FOldCreateOrder; }
+  void SetOldCreateOrder(bool value) { FOldCreateOrder = value; }
+  bool AutoScroll() const { return FAutoScroll; }
+  void SetAutoScroll(bool value) { FAutoScroll = value; }
+  const AnsiString& LCLVersion() const { return FLCLVersion; }
+  void SetLCLVersion(const AnsiString& value) { FLCLVersion = value; }
+
+  // Fires OnCreate; the form reader calls it once the whole file is read.
+  void DoCreate();
+  // Asks OnCloseQuery, then OnClose, and hides the form unless OnClose says caNone. Whether
+  // it closed.
+  bool Close();
+
+  // The form's events, fired where the class library fires them: OnCreate once read from a
+  // file, OnShow and then OnActivate when shown, OnDeactivate and then OnHide when hidden,
+  // OnResize at a change of size, OnPaint after the form's background is painted and before
+  // its controls, OnCloseQuery and OnClose from Close, OnDestroy as destruction begins.
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnResize;
+  TNotifyEvent OnPaint;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  void PaintBackground(TCanvas& canvas, const TRect& area) override;
 
   // Shows the form on a screen: the surface takes the client size and everything is marked for
   // painting. Hide drops the surface.
@@ -89,6 +148,20 @@ class TForm : public TWinControl {
   std::unique_ptr<TInput> FInput;
   std::unique_ptr<TPainter> FPainter;
   TFormHost* FHost = nullptr;
+  TPosition FPosition = poDefaultPosOnly;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+  TWindowState FWindowState = wsNormal;
+  TFormStyle FFormStyle = fsNormal;
+  TSizeConstraints FConstraints;
+  TComponent* FMenu = nullptr;
+  bool FKeyPreview = false;
+  bool FScaled = true;
+  int FPixelsPerInch = 96;
+  int FDesignTimePPI = 96;
+  bool FOldCreateOrder = false;
+  bool FAutoScroll = false;
+  AnsiString FLCLVersion;
   TBitmap FSurface;
   std::vector<TRect> FPending;
   TRect FChanged;

@@ -19,6 +19,7 @@ TForm::TForm(TComponent* owner)
     : TWinControl(owner), FInput(std::make_unique<TInput>(*this)), FPainter(std::make_unique<TPainter>(*this)) {}
 
 TForm::~TForm() {
+  if (OnDestroy) OnDestroy(this);
   if (FHost != nullptr) {
     TFormHost* host = FHost;
     FHost = nullptr;
@@ -36,10 +37,13 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   const int oldWidth = Width();
   const int oldHeight = Height();
   TWinControl::SetBounds(left, top, width, height);
-  if (!Shown() || (Width() == oldWidth && Height() == oldHeight)) return;
-  FSurface.SetSize(ClientWidth(), ClientHeight());
-  InvalidateRect(ClientRect());
-  FHost->SizeChanged(*this);
+  if (Width() == oldWidth && Height() == oldHeight) return;
+  if (Shown()) {
+    FSurface.SetSize(ClientWidth(), ClientHeight());
+    InvalidateRect(ClientRect());
+    FHost->SizeChanged(*this);
+  }
+  if (OnResize && !Loading()) OnResize(this);
 }
 
 void TForm::Dispatch(void* message) {
@@ -57,11 +61,19 @@ void TForm::Show(TFormHost* host) {
   FSurface.SetSize(ClientWidth(), ClientHeight());
   FChanged = {};
   InvalidateRect(ClientRect());
+  // A handler may close or destroy the form.
+  const TAliveGuard guard = Guard();
+  if (OnShow) OnShow(this);
+  if (guard.Alive() && FHost == host && OnActivate) OnActivate(this);
 }
 
 void TForm::Hide() {
   if (FHost == nullptr) return;
   const TAliveGuard guard = Guard();
+  if (OnDeactivate) OnDeactivate(this);
+  if (!guard.Alive() || FHost == nullptr) return;
+  if (OnHide) OnHide(this);
+  if (!guard.Alive() || FHost == nullptr) return;
   FInput->Reset();
   if (!guard.Alive() || FHost == nullptr) return;
   TFormHost* host = FHost;
@@ -114,3 +126,25 @@ TControl* TForm::HoverControl() const { return FInput->Hover(); }
 
 void TForm::StartDrag(TControl& source, bool immediate, int threshold) { FInput->StartDrag(source, immediate, threshold); }
 bool TForm::DragActive() const { return FInput->DragActive(); }
+
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+bool TForm::Close() {
+  const TAliveGuard guard = Guard();
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  if (!guard.Alive() || !canClose) return false;
+  // A form that is freed on close here only hides: it belongs to whoever created it.
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (!guard.Alive() || action == caNone) return false;
+  Hide();
+  return true;
+}
+
+void TForm::PaintBackground(TCanvas& canvas, const TRect& area) {
+  TWinControl::PaintBackground(canvas, area);
+  if (OnPaint) OnPaint(this);
+}

@@ -56,8 +56,8 @@ struct TFormLoadOptions {
   const TClassInfo* RootClass = nullptr;
 };
 
-// Property names that newer form files carry and that change nothing here; they are read and
-// passed over without a word.
+// Property names that form files carry and that change nothing here; they are read and kept as
+// they were, without a word.
 bool IsIgnoredFormProperty(const AnsiString& name);
 
 // Loads a whole form: the root component, owning every component of the file. Each object's

@@ -67,6 +67,8 @@ class TFormLoader {
     for (const TReferenceFixup& fixup : FApplier.Fixups()) FApplier.Resolve(fixup, Lookup(fixup.Target));
     for (TComponent* component : FCreated) component->Loaded();
     for (TComponent* component : FCreated) NoteLoadedValues(*component);
+    // As the class library does once a form is streamed in; what a handler changes is a change.
+    if (auto* form = dynamic_cast<TForm*>(root.get())) form->DoCreate();
     return root;
   }
 

@@ -333,8 +333,10 @@ void TPropertyApplier::Resolve(const TReferenceFixup& fixup, TComponent* target)
 }
 
 bool IsIgnoredFormProperty(const AnsiString& name) {
+  // A form's Icon.Data is an icon file for the window manager, which this layer does not show;
+  // it is kept as read.
   static const char* const Ignored[] = {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
-                                        "PixelsPerInch", "TextHeight", "OldCreateOrder", "DesignSize"};
+                                        "TextHeight",   "DesignSize", "Icon.Data"};
   for (const char* ignored : Ignored)
     if (SameText(name, ignored)) return true;
   return false;

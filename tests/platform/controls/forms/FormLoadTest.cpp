@@ -5,6 +5,7 @@
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
 #include <halvane/controls/forms/FormFiles.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 namespace {
 
@@ -266,6 +267,69 @@ TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
   const std::vector<AnsiString> form = names(FormClassInfo());
   EXPECT_EQ((std::vector<AnsiString>(form.begin(), form.begin() + 7)),
             (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight", "Caption"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormLoadWindow, ReadsTheFormsWindowSettingsAndCallsItsEventsWhereTheClassLibraryDoes) {
+  RegisterStandardClasses();
+  std::vector<std::string> log;
+  TEventHandlers handlers;
+  for (const char* name : {"FormCreate", "FormShow", "FormActivate", "FormPaint", "FormResize", "FormDeactivate",
+                           "FormHide", "FormDestroy"})
+    handlers.Add(name, TNotifyEvent([&log, name](TObject*) { log.push_back(name); }));
+  handlers.Add("FormCloseQuery", TCloseQueryEvent([&log](TObject*, bool& canClose) {
+                 log.push_back("FormCloseQuery");
+                 canClose = true;
+               }));
+  handlers.Add("FormClose", TCloseEvent([&log](TObject*, TCloseAction& action) {
+                 log.push_back("FormClose");
+                 action = caHide;
+               }));
+  TFormLoadOptions options;
+  options.Handlers = &handlers;
+  options.RootClass = &FormClassInfo();
+  std::unique_ptr<TComponent> root = LoadFormText(
+      "object Form1: TForm1\n  Left = 10\n  Top = 20\n  BorderIcons = [biSystemMenu]\n  BorderStyle = bsDialog\n"
+      "  ClientWidth = 60\n  ClientHeight = 40\n  Constraints.MinWidth = 50\n  FormStyle = fsStayOnTop\n"
+      "  KeyPreview = True\n  Menu = MainMenu1\n  OldCreateOrder = False\n  Position = poScreenCenter\n"
+      "  Scaled = False\n  WindowState = wsMaximized\n  DesignTimePPI = 144\n  LCLVersion = '2.0.10.0'\n"
+      "  OnActivate = FormActivate\n  OnClose = FormClose\n  OnCloseQuery = FormCloseQuery\n  OnCreate = FormCreate\n"
+      "  OnDeactivate = FormDeactivate\n  OnDestroy = FormDestroy\n  OnHide = FormHide\n  OnPaint = FormPaint\n"
+      "  OnResize = FormResize\n  OnShow = FormShow\n  PixelsPerInch = 120\n  TextHeight = 13\n"
+      "  object MainMenu1: TPopupMenu\n  end\nend\n",
+      "window.dfm", options);
+  auto& form = static_cast<TForm&>(*root);
+  EXPECT_EQ(form.BorderIcons(), TBorderIcons{biSystemMenu});
+  EXPECT_EQ(form.BorderStyle(), bsDialog);
+  EXPECT_EQ(form.Constraints().MinWidth, 50);
+  EXPECT_EQ(form.FormStyle(), fsStayOnTop);
+  EXPECT_TRUE(form.KeyPreview());
+  EXPECT_EQ(form.Menu(), form.FindComponent("MainMenu1"));
+  EXPECT_EQ(form.Position(), poScreenCenter);
+  EXPECT_FALSE(form.Scaled());
+  EXPECT_EQ(form.WindowState(), wsMaximized);
+  EXPECT_EQ(form.DesignTimePPI(), 144);
+  EXPECT_EQ(form.PixelsPerInch(), 120);
+  EXPECT_EQ(form.LCLVersion(), "2.0.10.0");
+  EXPECT_EQ(log, (std::vector<std::string>{"FormCreate"}));
+
+  THeadlessScreen screen;
+  screen.Show(form);
+  EXPECT_EQ(log, (std::vector<std::string>{"FormCreate", "FormShow", "FormActivate"}));
+  screen.ProcessMessages();
+  EXPECT_EQ(log.back(), "FormPaint");
+  form.SetClientWidth(80);
+  EXPECT_EQ(log.back(), "FormResize");
+  log.clear();
+  EXPECT_TRUE(form.Close());
+  EXPECT_FALSE(form.Shown());
+  EXPECT_EQ(log, (std::vector<std::string>{"FormCloseQuery", "FormClose", "FormDeactivate", "FormHide"}));
+  log.clear();
+  root.reset();
+  EXPECT_EQ(log, (std::vector<std::string>{"FormDestroy"}));
 }
 
 }  // namespace
