@@ -2,8 +2,10 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 
+# doxygen: the API reference (the docs target); dpkg-dev: dpkg-shlibdeps for `cpack -G DEB`.
 packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgif-dev libx11-dev
-          libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool x11-apps)
+          libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool x11-apps
+          doxygen dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do

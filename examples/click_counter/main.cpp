@@ -5,9 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include <halvane/core/Halvane.h>
-#include <halvane/controls/Form.h>
-#include <halvane/screen/headless/HeadlessScreen.h>
+#include <halvane/Halvane.h>
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "click_counter.png";

@@ -5,11 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include <halvane/controls/Form.h>
-#include <halvane/controls/Image.h>
-#include <halvane/controls/WinControl.h>
-#include <halvane/graphics/Canvas.h>
-#include <halvane/screen/headless/HeadlessScreen.h>
+#include <halvane/Halvane.h>
 
 namespace {
 

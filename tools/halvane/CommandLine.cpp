@@ -35,6 +35,11 @@ TCommandLine ParseCommandLine(const std::vector<AnsiString>& args) {
   TCommandLine command;
   for (const AnsiString& arg : args)
     if (arg == "--help" || arg == "-h") return command;
+  for (const AnsiString& arg : args)
+    if (arg == "--version") {
+      command.Mode = TCommandLine::TMode::Version;
+      return command;
+    }
   if (args.empty()) throw EUsage("no command given; use 'halvane render' or 'halvane view' (see halvane --help)");
   const AnsiString& mode = args[0];
   if (mode == "render") {
@@ -82,7 +87,7 @@ const char* HelpText() {
 Usage:
   halvane render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]
   halvane view   [FORM] [--log-events] [--skip-unknown]
-  halvane --help
+  halvane --help | --version
 
 FORM is a form file in the classic text format (object Name: TClass ... end). Without one the
 built-in gallery is used, which shows every look and behaviour of the component.

@@ -12,7 +12,7 @@ class EUsage : public std::runtime_error {
 };
 
 struct TCommandLine {
-  enum class TMode { Help, Render, View };
+  enum class TMode { Help, Version, Render, View };
   TMode Mode = TMode::Help;
   AnsiString Form;  // empty: the built-in gallery
   AnsiString Script;
@@ -24,7 +24,7 @@ struct TCommandLine {
 };
 
 // "render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]",
-// "view [FORM] [--log-events] [--skip-unknown]", or --help anywhere. Options take their value
+// "view [FORM] [--log-events] [--skip-unknown]", or --help or --version anywhere. Options take their value
 // as the next argument or after "=".
 TCommandLine ParseCommandLine(const std::vector<AnsiString>& args);
 

@@ -10,9 +10,10 @@
 #include "GalleryForm.h"
 #include "Script.h"
 #include "View.h"
-#include <halvane/package/Register.h>
+#include <halvane/Version.h>
 #include <halvane/controls/StandardClasses.h>
 #include <halvane/graphics/ImageCodec.h>
+#include <halvane/package/Register.h>
 
 namespace {
 
@@ -70,6 +71,10 @@ int RunHalvane(const std::vector<AnsiString>& args, std::ostream& out, std::ostr
     const TCommandLine command = ParseCommandLine(args);
     if (command.Mode == TCommandLine::TMode::Help) {
       out << HelpText();
+      return 0;
+    }
+    if (command.Mode == TCommandLine::TMode::Version) {
+      out << "halvane " << HALVANE_VERSION_STRING << "\n";
       return 0;
     }
     RegisterStandardClasses();

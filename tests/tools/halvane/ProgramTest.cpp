@@ -2,6 +2,7 @@
 
 #include "GalleryForm.h"
 #include "ProgramRun.h"
+#include <halvane/Version.h>
 #include <halvane/core/Halvane.h>
 #include <halvane/graphics/Bitmap.h>
 
@@ -226,6 +227,12 @@ TEST(Program, HelpSaysEverything) {
                              "snapshot FILE.png", "Exit codes"})
       EXPECT_NE(run.Out.find(word), std::string::npos) << word;
   }
+}
+
+TEST(Program, VersionIsTheLibrarys) {
+  const TProgramRun run = RunProgram(TestFolder(), {"render", "--version"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out, std::string("halvane ") + HALVANE_VERSION_STRING + "\n");
 }
 
 TEST(Program, ViewWithNoDisplaySaysSoInOneLine) {

@@ -1,0 +1,44 @@
+# `cpack -G DEB` in the build folder: libhalvane-dev (library, headers, CMake package,
+# pkg-config files) and halvane (the program and its manual page); a shared build adds the
+# runtime library as its own package, which the other two depend on.
+set(CPACK_PACKAGE_NAME halvane)
+set(CPACK_PACKAGE_VENDOR "Halvane")
+set(CPACK_PACKAGE_CONTACT "Halvane maintainers <halvane@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+
+set(CPACK_COMPONENTS_ALL dev program)
+set(CPACK_COMPONENT_DEV_DESCRIPTION
+    "C++20 library of THalvane, a see-through bitmap button and panel, with its class-library layer, headless and X11 screens: static library, headers, CMake package and pkg-config files")
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libhalvane-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(dev_depends "libfreetype-dev | libfreetype6-dev, libfontconfig-dev | libfontconfig1-dev, libpng-dev, libjpeg-dev, libgif-dev")
+if(TARGET halvane_screen_x11_library)
+  string(APPEND dev_depends ", libx11-dev, libxext-dev")
+endif()
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${dev_depends}")
+
+set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
+    "halvane renders form files made of THalvane buttons and panels to PNG, driven by scripts, or shows them in an X11 window")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME halvane)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION graphics)
+# Its system libraries come from dpkg-shlibdeps; text needs a font, and DejaVu is the one the
+# program's looks are checked with.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-dejavu-core")
+
+if(BUILD_SHARED_LIBS)
+  list(APPEND CPACK_COMPONENTS_ALL lib)
+  set(CPACK_DEBIAN_LIB_PACKAGE_NAME libhalvane${HALVANE_SOVERSION})
+  set(CPACK_DEBIAN_LIB_PACKAGE_SECTION libs)
+  set(CPACK_DEBIAN_LIB_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_COMPONENT_LIB_DESCRIPTION "The shared library of Halvane")
+  set(CPACK_COMPONENT_DEV_DEPENDS lib)
+  set(CPACK_COMPONENT_PROGRAM_DEPENDS lib)
+endif()
+
+include(CPack)
