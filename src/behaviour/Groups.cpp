@@ -1,4 +1,4 @@
-#include "core/ComponentHelpers.h"
+#include "core/PictureInputs.h"
 #include <halvane/controls/WinControl.h>
 
 // The group message carries the sender as a TObject, so that a receiver can tell a THalvane
@@ -19,8 +19,9 @@ void THalvane::CMButtonPressed(TMessage& Message) {
   auto* sender = dynamic_cast<THalvane*>(reinterpret_cast<TObject*>(Message.LParam));
   if (sender == nullptr || sender == this) return;
   if (sender->FState == stDown && FState == stDown) {
+    const TPictureInputs before = PictureInputs();
     FState = stUp;
-    InternalRepaint();
+    if (PictureInputs() != before) InternalRepaint();
   }
   FAllowAllUp = sender->FAllowAllUp;
 }

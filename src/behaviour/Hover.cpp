@@ -1,13 +1,4 @@
-#include <halvane/core/Halvane.h>
-
-namespace {
-
-// Only the hover frame and the glyph's hover cell depend on HasFocus.
-bool HoverShows(bool allowFocus, THalvaneBitmapNumber bitmapNumber) {
-  return allowFocus || bitmapNumber == bn4;
-}
-
-}  // namespace
+#include "core/PictureInputs.h"
 
 void THalvane::CMMouseEnter(TMessage&) {
   if (OnMouseEnter) {
@@ -15,12 +6,14 @@ void THalvane::CMMouseEnter(TMessage&) {
     OnMouseEnter(this);
     if (!alive.Alive()) return;
   }
+  const TPictureInputs before = PictureInputs();
   FHasFocus = true;
-  if (HoverShows(FAllowFocus, FBitmapNumber)) InternalRepaint();
+  if (PictureInputs() != before) InternalRepaint();
 }
 
 void THalvane::CMMouseLeave(TMessage&) {
+  const TPictureInputs before = PictureInputs();
   FHasFocus = false;
-  if (HoverShows(FAllowFocus, FBitmapNumber)) InternalRepaint();
+  if (PictureInputs() != before) InternalRepaint();
   if (OnMouseLeave) OnMouseLeave(this);
 }

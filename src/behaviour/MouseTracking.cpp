@@ -1,5 +1,5 @@
 #include "behaviour/ButtonRules.h"
-#include <halvane/core/Halvane.h>
+#include "core/PictureInputs.h"
 
 // The inherited handlers fire the application's OnMouseDown, OnMouseMove and OnMouseUp, which
 // may destroy the control; the control's own handling follows only if it is still alive.
@@ -17,11 +17,11 @@ void THalvane::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   const TPressRule& rule = PressRule(*this);
   if (!rule.StartsTracking) return;
 
-  const THalvaneState drawnBefore = DisplayedState();
+  const TPictureInputs before = PictureInputs();
   FTracking = true;
   // A panel is drawn as its State throughout the press, whatever an earlier press left here.
   FDrawDown = rule.DrawsPressed ? stDown : FState;
-  if (DisplayedState() != drawnBefore) InternalRepaint();
+  if (PictureInputs() != before) InternalRepaint();
 }
 
 void THalvane::MouseMove(TShiftState Shift, int X, int Y) {
@@ -30,10 +30,9 @@ void THalvane::MouseMove(TShiftState Shift, int X, int Y) {
   if (!alive.Alive()) return;
 
   if (!FTracking || !PressRule(*this).FollowsPointer) return;
-  const THalvaneState drawn = OverControl(X, Y) ? stDown : stUp;
-  if (drawn == FDrawDown) return;
-  FDrawDown = drawn;
-  InternalRepaint();
+  const TPictureInputs before = PictureInputs();
+  FDrawDown = OverControl(X, Y) ? stDown : stUp;
+  if (PictureInputs() != before) InternalRepaint();
 }
 
 // The release of any button ends the press, whichever button began it.
@@ -43,8 +42,7 @@ void THalvane::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!alive.Alive()) return;
 
   if (!FTracking) return;
-  const THalvaneState drawnBefore = DisplayedState();
-  const THalvaneState stateBefore = FState;
+  const TPictureInputs before = PictureInputs();
   FTracking = false;
   const bool over = OverControl(X, Y);
   const TPressRule& rule = PressRule(*this);
@@ -58,10 +56,9 @@ void THalvane::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
       return;
     }
   }
-  // A press that ends without a click repaints only when the picture it leaves would be wrong:
-  // a down group member released away from it after being drawn up, a release that no move
-  // preceded, a control disabled during the press, or a loButton whose State changed, since
-  // its fill follows State rather than the drawn state.
-  const bool fillChanged = FLook == loButton && FState != stateBefore;
-  if (DisplayedState() != drawnBefore || fillChanged) InternalRepaint();
+  // A press that ends without a click repaints only when the picture it leaves would differ: a
+  // down group member released away from it after being drawn up, a release that no move
+  // preceded, a control disabled during the press, or a button whose State, and so its fill,
+  // changed.
+  if (PictureInputs() != before) InternalRepaint();
 }

@@ -1,4 +1,4 @@
-#include "core/ComponentHelpers.h"
+#include "core/PictureInputs.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ void THalvane::SetState(const THalvaneState& Value) {
 void THalvane::SetAllowDown(const bool& Value) {
   if (!StoreChanged(FAllowDown, Value)) return;
   if (!FAllowDown && FState == stDown) {
+    const TPictureInputs before = PictureInputs();
     FState = stUp;
-    InternalRepaint();
+    if (PictureInputs() != before) InternalRepaint();
   }
 }

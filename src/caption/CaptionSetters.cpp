@@ -1,27 +1,25 @@
-#include "core/ComponentHelpers.h"
+#include "core/PictureInputs.h"
 
 // Any length is taken: an escape of other than one character turns quoting off.
-void THalvane::SetEscapeChar(const AnsiString& Value) {
-  if (StoreChanged(FEscapeChar, Value)) InternalRepaint();
-}
+void THalvane::SetEscapeChar(const AnsiString& Value) { StoreShown(FEscapeChar, Value); }
 
 void THalvane::SetSubChar(const AnsiString& Value) {
   if (Value.size() != 1) return;
-  if (StoreChanged(FSubChar, Value)) InternalRepaint();
+  StoreShown(FSubChar, Value);
 }
 
 void THalvane::SetSuperChar(const AnsiString& Value) {
   if (Value.size() != 1) return;
-  if (StoreChanged(FSuperChar, Value)) InternalRepaint();
+  StoreShown(FSuperChar, Value);
 }
 
 // The reduced font size must stay 1 point or more.
 void THalvane::SetSubFontSizeDiff(const int& Value) {
   if (Value < 1 || Value >= FBufferBitmap->Canvas().Font().Size()) return;
-  if (StoreChanged(FSubFontSizeDiff, Value)) InternalRepaint();
+  StoreShown(FSubFontSizeDiff, Value);
 }
 
 void THalvane::SetSuperFontSizeDiff(const int& Value) {
   if (Value < 1 || Value >= FBufferBitmap->Canvas().Font().Size()) return;
-  if (StoreChanged(FSuperFontSizeDiff, Value)) InternalRepaint();
+  StoreShown(FSuperFontSizeDiff, Value);
 }

@@ -1,8 +1,47 @@
-#include <halvane/core/Halvane.h>
+#include "core/PictureInputs.h"
 
 void THalvane::InternalRepaint() {
   FInternalRefresh = true;
   Repaint();
+}
+
+THalvane::TPictureInputs THalvane::PictureInputs() const {
+  const bool panel = FLook != loButton;
+  const TColor buttonFill = FState == stDown ? clBtnHighlight : clBtnFace;
+  TPictureInputs inputs{
+      .Displayed = DisplayedState(),
+      .Fill = panel ? FBackgroundColor : buttonFill,
+      .Hovered = FHasFocus && (FAllowFocus || FBitmapNumber == bn4),
+      .Gradient = std::nullopt,
+      .AutoSizeParams = std::nullopt,
+      .Look = FLook,
+      .Alignment = FAlignment,
+      .AllowFocus = FAllowFocus,
+      .AllowFullTransparency = FAllowFullTransparency,
+      .AllowSubAndSuperChars = FAllowSubAndSuperChars,
+      .BitmapDisplay = FBitmapDisplay,
+      .BitmapNumber = FBitmapNumber,
+      .BevelInner = FBevelInner,
+      .BevelOuter = FBevelOuter,
+      .BevelWidth = FBevelWidth,
+      .BorderWidth = FBorderWidth,
+      .CaptionDisplay = FCaptionDisplay,
+      .CaptionNbLines = FCaptionNbLines,
+      .CaptionToBitmapDist = FCaptionToBitmapDist,
+      .EscapeChar = FEscapeChar,
+      .FocusColor = FFocusColor,
+      .FocusWidth = FFocusWidth,
+      .Stretch = FStretch,
+      .SubChar = FSubChar,
+      .SubCharDist = FSubCharDist,
+      .SubFontSizeDiff = FSubFontSizeDiff,
+      .SuperChar = FSuperChar,
+      .SuperCharDist = FSuperCharDist,
+      .SuperFontSizeDiff = FSuperFontSizeDiff,
+  };
+  if (panel) inputs.Gradient = {{FGradientEnabled, FGradientColor, FGradientNbOfColors, FGradientType}};
+  if (FAutoSize) inputs.AutoSizeParams = FAutoSizeParams;
+  return inputs;
 }
 
 void THalvane::ForceRefresh() {

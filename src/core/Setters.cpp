@@ -1,39 +1,25 @@
-#include "core/ComponentHelpers.h"
+#include "core/PictureInputs.h"
 
-void THalvane::SetAlignment(const TAlignment& Value) {
-  if (StoreChanged(FAlignment, Value)) InternalRepaint();
-}
+void THalvane::SetAlignment(const TAlignment& Value) { StoreShown(FAlignment, Value); }
 
-void THalvane::SetAllowFocus(const bool& Value) {
-  if (StoreChanged(FAllowFocus, Value)) InternalRepaint();
-}
+void THalvane::SetAllowFocus(const bool& Value) { StoreShown(FAllowFocus, Value); }
 
-void THalvane::SetAllowFullTransparency(const bool& Value) {
-  if (StoreChanged(FAllowFullTransparency, Value)) InternalRepaint();
-}
+void THalvane::SetAllowFullTransparency(const bool& Value) { StoreShown(FAllowFullTransparency, Value); }
 
 // Switching off leaves the picture as it is; switching on shows what changed meanwhile.
 void THalvane::SetAutoRefresh(const bool& Value) {
   if (StoreChanged(FAutoRefresh, Value) && Value) InternalRepaint();
 }
 
-void THalvane::SetAllowSubAndSuperChars(const bool& Value) {
-  if (StoreChanged(FAllowSubAndSuperChars, Value)) InternalRepaint();
-}
+void THalvane::SetAllowSubAndSuperChars(const bool& Value) { StoreShown(FAllowSubAndSuperChars, Value); }
 
 void THalvane::SetAutoSize(const bool& Value) {
   if (StoreChanged(FAutoSize, Value) && Value) InternalRepaint();
 }
 
-// Read only while auto-size is on.
-void THalvane::SetAutoSizeParams(const THalvaneAutoSize& Value) {
-  if (StoreChanged(FAutoSizeParams, Value) && FAutoSize) InternalRepaint();
-}
+void THalvane::SetAutoSizeParams(const THalvaneAutoSize& Value) { StoreShown(FAutoSizeParams, Value); }
 
-// Panels alone show it.
-void THalvane::SetBackgroundColor(const TColor& Value) {
-  if (StoreChanged(FBackgroundColor, Value) && FLook != loButton) InternalRepaint();
-}
+void THalvane::SetBackgroundColor(const TColor& Value) { StoreShown(FBackgroundColor, Value); }
 
 // Always taken: the caller may have changed its bitmap since the last call.
 void THalvane::SetBitmap(const TBitmap* Value) {
@@ -42,87 +28,65 @@ void THalvane::SetBitmap(const TBitmap* Value) {
   InternalRepaint();
 }
 
-void THalvane::SetBitmapDisplay(const THalvaneBitmapDisplay& Value) {
-  if (StoreChanged(FBitmapDisplay, Value)) InternalRepaint();
-}
+void THalvane::SetBitmapDisplay(const THalvaneBitmapDisplay& Value) { StoreShown(FBitmapDisplay, Value); }
 
-void THalvane::SetBitmapNumber(const THalvaneBitmapNumber& Value) {
-  if (StoreChanged(FBitmapNumber, Value)) InternalRepaint();
-}
+void THalvane::SetBitmapNumber(const THalvaneBitmapNumber& Value) { StoreShown(FBitmapNumber, Value); }
 
-void THalvane::SetBevelInner(const TBevelCut& Value) {
-  if (StoreChanged(FBevelInner, Value)) InternalRepaint();
-}
+void THalvane::SetBevelInner(const TBevelCut& Value) { StoreShown(FBevelInner, Value); }
 
-void THalvane::SetBevelOuter(const TBevelCut& Value) {
-  if (StoreChanged(FBevelOuter, Value)) InternalRepaint();
-}
+void THalvane::SetBevelOuter(const TBevelCut& Value) { StoreShown(FBevelOuter, Value); }
 
 void THalvane::SetBevelWidth(const int& Value) {
   if (Value < 1) return;
-  if (StoreChanged(FBevelWidth, Value)) InternalRepaint();
+  StoreShown(FBevelWidth, Value);
 }
 
 void THalvane::SetBorderWidth(const int& Value) {
   if (Value < 0) return;
-  if (StoreChanged(FBorderWidth, Value)) InternalRepaint();
+  StoreShown(FBorderWidth, Value);
 }
 
-void THalvane::SetCaptionDisplay(const THalvaneCaptionDisplay& Value) {
-  if (StoreChanged(FCaptionDisplay, Value)) InternalRepaint();
-}
+void THalvane::SetCaptionDisplay(const THalvaneCaptionDisplay& Value) { StoreShown(FCaptionDisplay, Value); }
 
 void THalvane::SetCaptionNbLines(const int& Value) {
   if (Value < 1) return;
-  if (StoreChanged(FCaptionNbLines, Value)) InternalRepaint();
+  StoreShown(FCaptionNbLines, Value);
 }
 
 void THalvane::SetCaptionToBitmapDist(const int& Value) {
   if (Value < 0) return;
-  if (StoreChanged(FCaptionToBitmapDist, Value)) InternalRepaint();
+  StoreShown(FCaptionToBitmapDist, Value);
 }
 
-void THalvane::SetFocusColor(const TColor& Value) {
-  if (StoreChanged(FFocusColor, Value)) InternalRepaint();
-}
+void THalvane::SetFocusColor(const TColor& Value) { StoreShown(FFocusColor, Value); }
 
 void THalvane::SetFocusWidth(const int& Value) {
   if (Value < 0) return;
-  if (StoreChanged(FFocusWidth, Value)) InternalRepaint();
+  StoreShown(FFocusWidth, Value);
 }
 
-void THalvane::SetGradientColor(const TColor& Value) {
-  if (StoreChanged(FGradientColor, Value) && FLook != loButton) InternalRepaint();
-}
+void THalvane::SetGradientColor(const TColor& Value) { StoreShown(FGradientColor, Value); }
 
-void THalvane::SetGradientEnabled(const bool& Value) {
-  if (StoreChanged(FGradientEnabled, Value) && FLook != loButton) InternalRepaint();
-}
+void THalvane::SetGradientEnabled(const bool& Value) { StoreShown(FGradientEnabled, Value); }
 
 // 0 lets the gradient choose the number of bands.
 void THalvane::SetGradientNbOfColors(const int& Value) {
   if (Value != 0 && (Value < 2 || Value > 256)) return;
-  if (StoreChanged(FGradientNbOfColors, Value) && FLook != loButton) InternalRepaint();
+  StoreShown(FGradientNbOfColors, Value);
 }
 
-void THalvane::SetGradientType(const THalvaneGradientType& Value) {
-  if (StoreChanged(FGradientType, Value) && FLook != loButton) InternalRepaint();
-}
+void THalvane::SetGradientType(const THalvaneGradientType& Value) { StoreShown(FGradientType, Value); }
 
-void THalvane::SetLook(const THalvaneLook& Value) {
-  if (StoreChanged(FLook, Value)) InternalRepaint();
-}
+void THalvane::SetLook(const THalvaneLook& Value) { StoreShown(FLook, Value); }
 
-void THalvane::SetStretch(const bool& Value) {
-  if (StoreChanged(FStretch, Value)) InternalRepaint();
-}
+void THalvane::SetStretch(const bool& Value) { StoreShown(FStretch, Value); }
 
 void THalvane::SetSubCharDist(const int& Value) {
   if (Value < 0) return;
-  if (StoreChanged(FSubCharDist, Value)) InternalRepaint();
+  StoreShown(FSubCharDist, Value);
 }
 
 void THalvane::SetSuperCharDist(const int& Value) {
   if (Value < 0) return;
-  if (StoreChanged(FSuperCharDist, Value)) InternalRepaint();
+  StoreShown(FSuperCharDist, Value);
 }

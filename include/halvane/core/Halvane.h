@@ -225,6 +225,12 @@ class THalvane : public TGraphicControl {
 
   // The refresh step: the coming paint is the control's own, and it runs now.
   void InternalRepaint();
+  // What a paint shows depends on, in one value (core/PictureInputs.h): handlers and setters
+  // compare it across a change and repaint when it differs.
+  struct TPictureInputs;
+  TPictureInputs PictureInputs() const;
+  template <class T>
+  void StoreShown(T& Field, const T& Value);
   // FDrawDown while a press is tracked, otherwise State.
   THalvaneState DisplayedState() const { return FTracking ? FDrawDown : FState; }
 
