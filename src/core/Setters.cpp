@@ -13,8 +13,16 @@ void THalvane::SetAutoRefresh(const bool& Value) {
 
 void THalvane::SetAllowSubAndSuperChars(const bool& Value) { StoreShown(FAllowSubAndSuperChars, Value); }
 
+// Switching on sizes the control in the paint it asks for, asking the parent anew for the size
+// whatever it refused before. Switching off changes the picture only where the parent refused
+// the size: the caption was then laid out for a size the control does not have.
 void THalvane::SetAutoSize(const bool& Value) {
-  if (StoreChanged(FAutoSize, Value) && Value) InternalRepaint();
+  if (Value == FAutoSize) return;
+  const bool refused = FRequestedWidth != -1 || FRequestedHeight != -1;
+  FAutoSize = Value;
+  FRequestedWidth = -1;
+  FRequestedHeight = -1;
+  if (Value || refused) InternalRepaint();
 }
 
 void THalvane::SetAutoSizeParams(const THalvaneAutoSize& Value) { StoreShown(FAutoSizeParams, Value); }

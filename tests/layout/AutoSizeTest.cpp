@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "RecordingHalvane.h"
 #include "support/HalvaneAccess.h"
@@ -205,6 +206,29 @@ TEST(AutoSizeTest, OffStillLaysOutButNeverResizes) {
   EXPECT_TRUE(control->Requests.empty());
   EXPECT_EQ(TAccess::Buffer(*control).Width(), 120);
   EXPECT_EQ(TAccess::Buffer(*control).Height(), 70);
+}
+
+// Switched off where the parent refused the size, auto-size leaves a caption laid out for a size
+// the control does not have: the screen shows at once what a fresh paint of the form shows.
+TEST(AutoSizeTest, SwitchedOffWhereTheSizeWasRefusedShowsTheNewLayoutAtOnce) {
+  const AnsiString caption = "Sized by its parent";
+  THeadlessForm form;
+  auto* control = form.Add<THalvane>(0, 0, 10, 10);
+  control->SetCaption(caption);
+  const int captionWidth = TAccess::Canvas(*control).TextWidth(caption);
+  form.Form->SetBounds(0, 0, captionWidth * 2 / 3, 100);
+  control->SetAlign(alClient);
+  control->SetAutoSize(true);
+  form.Show();
+  ASSERT_EQ(control->CaptionLines().Count(), 1);
+
+  control->SetAutoSize(false);
+  const TBitmap& surface = form.Form->Surface();
+  const std::vector<TPixel> shown(surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height());
+  form.Form->Invalidate();
+  form.ProcessMessages();
+  EXPECT_GT(control->CaptionLines().Count(), 1);
+  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), surface.Pixels()));
 }
 
 struct TAlignCase {
