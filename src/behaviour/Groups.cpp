@@ -26,6 +26,12 @@ void THalvane::CMButtonPressed(TMessage& Message) {
   FAllowAllUp = sender->FAllowAllUp;
 }
 
+void THalvane::SetParent(TWinControl* AParent) {
+  const bool joins = AParent != nullptr && AParent != Parent();
+  TGraphicControl::SetParent(AParent);
+  if (joins && FState == stDown) UpdateExclusive();
+}
+
 void THalvane::SetGroupIndex(const int& Value) {
   if (StoreChanged(FGroupIndex, Value)) UpdateExclusive();
 }

@@ -184,6 +184,26 @@ TEST(Groups, JoiningAGroupWhileDownRaisesItsDownMember) {
   EXPECT_EQ(group.Members[0]->GroupMessages, 0);
 }
 
+// A member taken off the form, set down there and put back announces itself as a press does: the
+// group keeps one member down, the one that came back. Put back up, it tells nobody.
+TEST(Groups, AMemberPutBackWhileDownRaisesTheDownOne) {
+  for (const THalvaneState state : {stDown, stUp}) {
+    SCOPED_TRACE(StateName(state));
+    TGroup group;
+    group.Members[0]->SetState(stDown);
+    group.Show();
+    TCountedHalvane& member = *group.Members[1];
+    member.SetParent(nullptr);
+    member.SetState(state);
+    group.Reset();
+    member.SetParent(group.Form.Form.get());
+    const bool down = state == stDown;
+    EXPECT_EQ(group.States(), down ? "stUp stDown stUp" : "stDown stUp stUp");
+    EXPECT_EQ(Describe(group.Members[0]->InternalPaints), Describe(down ? TPaints{stUp} : TPaints{}));
+    EXPECT_EQ(group.Members[0]->GroupMessages, down ? 1 : 0);
+  }
+}
+
 TEST(Groups, MembersOfEveryLookAreRaised) {
   for (const THalvaneLook look : {loButton, loPanel, loClickablePanel}) {
     SCOPED_TRACE(static_cast<int>(look));

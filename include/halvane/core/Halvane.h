@@ -115,6 +115,9 @@ class THalvane : public TGraphicControl {
 
   const char* ClassName() const override { return "THalvane"; }
   void Dispatch(void* Message) override;
+  // A down member of a group that joins a parent announces itself as a press does, so that the
+  // group keeps one member down.
+  void SetParent(TWinControl* AParent) override;
 
   // Published properties, in published order (base-class ones keep the base's accessors).
   bool HasFocus() const { return FHasFocus; }
