@@ -52,16 +52,12 @@ function(halvane_module name)
   halvane_options(${name})
 endfunction()
 
-# HALVANE_DEV_STUBS (a developer's own cache setting, never used by CI): extra sources linked
-# into every test, for weak stand-ins of methods that a colleague has not landed yet.
-set(HALVANE_DEV_STUBS "" CACHE STRING "Extra sources for every test executable (development only)")
-
 # A GoogleTest executable of every .cpp in the calling folder (not its subfolders), linked
 # with the given modules.
 function(halvane_test name)
   cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources} ${HALVANE_DEV_STUBS})
+  add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_MODULES} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE HALVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
