@@ -1,10 +1,10 @@
 #include <halvane/graphics/Bitmap.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <halvane/graphics/Canvas.h>
@@ -15,13 +15,9 @@ namespace {
 constexpr TPixel WhitePixel = 0x00FFFFFF;
 
 bool HasPngExtension(const AnsiString& path) {
-  static constexpr char Extension[] = ".png";
-  const size_t length = sizeof(Extension) - 1;
-  if (path.size() < length) return false;
-  for (size_t i = 0; i < length; ++i)
-    if (std::tolower(static_cast<unsigned char>(path[path.size() - length + i])) != Extension[i])
-      return false;
-  return true;
+  constexpr std::string_view Extension = ".png";
+  return path.size() >= Extension.size() &&
+         SameText(std::string_view(path).substr(path.size() - Extension.size()), Extension);
 }
 
 }  // namespace
