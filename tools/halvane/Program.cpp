@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int ExitBadInput = 2;
-
 AnsiString ReadTextFile(const AnsiString& path) {
   const std::vector<uint8_t> bytes = ImageCodec::ReadFile(path);
   return AnsiString(bytes.begin(), bytes.end());
@@ -55,7 +53,7 @@ int Render(const TCommandLine& command, std::ostream& out, std::ostream& errors)
   screen.SaveToPng(*form, command.Out);
   if (!command.Save.empty()) SaveFormFile(*form, command.Save);
   if (command.Dump) DumpComponentTree(*form, out);
-  return 0;
+  return ExitSuccess;
 }
 
 int View(const TCommandLine& command, std::ostream& out, std::ostream& errors) {
@@ -71,7 +69,7 @@ int RunHalvane(const std::vector<AnsiString>& args, std::ostream& out, std::ostr
     const TCommandLine command = ParseCommandLine(args);
     if (command.Mode == TCommandLine::TMode::Help) {
       out << HelpText();
-      return 0;
+      return ExitSuccess;
     }
     if (command.Mode == TCommandLine::TMode::Version) {
       out << "halvane " << HALVANE_VERSION_STRING << "\n";

@@ -1,5 +1,7 @@
 #include "View.h"
 
+#include "Program.h"
+
 #include <halvane/controls/Form.h>
 #include <halvane/screen/x11/X11Screen.h>
 
@@ -8,9 +10,9 @@ int RunView(TForm& form, std::ostream& errors) {
   auto screen = TX11Screen::Open(nullptr, error);
   if (!screen) {
     errors << "halvane view: " << error << std::endl;
-    return 2;
+    return ExitBadInput;
   }
   screen->Show(form);
   screen->Run();
-  return 0;
+  return ExitSuccess;
 }

@@ -5,5 +5,6 @@
 class TForm;
 
 // Shows the form in a window on the X display until the window is closed; returns the exit
-// code: 0 once closed, 2 (after one line on errors) when there is no display to show it on.
+// code: ExitSuccess once closed, ExitBadInput (after one line on errors) when there is no
+// display to show it on.
 int RunView(TForm& form, std::ostream& errors);
