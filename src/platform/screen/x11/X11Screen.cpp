@@ -21,13 +21,20 @@ constexpr long WindowEvents = ExposureMask | StructureNotifyMask | ButtonPressMa
 constexpr unsigned GrabEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
                                 LeaveWindowMask;
 
-// Requests that reach a window the user or another client has just destroyed fail
-// asynchronously; that is no reason to end the program, so errors are dropped.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
 // The handler is the process's, so it stays while any screen is open.
 int gOpenScreens = 0;
 XErrorHandler gPreviousErrorHandler = nullptr;
+
+// Requests that reach a window the user or another client has just destroyed fail
+// asynchronously, on the window, on what is drawn into it or on the graphics context made for
+// it; that is no reason to end the program, so those errors are dropped. Any other error is a
+// fault and goes to the handler that was there before.
+int DropErrorsOfGoneWindows(Display* display, XErrorEvent* error) {
+  const bool expected = error->error_code == BadWindow || error->error_code == BadDrawable ||
+                        error->error_code == BadGC;
+  if (expected || gPreviousErrorHandler == nullptr) return 0;
+  return gPreviousErrorHandler(display, error);
+}
 
 // Shared memory needs the server on this machine: a display named with no host.
 bool IsLocal(const char* name) {
@@ -115,7 +122,7 @@ std::unique_ptr<TX11Screen> TX11Screen::Open(const char* displayName, AnsiString
   state->WmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->ShmAvailable = XShmQueryExtension(display) && IsLocal(DisplayString(display));
   state->UseShm = state->ShmAvailable;
-  if (gOpenScreens++ == 0) gPreviousErrorHandler = XSetErrorHandler(IgnoreError);
+  if (gOpenScreens++ == 0) gPreviousErrorHandler = XSetErrorHandler(DropErrorsOfGoneWindows);
   return std::unique_ptr<TX11Screen>(new TX11Screen(std::move(state)));
 }
 
@@ -249,7 +256,8 @@ void TX11Screen::Sync() { XSync(F->Connection, False); }
 bool TX11Screen::WaitForEvent(int timeoutMs) {
   if (XPending(F->Connection) > 0) return true;
   pollfd descriptor{ConnectionNumber(F->Connection), POLLIN, 0};
-  poll(&descriptor, 1, timeoutMs);
+  // Nothing arrived in time, or a signal interrupted the wait: no event either way.
+  if (poll(&descriptor, 1, timeoutMs) <= 0) return false;
   return XPending(F->Connection) > 0;
 }
 
