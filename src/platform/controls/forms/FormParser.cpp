@@ -325,7 +325,7 @@ class TFormReader {
   }
 
   void CheckLength(const AnsiString& text) const {
-    if (text.size() > MaxFormString) Fail("string longer than 1 MiB");
+    if (text.size() > MaxFormString) Fail("string longer than " + std::to_string(MaxFormString >> 20) + " MiB");
   }
 
   void ReadSet(TFormValue& value) {
@@ -370,7 +370,8 @@ class TFormReader {
       } else {
         value.Bytes.push_back(static_cast<uint8_t>(high * 16 + digit));
         high = -1;
-        if (value.Bytes.size() > MaxFormBinary) Fail("binary data larger than 256 MiB");
+        if (value.Bytes.size() > MaxFormBinary)
+          Fail("binary data larger than " + std::to_string(MaxFormBinary >> 20) + " MiB");
       }
       Advance();
     }
