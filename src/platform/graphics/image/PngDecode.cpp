@@ -5,24 +5,16 @@
 #include <cstring>
 
 #include "platform/graphics/image/ImageSupport.h"
+#include "platform/graphics/image/PngErrors.h"
 
 namespace ImageCodecDetail {
 namespace {
 
-struct TPngInput {
+struct TPngInput : TPngFailure {
   const uint8_t* Data = nullptr;
   size_t Size = 0;
   size_t Pos = 0;
-  char Message[200] = "";
 };
-
-void OnPngError(png_structp png, png_const_charp message) {
-  auto* input = static_cast<TPngInput*>(png_get_error_ptr(png));
-  std::snprintf(input->Message, sizeof input->Message, "%s", message);
-  png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
 
 void ReadPngData(png_structp png, png_bytep out, size_t length) {
   auto* input = static_cast<TPngInput*>(png_get_io_ptr(png));
@@ -91,7 +83,8 @@ TRawImage DecodePng(const std::vector<uint8_t>& bytes, const AnsiString& source)
   TPngInput input;
   input.Data = bytes.data();
   input.Size = bytes.size();
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, OnPngError, OnPngWarning);
+  TPngFailure* failure = &input;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, failure, OnPngError, OnPngWarning);
   if (!png) Fail(source, "cannot start the PNG decoder");
   png_infop info = png_create_info_struct(png);
   TPngReadGuard guard(png, info);

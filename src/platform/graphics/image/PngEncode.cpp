@@ -1,26 +1,17 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <new>
 
 #include "platform/graphics/image/ImageSupport.h"
+#include "platform/graphics/image/PngErrors.h"
 
 namespace ImageCodecDetail {
 namespace {
 
-struct TPngOutput {
+struct TPngOutput : TPngFailure {
   std::vector<uint8_t>* Bytes = nullptr;
-  char Message[200] = "";
 };
-
-void OnPngError(png_structp png, png_const_charp message) {
-  auto* output = static_cast<TPngOutput*>(png_get_error_ptr(png));
-  std::snprintf(output->Message, sizeof output->Message, "%s", message);
-  png_longjmp(png, 1);
-}
-
-void OnPngWarning(png_structp, png_const_charp) {}
 
 void WritePngData(png_structp png, png_bytep data, size_t length) {
   auto* output = static_cast<TPngOutput*>(png_get_io_ptr(png));
@@ -86,7 +77,8 @@ std::vector<uint8_t> EncodePng(const TRawImage& image) {
   std::vector<uint8_t> row(static_cast<size_t>(image.Width) * 4);
   TPngOutput output;
   output.Bytes = &bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, OnPngError, OnPngWarning);
+  TPngFailure* failure = &output;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, failure, OnPngError, OnPngWarning);
   if (!png) throw EImageError("cannot start the PNG encoder");
   png_infop info = png_create_info_struct(png);
   TPngWriteGuard guard(png, info);
