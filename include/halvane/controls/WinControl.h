@@ -18,10 +18,10 @@ class TWinControl : public TControl {
   int ControlCount() const { return static_cast<int>(FControls.size()); }
   TControl* Controls(int index) const { return FControls.at(static_cast<size_t>(index)); }
   // The children in the order they are painted: graphic controls, then windowed ones, each in
-  // z-order.
+  // z-order; a copy, which painting may change under it.
   std::vector<TControl*> PaintOrder() const;
   // Visits the children in paint order without copying the list; visit must not add or remove
-  // children of this container.
+  // children of this container. PaintOrder is made by this visit.
   template <class TVisit>
   void ForEachInPaintOrder(TVisit&& visit) const {
     for (TControl* child : FControls)

@@ -21,10 +21,7 @@ TWinControl::~TWinControl() {
 std::vector<TControl*> TWinControl::PaintOrder() const {
   std::vector<TControl*> order;
   order.reserve(FControls.size());
-  for (TControl* child : FControls)
-    if (!child->IsWindowed()) order.push_back(child);
-  for (TControl* child : FControls)
-    if (child->IsWindowed()) order.push_back(child);
+  ForEachInPaintOrder([&](TControl& child) { order.push_back(&child); });
   return order;
 }
 
