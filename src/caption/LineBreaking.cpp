@@ -274,11 +274,3 @@ AnsiString THalvane::GetACaptionLine(AnsiString& Text, const int& WidthLimit,
   Text = prefix + Text.substr(restStart);
   return line;
 }
-
-// The plain rule for one prefix; cutting a line takes the same widths one character at a time
-// (TCutMeasure) instead of measuring every prefix from its start.
-int THalvane::CrtWidth(const AnsiString& Text, const int& PrefixLength, const int& TextLength,
-                       const bool& AddEllipsis) {
-  const AnsiString prefix = Text.substr(0, static_cast<size_t>(std::max(0, PrefixLength)));
-  return CanvasTextWidth(AddEllipsis && PrefixLength != TextLength ? prefix + "..." : prefix);
-}

@@ -1,4 +1,5 @@
 #include "CaptionFixture.h"
+#include "LiteralLineBreaking.h"
 
 namespace {
 
@@ -202,13 +203,13 @@ TEST_F(TLineBreakingTest, TheDotsAreReadByTheMarkup) {
   Control->SetAllowSubAndSuperChars(true);
   const int base = BaseSize();
   const int super = base - Control->SuperFontSizeDiff();
-  EXPECT_EQ(THalvaneTestAccess::CrtWidth(*Control, "a^bc", 2, 4, true),
+  EXPECT_EQ(CrtWidth(*Control, "a^bc", 2, 4, true),
             WidthAt("a", base) + 3 * WidthAt(".", super) + 1);
-  EXPECT_EQ(THalvaneTestAccess::CrtWidth(*Control, "a^bc", 4, 4, true), W("a^bc"));
+  EXPECT_EQ(CrtWidth(*Control, "a^bc", 4, 4, true), W("a^bc"));
 
   // An escape ending the prefix quotes the first dot; the other two switch superscript on and off.
   Control->SetSuperChar(".");
-  EXPECT_EQ(THalvaneTestAccess::CrtWidth(*Control, "ab\\cd", 3, 5, true), WidthAt("ab.", base) + 1);
+  EXPECT_EQ(CrtWidth(*Control, "ab\\cd", 3, 5, true), WidthAt("ab.", base) + 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "LiteralLineBreaking.h"
 
+#include <algorithm>
+
 namespace {
 
 // The mode at the end of a line read from normal, and whether its last character is an escape
@@ -27,9 +29,16 @@ TLineEnd ReadLine(const THalvane& control, const AnsiString& line) {
 
 }  // namespace
 
+int CrtWidth(THalvane& control, const AnsiString& text, int prefixLength, int textLength,
+             bool addEllipsis) {
+  const AnsiString prefix = text.substr(0, static_cast<size_t>(std::max(0, prefixLength)));
+  const bool ellipsis = addEllipsis && prefixLength != textLength;
+  return THalvaneTestAccess::CanvasTextWidth(control, ellipsis ? prefix + "..." : prefix);
+}
+
 AnsiString LiteralCaptionLine(THalvane& control, AnsiString& text, int widthLimit, bool lastLine) {
   const int n = static_cast<int>(text.size());
-  const auto pw = [&](int k) { return THalvaneTestAccess::CrtWidth(control, text, k, n, lastLine); };
+  const auto pw = [&](int k) { return CrtWidth(control, text, k, n, lastLine); };
 
   if (THalvaneTestAccess::CanvasTextWidth(control, text) <= widthLimit) {
     AnsiString line = text;

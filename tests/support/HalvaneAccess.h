@@ -104,9 +104,6 @@ class THalvaneTestAccess {
   static AnsiString GetACaptionLine(THalvane& c, AnsiString& text, int widthLimit, bool lastLine) {
     return c.GetACaptionLine(text, widthLimit, lastLine);
   }
-  static int CrtWidth(THalvane& c, const AnsiString& text, int prefixLength, int textLength, bool addEllipsis) {
-    return c.CrtWidth(text, prefixLength, textLength, addEllipsis);
-  }
   static int& CaptionWidth(THalvane& c) { return c.FCaptionWidth; }
   static int& CaptionHeight(THalvane& c) { return c.FCaptionHeight; }
   static int GetBitmapWidth(THalvane& c) { return c.GetBitmapWidth(); }

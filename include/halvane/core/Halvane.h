@@ -274,8 +274,6 @@ class THalvane : public TGraphicControl {
 
   void ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulate);
   AnsiString GetACaptionLine(AnsiString& Text, const int& WidthLimit, const bool& LastLine);
-  int CrtWidth(const AnsiString& Text, const int& PrefixLength, const int& TextLength,
-               const bool& AddEllipsis);
   void DisplayCaption(const TRect& Rect);
 
   int GetBitmapWidth();
