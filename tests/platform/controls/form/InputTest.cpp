@@ -203,13 +203,15 @@ TEST(FormInput, HandlerThatDestroysTheFormIsSafe) {
   probe->SetParent(form);
   probe->SetBounds(10, 10, 40, 40);
   probe->OnMouseUp = [form](TObject*, TMouseButton, TShiftState, int, int) { delete form; };
+  const TAliveGuard formAlive = form->Guard();
   screen.Show(*form);
   screen.ProcessMessages();
   form->PointerMove(15, 15);
   form->PointerDown(mbLeft, 15, 15);
   form->PointerUp(mbLeft, 15, 15);
+  EXPECT_FALSE(formAlive.Alive());
+  // The screen forgot the form: running its messages touches nothing of it.
   screen.ProcessMessages();
-  SUCCEED();
 }
 
 }  // namespace
