@@ -14,6 +14,15 @@ const TClassInfo& WinControlClassInfo();
 const TClassInfo& PanelClassInfo();
 const TClassInfo& ImageClassInfo();
 const TClassInfo& FormClassInfo();
+// The standard controls that real forms are made of.
+const TClassInfo& LabelClassInfo();
+const TClassInfo& ShapeClassInfo();
+const TClassInfo& BevelClassInfo();
+const TClassInfo& GroupBoxClassInfo();
+const TClassInfo& ScrollBoxClassInfo();
+const TClassInfo& FrameClassInfo();
+const TClassInfo& TabSheetClassInfo();
+const TClassInfo& PageControlClassInfo();
 // A context menu: no properties of its own; controls refer to it through PopupMenu.
 const TClassInfo& PopupMenuClassInfo();
 // The placeholders for classes a form file names that the library does not have: a control
@@ -27,8 +36,9 @@ const TClassInfo& UnknownComponentClassInfo();
 // them in its own order. nullptr for a name TControl does not have.
 const TPropInfo* ControlProperty(const AnsiString& name);
 
-// Puts TForm, TPanel, TImage and TPopupMenu in the class registry. Calling it again changes
-// nothing.
+// Puts TForm, TPopupMenu and the standard controls (TPanel, TImage, TLabel, TShape, TBevel,
+// TGroupBox, TScrollBox, TFrame, TPageControl, TTabSheet) in the class registry. Calling it
+// again changes nothing.
 void RegisterStandardClasses();
 
 // Form-file names of the values that are integers underneath: cursors ("crHandPoint") and font

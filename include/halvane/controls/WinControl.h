@@ -99,8 +99,5 @@ class TWinControl : public TControl {
   bool FAligning = false;
 };
 
-class TPanel : public TWinControl {
- public:
-  explicit TPanel(TComponent* owner);
-  const char* ClassName() const override { return "TPanel"; }
-};
+// The panel has a header of its own; code that knows containers knows panels.
+#include <halvane/controls/Panel.h>

@@ -6,15 +6,8 @@
 #include <halvane/controls/Image.h>
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/WinControl.h>
+#include "platform/controls/ClassTables.h"
 
-namespace {
-
-// Every entry is read through the table of the component's own class or of a descendant, so the
-// component is always at least a C.
-template <class C>
-C& As(TComponent& component) {
-  return static_cast<C&>(component);
-}
 
 TPropInfo Ordinal(const AnsiString& name, TPropKind kind, std::function<int64_t(TComponent&)> get,
                   std::function<void(TComponent&, int64_t)> set, std::optional<int64_t> stDefault) {
@@ -47,6 +40,41 @@ TPropInfo String(const AnsiString& name, std::function<AnsiString(TComponent&)> 
   return info;
 }
 
+TPropInfo Redeclared(const AnsiString& name) { return *ControlProperty(name); }
+
+// Hint, Tag and the shared tail of every visible control: state, drag and drop, menu, events.
+std::vector<TPropInfo> ControlTail() {
+  std::vector<TPropInfo> tail;
+  for (const char* name : {"Enabled", "ShowHint", "ParentShowHint", "Hint", "Visible", "DragMode", "DragCursor",
+                           "PopupMenu", "Tag", "OnClick", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                           "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag"})
+    tail.push_back(Redeclared(name));
+  return tail;
+}
+
+std::vector<TPropInfo> Join(std::vector<TPropInfo> head, std::vector<TPropInfo> tail) {
+  for (TPropInfo& entry : tail) head.push_back(std::move(entry));
+  return head;
+}
+
+TClassInfo MakeClass(const AnsiString& name, const TClassInfo* parent,
+                     std::function<TComponent*(TComponent*)> create, std::vector<TPropInfo> properties) {
+  TClassInfo info;
+  info.ClassName = name;
+  info.Parent = parent;
+  info.Create = std::move(create);
+  info.Properties = std::move(properties);
+  return info;
+}
+
+TPropInfo WinControlColor() {
+  return Ordinal(
+      "Color", TPropKind::Color, [](TComponent& c) { return As<TWinControl>(c).Color(); },
+      [](TComponent& c, int64_t v) { As<TWinControl>(c).SetColor(static_cast<TColor>(v)); }, clBtnFace);
+}
+
+namespace {
+
 template <class TEvent>
 TPropInfo Event(const AnsiString& name, TEvent TControl::*field) {
   TPropInfo info;
@@ -58,18 +86,6 @@ TPropInfo Event(const AnsiString& name, TEvent TControl::*field) {
   };
   info.IsAssigned = [field](TComponent& component) { return static_cast<bool>(As<TControl>(component).*field); };
   return info;
-}
-
-TPropInfo Redeclared(const AnsiString& name) { return *ControlProperty(name); }
-
-// Hint, Tag and the shared tail of every visible control: state, drag and drop, menu, events.
-std::vector<TPropInfo> ControlTail() {
-  std::vector<TPropInfo> tail;
-  for (const char* name : {"Enabled", "ShowHint", "ParentShowHint", "Hint", "Visible", "DragMode", "DragCursor",
-                           "PopupMenu", "Tag", "OnClick", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                           "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag"})
-    tail.push_back(Redeclared(name));
-  return tail;
 }
 
 std::vector<TPropInfo> BuildControlProperties() {
@@ -165,30 +181,11 @@ std::vector<TPropInfo> BuildInheritableProperties() {
   return list;
 }
 
-TPropInfo Color() {
-  return Ordinal(
-      "Color", TPropKind::Color, [](TComponent& c) { return As<TWinControl>(c).Color(); },
-      [](TComponent& c, int64_t v) { As<TWinControl>(c).SetColor(static_cast<TColor>(v)); }, clBtnFace);
-}
 
 TPropInfo ImageFlag(const AnsiString& name, bool (TImage::*get)() const, void (TImage::*set)(bool)) {
   return Ordinal(
       name, TPropKind::Boolean, [get](TComponent& c) { return (As<TImage>(c).*get)(); },
       [set](TComponent& c, int64_t v) { (As<TImage>(c).*set)(v != 0); }, 0);
-}
-
-std::vector<TPropInfo> Join(std::vector<TPropInfo> head, std::vector<TPropInfo> tail) {
-  for (TPropInfo& entry : tail) head.push_back(std::move(entry));
-  return head;
-}
-
-std::vector<TPropInfo> BuildPanelProperties() {
-  std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Caption"), Color()};
-  std::vector<TPropInfo> tail = ControlTail();
-  // Enabled leads the tail; the font pair follows it.
-  auto afterEnabled = tail.begin() + 1;
-  tail.insert(afterEnabled, {Redeclared("Font"), Redeclared("ParentFont")});
-  return Join(std::move(list), std::move(tail));
 }
 
 std::vector<TPropInfo> BuildImageProperties() {
@@ -208,101 +205,6 @@ std::vector<TPropInfo> BuildImageProperties() {
   return Join(std::move(list), ControlTail());
 }
 
-template <class TEvent>
-TPropInfo FormEvent(const AnsiString& name, TEvent TForm::*field) {
-  TPropInfo info;
-  info.Name = name;
-  info.Kind = TPropKind::Event;
-  info.EventType = &typeid(TEvent);
-  info.SetEvent = [field](TComponent& component, const std::any& handler) {
-    As<TForm>(component).*field = handler.has_value() ? std::any_cast<TEvent>(handler) : TEvent();
-  };
-  info.IsAssigned = [field](TComponent& component) { return static_cast<bool>(As<TForm>(component).*field); };
-  return info;
-}
-
-TPropInfo FormFlag(const AnsiString& name, bool (TForm::*get)() const, void (TForm::*set)(bool), int64_t stDefault) {
-  return Ordinal(
-      name, TPropKind::Boolean, [get](TComponent& c) { return (As<TForm>(c).*get)(); },
-      [set](TComponent& c, int64_t v) { (As<TForm>(c).*set)(v != 0); }, stDefault);
-}
-
-TPropInfo FormNumber(const AnsiString& name, int (TForm::*get)() const, void (TForm::*set)(int), int64_t stDefault) {
-  return Ordinal(
-      name, TPropKind::Integer, [get](TComponent& c) { return (As<TForm>(c).*get)(); },
-      [set](TComponent& c, int64_t v) { (As<TForm>(c).*set)(static_cast<int>(v)); }, stDefault);
-}
-
-TPropInfo Constraint(const AnsiString& part, int TSizeConstraints::*field) {
-  return Ordinal(
-      "Constraints." + part, TPropKind::Integer, [field](TComponent& c) { return As<TForm>(c).Constraints().*field; },
-      [field](TComponent& c, int64_t v) { As<TForm>(c).Constraints().*field = std::max(0, static_cast<int>(v)); }, 0);
-}
-
-// The window settings and events of a form.
-std::vector<TPropInfo> BuildFormWindowProperties() {
-  using P = TPropKind;
-  std::vector<TPropInfo> list;
-  list.push_back(FormFlag("AutoScroll", &TForm::AutoScroll, &TForm::SetAutoScroll, 0));
-  {
-    TPropInfo icons = Ordinal(
-        "BorderIcons", P::Set, [](TComponent& c) { return As<TForm>(c).BorderIcons().Bits(); },
-        [](TComponent& c, int64_t v) { As<TForm>(c).SetBorderIcons(TBorderIcons::FromBits(static_cast<uint32_t>(v))); },
-        TBorderIcons{biSystemMenu, biMinimize, biMaximize}.Bits());
-    icons.Names = {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
-    list.push_back(std::move(icons));
-  }
-  list.push_back(Enumeration(
-      "BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"},
-      [](TComponent& c) { return As<TForm>(c).BorderStyle(); },
-      [](TComponent& c, int64_t v) { As<TForm>(c).SetBorderStyle(static_cast<TFormBorderStyle>(v)); }, bsSizeable));
-  list.push_back(Constraint("MaxHeight", &TSizeConstraints::MaxHeight));
-  list.push_back(Constraint("MaxWidth", &TSizeConstraints::MaxWidth));
-  list.push_back(Constraint("MinHeight", &TSizeConstraints::MinHeight));
-  list.push_back(Constraint("MinWidth", &TSizeConstraints::MinWidth));
-  list.push_back(Enumeration(
-      "FormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"},
-      [](TComponent& c) { return As<TForm>(c).FormStyle(); },
-      [](TComponent& c, int64_t v) { As<TForm>(c).SetFormStyle(static_cast<TFormStyle>(v)); }, fsNormal));
-  list.push_back(FormFlag("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, 0));
-  {
-    TPropInfo menu;
-    menu.Name = "Menu";
-    menu.Kind = P::Component;
-    menu.GetComponent = [](TComponent& c) { return As<TForm>(c).Menu(); };
-    menu.SetComponent = [](TComponent& c, TComponent* v) { As<TForm>(c).SetMenu(v); };
-    list.push_back(std::move(menu));
-  }
-  list.push_back(FormFlag("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, 0));
-  list.push_back(FormNumber("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch, 96));
-  list.push_back(Enumeration(
-      "Position",
-      {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter", "poDesktopCenter",
-       "poMainFormCenter", "poOwnerFormCenter", "poWorkAreaCenter"},
-      [](TComponent& c) { return As<TForm>(c).Position(); },
-      [](TComponent& c, int64_t v) { As<TForm>(c).SetPosition(static_cast<TPosition>(v)); }, poDefaultPosOnly));
-  list.push_back(FormFlag("Scaled", &TForm::Scaled, &TForm::SetScaled, 1));
-  list.push_back(Enumeration(
-      "WindowState", {"wsNormal", "wsMinimized", "wsMaximized"},
-      [](TComponent& c) { return As<TForm>(c).WindowState(); },
-      [](TComponent& c, int64_t v) { As<TForm>(c).SetWindowState(static_cast<TWindowState>(v)); }, wsNormal));
-  list.push_back(FormNumber("DesignTimePPI", &TForm::DesignTimePPI, &TForm::SetDesignTimePPI, 96));
-  list.push_back(String(
-      "LCLVersion", [](TComponent& c) { return As<TForm>(c).LCLVersion(); },
-      [](TComponent& c, const AnsiString& v) { As<TForm>(c).SetLCLVersion(v); }));
-  list.push_back(FormEvent("OnActivate", &TForm::OnActivate));
-  list.push_back(FormEvent("OnClose", &TForm::OnClose));
-  list.push_back(FormEvent("OnCloseQuery", &TForm::OnCloseQuery));
-  list.push_back(FormEvent("OnCreate", &TForm::OnCreate));
-  list.push_back(FormEvent("OnDeactivate", &TForm::OnDeactivate));
-  list.push_back(FormEvent("OnDestroy", &TForm::OnDestroy));
-  list.push_back(FormEvent("OnHide", &TForm::OnHide));
-  list.push_back(FormEvent("OnPaint", &TForm::OnPaint));
-  list.push_back(FormEvent("OnResize", &TForm::OnResize));
-  list.push_back(FormEvent("OnShow", &TForm::OnShow));
-  return list;
-}
-
 std::vector<TPropInfo> BuildFormProperties() {
   using P = TPropKind;
   std::vector<TPropInfo> list;
@@ -320,7 +222,7 @@ std::vector<TPropInfo> BuildFormProperties() {
       "ClientHeight", P::Integer, [](TComponent& c) { return As<TForm>(c).ClientHeight(); },
       [](TComponent& c, int64_t v) { As<TForm>(c).SetClientHeight(static_cast<int>(v)); }, std::nullopt));
   list.push_back(Redeclared("Caption"));
-  list.push_back(Color());
+  list.push_back(WinControlColor());
   list.push_back(Redeclared("Enabled"));
   list.push_back(Redeclared("Font"));
   list.push_back(Redeclared("ParentFont"));
@@ -331,15 +233,6 @@ std::vector<TPropInfo> BuildFormProperties() {
   return list;
 }
 
-TClassInfo MakeClass(const AnsiString& name, const TClassInfo* parent,
-                     std::function<TComponent*(TComponent*)> create, std::vector<TPropInfo> properties) {
-  TClassInfo info;
-  info.ClassName = name;
-  info.Parent = parent;
-  info.Create = std::move(create);
-  info.Properties = std::move(properties);
-  return info;
-}
 
 struct TIdent {
   const char* Name;
@@ -402,13 +295,6 @@ const TClassInfo& WinControlClassInfo() {
   return info;
 }
 
-const TClassInfo& PanelClassInfo() {
-  static const TClassInfo info = MakeClass(
-      "TPanel", &WinControlClassInfo(), [](TComponent* owner) -> TComponent* { return new TPanel(owner); },
-      BuildPanelProperties());
-  return info;
-}
-
 const TClassInfo& ImageClassInfo() {
   static const TClassInfo info = MakeClass(
       "TImage", &GraphicControlClassInfo(), [](TComponent* owner) -> TComponent* { return new TImage(owner); },
@@ -441,7 +327,10 @@ const TClassInfo& UnknownComponentClassInfo() {
 }
 
 void RegisterStandardClasses() {
-  for (const TClassInfo* info : {&FormClassInfo(), &PanelClassInfo(), &ImageClassInfo(), &PopupMenuClassInfo()})
+  for (const TClassInfo* info :
+       {&FormClassInfo(), &PanelClassInfo(), &ImageClassInfo(), &PopupMenuClassInfo(), &LabelClassInfo(),
+        &ShapeClassInfo(), &BevelClassInfo(), &GroupBoxClassInfo(), &ScrollBoxClassInfo(), &FrameClassInfo(),
+        &TabSheetClassInfo(), &PageControlClassInfo()})
     RegisterClass(*info);
 }
 

@@ -31,6 +31,3 @@ void TUnknownControl::PaintBackground(TCanvas& canvas, const TRect& area) {
   canvas.TextOut(client.Left + 2, client.Top + 1, (Name().empty() ? AnsiString() : Name() + ": ") + FClassName);
   canvas.Brush().SetStyle(bsSolid);
 }
-
-TUnknownComponent::TUnknownComponent(TComponent* owner, const AnsiString& className)
-    : TComponent(owner), FClassName(className) {}

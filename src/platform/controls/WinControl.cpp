@@ -215,9 +215,3 @@ void TWinControl::RemoveControl(TControl* control) {
   control->FParent = nullptr;
   AlignControls();
 }
-
-TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
-  TControlStyle style = ControlStyle();
-  style.Include(csAcceptsControls).Include(csOpaque).Include(csReplicatable);
-  SetControlStyle(style);
-}

@@ -5,6 +5,7 @@
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/UnknownComponent.h>
 #include <halvane/controls/UnknownControl.h>
 #include <halvane/controls/forms/FormFiles.h>
 #include "platform/controls/forms/FormRecord.h"

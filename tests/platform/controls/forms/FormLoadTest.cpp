@@ -188,7 +188,7 @@ TEST_F(FormLoad, ReadsUnknownClassesAsPlaceholdersAndKeepsUnknownPropertiesWithA
       "    end\n"
       "  end\n"
       "  object P: TPanel\n"
-      "    BevelOuter = bvNone\n"
+      "    BevelKind = bkFlat\n"
       "    Font.Pitch = fpVariable\n"
       "    Color = clRed\n"
       "  end\n"
@@ -204,7 +204,7 @@ TEST_F(FormLoad, ReadsUnknownClassesAsPlaceholdersAndKeepsUnknownPropertiesWithA
   EXPECT_EQ(static_cast<TPanel*>(root->FindComponent("P"))->Color(), clRed);
   ASSERT_EQ(warnings.size(), 3u);
   EXPECT_EQ(warnings[0], "other.dfm:2:13: warning: unknown class 'TButton' (object B); skipped");
-  EXPECT_EQ(warnings[1].rfind("other.dfm:8:5: warning: unknown property 'BevelOuter' of TPanel", 0), 0u);
+  EXPECT_EQ(warnings[1].rfind("other.dfm:8:5: warning: unknown property 'BevelKind' of TPanel", 0), 0u);
   EXPECT_EQ(warnings[2].rfind("other.dfm:9:5: warning:", 0), 0u);
 }
 
@@ -256,7 +256,9 @@ TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
     return list;
   };
   EXPECT_EQ(names(PanelClassInfo()),
-            (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "Align", "Caption", "Color", "Enabled", "Font",
+            (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "Align", "Alignment", "BevelInner", "BevelOuter",
+                                     "BevelWidth", "BorderWidth", "BorderStyle", "Caption", "Color",
+                                     "ParentBackground", "ParentColor", "Enabled", "Font",
                                      "ParentFont", "ShowHint", "ParentShowHint", "Hint", "Visible", "DragMode",
                                      "DragCursor", "PopupMenu", "Tag", "OnClick", "OnMouseDown", "OnMouseMove",
                                      "OnMouseUp", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag"}));

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <halvane/controls/Published.h>
+
+// The pieces the layer's published-property tables are built from, shared by the files that
+// build them.
+
+// Every entry is read through the table of the component's own class or of a descendant, so the
+// component is always at least a C.
+template <class C>
+C& As(TComponent& component) {
+  return static_cast<C&>(component);
+}
+
+TPropInfo Ordinal(const AnsiString& name, TPropKind kind, std::function<int64_t(TComponent&)> get,
+                  std::function<void(TComponent&, int64_t)> set, std::optional<int64_t> stDefault);
+TPropInfo Enumeration(const AnsiString& name, std::vector<AnsiString> names, std::function<int64_t(TComponent&)> get,
+                      std::function<void(TComponent&, int64_t)> set, int64_t stDefault);
+// Stored when not empty.
+TPropInfo String(const AnsiString& name, std::function<AnsiString(TComponent&)> get,
+                 std::function<void(TComponent&, const AnsiString&)> set);
+// TControl's entry of that name, for a class that publishes it.
+TPropInfo Redeclared(const AnsiString& name);
+// Enabled, ShowHint, ParentShowHint, Hint, Visible, the drag settings, PopupMenu, Tag and the
+// mouse and drag events, in the order visible controls publish them.
+std::vector<TPropInfo> ControlTail();
+std::vector<TPropInfo> Join(std::vector<TPropInfo> head, std::vector<TPropInfo> tail);
+TClassInfo MakeClass(const AnsiString& name, const TClassInfo* parent, std::function<TComponent*(TComponent*)> create,
+                     std::vector<TPropInfo> properties);
+// A windowed control's Color, default clBtnFace.
+TPropInfo WinControlColor();
+
+// A boolean property through a class's getter and setter.
+template <class C>
+TPropInfo Flag(const AnsiString& name, bool (C::*get)() const, void (C::*set)(bool), int64_t stDefault) {
+  return Ordinal(
+      name, TPropKind::Boolean, [get](TComponent& c) { return (As<C>(c).*get)(); },
+      [set](TComponent& c, int64_t v) { (As<C>(c).*set)(v != 0); }, stDefault);
+}
+
+// A form's window settings and events, after the properties it shares with other controls.
+std::vector<TPropInfo> BuildFormWindowProperties();

@@ -1,0 +1,4 @@
+#include <halvane/controls/UnknownComponent.h>
+
+TUnknownComponent::TUnknownComponent(TComponent* owner, const AnsiString& className)
+    : TComponent(owner), FClassName(className) {}
