@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -53,12 +53,24 @@ std::multiset<std::string> ContentLines(const std::string& text) {
   return lines;
 }
 
+// The names of "object Name: TClass" lines (and inherited/inline), read line by line; std::regex
+// is avoided because GCC 12 warns inside its own headers in the sanitizer build.
 std::set<std::string> ObjectNames(const std::string& text) {
-  static const std::regex object(R"((?:^|\n)\s*(?:object|inherited|inline)\s+([A-Za-z_][A-Za-z0-9_]*)\s*:)",
-                                 std::regex::icase);
   std::set<std::string> names;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), object); match != std::sregex_iterator(); ++match)
-    names.insert((*match)[1]);
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string keyword, name;
+    if (!(words >> keyword >> name)) continue;
+    for (char& c : keyword) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (keyword != "object" && keyword != "inherited" && keyword != "inline") continue;
+    const size_t colon = name.find(':');
+    if (colon != std::string::npos) name.resize(colon);
+    else if (!(words >> std::ws) || words.peek() != ':') continue;
+    const bool identifier = !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_') &&
+                            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    if (identifier) names.insert(name);
+  }
   return names;
 }
 
