@@ -8,6 +8,7 @@
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
 #include <halvane/controls/Messages.h>
+#include <halvane/controls/PaintHost.h>
 #include <halvane/controls/Published.h>
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/StandardClasses.h>

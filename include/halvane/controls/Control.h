@@ -12,6 +12,7 @@
 
 class TWinControl;
 class TForm;
+class TPaintHost;
 
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
@@ -64,8 +65,8 @@ using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X
 using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
 
 // A control: bounds in its parent's client coordinates, caption text, font, style, visibility,
-// input handlers and events, and its part in painting. All painting goes through the form that
-// holds the control; a control on no shown form draws nothing.
+// input handlers and events, and its part in painting. All painting goes through the paint host
+// of the control (the form that holds it); a control on no shown form draws nothing.
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* owner);
@@ -94,6 +95,9 @@ class TControl : public TComponent {
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* parent);
   TForm* ParentForm() const;
+  // What the top of the control's chain of parents gives it to paint on (the form that holds
+  // it); nullptr when that gives none.
+  TPaintHost* PaintHost() const;
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);
@@ -193,6 +197,8 @@ class TControl : public TComponent {
   // The control's place on the form's surface, for canvases onto it: origin in form
   // coordinates, clipped to the control, its parents and the form's current paint clip.
   TCanvasSurface FormSurface() const;
+  // A top-level control with a surface of its own (a form) is the paint host of its children.
+  void SetOwnPaintHost(TPaintHost* host) { FOwnPaintHost = host; }
 
  private:
   friend class TWinControl;
@@ -204,6 +210,7 @@ class TControl : public TComponent {
   int FWidth = 0;
   int FHeight = 0;
   TWinControl* FParent = nullptr;
+  TPaintHost* FOwnPaintHost = nullptr;
   bool FVisible = true;
   bool FEnabled = true;
   TAlign FAlign = alNone;

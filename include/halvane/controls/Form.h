@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <halvane/controls/FormTypes.h>
+#include <halvane/controls/PaintHost.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/graphics/Bitmap.h>
 
@@ -23,8 +24,9 @@ class TFormHost {
 
 // A top-level form. Its client area is a surface of its own (a bitmap the size of the client
 // area) on which every control of the form draws; a screen shows that surface. A form that is not
-// shown has no surface to draw on, so its controls paint nothing.
-class TForm : public TWinControl {
+// shown has no surface to draw on, so its controls paint nothing. It is the paint host of every
+// control on it.
+class TForm : public TWinControl, public TPaintHost {
  public:
   explicit TForm(TComponent* owner = nullptr);
   ~TForm() override;
@@ -101,14 +103,15 @@ class TForm : public TWinControl {
   // painting. Hide drops the surface.
   void Show(TFormHost* host);
   void Hide();
-  bool Shown() const { return FHost != nullptr; }
+  bool Shown() const override { return FHost != nullptr; }
   TFormHost* Host() const { return FHost; }
 
-  TBitmap& Surface() { return FSurface; }
+  TBitmap& Surface() override { return FSurface; }
   const TBitmap& Surface() const { return FSurface; }
+  TSurfacePlace PlaceOf(const TControl& control) const override;
 
   // Paints from outside: an area (form coordinates) to paint when the message loop next runs.
-  void InvalidateRect(const TRect& area);
+  void InvalidateRect(const TRect& area) override;
   bool HasPendingPaints() const { return !FPending.empty(); }
   // Runs the pending paints until none is left (a paint may cause more, bounded).
   void ProcessPaints();
@@ -117,13 +120,13 @@ class TForm : public TWinControl {
 
   // Immediate painting, used by Repaint: the area of a container (its client coordinates), or a
   // control painted whole followed by the controls above it.
-  void PaintArea(TWinControl& container, const TRect& area);
-  void PaintOpaque(TControl& control);
+  void PaintArea(TWinControl& container, const TRect& area) override;
+  void PaintOpaque(TControl& control) override;
   // The parent repaints the area of a control that has given up csOpaque, its own paint included.
-  void PaintUnder(TControl& control);
+  void PaintUnder(TControl& control) override;
   // The clip that drawing on the surface obeys while a paint runs (form coordinates); the whole
   // surface otherwise.
-  TRect CurrentClip() const;
+  TRect CurrentClip() const override;
 
   // Pointer input in form client coordinates, routed as the class library does. shift carries
   // ssShift, ssCtrl, ssAlt and ssDouble (a press that is the second of a double click); the
@@ -139,8 +142,8 @@ class TForm : public TWinControl {
   TControl* HoverControl() const;
 
   // Drag and drop state, started by TControl::BeginDrag.
-  void StartDrag(TControl& source, bool immediate, int threshold);
-  bool DragActive() const;
+  void StartDrag(TControl& source, bool immediate, int threshold) override;
+  bool DragActive() const override;
 
  private:
   class TInput;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <halvane/controls/Form.h>
-#include "platform/controls/FormGeometry.h"
+#include <halvane/controls/PaintHost.h>
 #include <halvane/controls/WinControl.h>
 
 
@@ -41,17 +40,16 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent) parent->InsertControl(this);
 }
 
-TForm* TControl::ParentForm() const {
+TPaintHost* TControl::PaintHost() const {
   const TControl* top = this;
   while (top->Parent()) top = top->Parent();
-  return dynamic_cast<TForm*>(const_cast<TControl*>(top));
+  return top->FOwnPaintHost;
 }
 
 bool TControl::Showing() const {
   if (!FVisible) return false;
   if (FParent) return FParent->Showing();
-  const TForm* form = dynamic_cast<const TForm*>(this);
-  return form && form->Shown();
+  return FOwnPaintHost && FOwnPaintHost->Shown();
 }
 
 void TControl::SetVisible(bool value) {
@@ -83,22 +81,22 @@ void TControl::SetText(const AnsiString& value) {
 
 void TControl::Repaint() {
   if (!Showing()) return;
-  TForm* form = ParentForm();
+  TPaintHost& host = *PaintHost();
+  // A control without a parent that shows is a host itself, and a host is a container.
   if (!FParent)
-    form->PaintArea(*form, form->ClientRect());
+    host.PaintArea(static_cast<TWinControl&>(*this), ClientRect());
   else if (FControlStyle.Contains(csOpaque))
-    form->PaintOpaque(*this);
+    host.PaintOpaque(*this);
   else
-    form->PaintUnder(*this);
+    host.PaintUnder(*this);
 }
 
 void TControl::Invalidate() {
   // The area is marked even while this control is hidden: hiding it must repaint what it covered.
   if (FParent ? !FParent->Showing() : !Showing()) return;
-  TForm* form = ParentForm();
-  const TRect area = FParent ? ChildPlace(PlaceOnForm(*FParent, *form), *this).Visible
-                             : PlaceOnForm(*this, *form).Visible;
-  if (!area.IsEmpty()) form->InvalidateRect(area);
+  TPaintHost& host = *PaintHost();
+  const TRect area = host.PlaceOf(*this).Visible;
+  if (!area.IsEmpty()) host.InvalidateRect(area);
 }
 
 void TControl::Dispatch(void* message) {
@@ -127,10 +125,10 @@ void TControl::DefaultHandler(TMessage& message) {
 
 TCanvasSurface TControl::FormSurface() const {
   if (!Showing()) return {};
-  TForm* form = ParentForm();
-  const TFormPlace place = PlaceOnForm(*this, *form);
-  const TRect clip = IntersectRect(place.Visible, form->CurrentClip());
-  return {&form->Surface(), place.ClientOrigin, clip.IsEmpty() ? TRect{} : clip};
+  TPaintHost& host = *PaintHost();
+  const TSurfacePlace place = host.PlaceOf(*this);
+  const TRect clip = IntersectRect(place.Visible, host.CurrentClip());
+  return {&host.Surface(), place.ClientOrigin, clip.IsEmpty() ? TRect{} : clip};
 }
 
 TGraphicControl::TGraphicControl(TComponent* owner)

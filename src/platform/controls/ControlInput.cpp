@@ -1,5 +1,5 @@
 #include <halvane/controls/Control.h>
-#include <halvane/controls/Form.h>
+#include <halvane/controls/PaintHost.h>
 
 // Events are the last thing each of these does: a handler may destroy the control.
 
@@ -47,12 +47,12 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 void TControl::BeginDrag(bool immediate, int threshold) {
   if (!Showing()) return;
   FDragging = true;
-  ParentForm()->StartDrag(*this, immediate, threshold < 0 ? 5 : threshold);
+  PaintHost()->StartDrag(*this, immediate, threshold < 0 ? 5 : threshold);
 }
 
 bool TControl::Dragging() const {
-  const TForm* form = ParentForm();
-  return FDragging && form && form->DragActive();
+  const TPaintHost* host = PaintHost();
+  return FDragging && host && host->DragActive();
 }
 
 void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {

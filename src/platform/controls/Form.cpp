@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/controls/FormGeometry.h"
 #include "platform/controls/FormInput.h"
 #include "platform/controls/FormPainter.h"
 #include <halvane/graphics/ImageCodec.h>
@@ -16,7 +17,16 @@ constexpr int MaxPaintRounds = 8;
 }  // namespace
 
 TForm::TForm(TComponent* owner)
-    : TWinControl(owner), FInput(std::make_unique<TInput>(*this)), FPainter(std::make_unique<TPainter>(*this)) {}
+    : TWinControl(owner), FInput(std::make_unique<TInput>(*this)), FPainter(std::make_unique<TPainter>(*this)) {
+  SetOwnPaintHost(this);
+}
+
+// Defined beside the form: a control knows forms only as the hosts they are.
+TForm* TControl::ParentForm() const {
+  const TControl* top = this;
+  while (top->Parent()) top = top->Parent();
+  return dynamic_cast<TForm*>(const_cast<TControl*>(top));
+}
 
 TForm::~TForm() {
   if (OnDestroy) OnDestroy(this);
@@ -110,6 +120,11 @@ TRect TForm::TakeChangedArea() {
   const TRect changed = FChanged;
   FChanged = {};
   return changed;
+}
+
+TSurfacePlace TForm::PlaceOf(const TControl& control) const {
+  const TFormPlace place = PlaceOnForm(control, *this);
+  return {place.ClientOrigin, place.Visible};
 }
 
 void TForm::PaintArea(TWinControl& container, const TRect& area) { FPainter->PaintArea(container, area); }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <halvane/controls/Form.h>
+
 namespace {
 
 void SetClient(TFormPlace& place, const TControl& control) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <halvane/controls/Form.h>
+#include <halvane/controls/Control.h>
+
+class TForm;
 
 // Where a control lies on its form's surface, in form coordinates.
 struct TFormPlace {

@@ -5,8 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include <halvane/controls/Form.h>
-#include "platform/controls/FormGeometry.h"
+#include <halvane/controls/PaintHost.h>
 
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner), FCanvas(std::make_unique<TCanvas>([this] { return FormSurface(); })) {}
@@ -166,9 +165,9 @@ void TWinControl::PaintBackground(TCanvas& canvas, const TRect& area) {
 
 void TWinControl::PaintControl() {
   if (!Showing()) return;
-  const TForm* form = ParentForm();
-  const TPoint origin = PlaceOnForm(*this, *form).ClientOrigin;
-  const TRect clip = form->CurrentClip();
+  const TPaintHost& host = *PaintHost();
+  const TPoint origin = host.PlaceOf(*this).ClientOrigin;
+  const TRect clip = host.CurrentClip();
   const TRect area = IntersectRect(clip.Offset(-origin.X, -origin.Y), ClientRect());
   if (area.IsEmpty()) return;
   PaintBackground(Canvas(), area);
