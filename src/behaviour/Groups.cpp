@@ -32,10 +32,10 @@ void THalvane::SetParent(TWinControl* AParent) {
   if (joins && FState == stDown) UpdateExclusive();
 }
 
-void THalvane::SetGroupIndex(const int& Value) {
+void THalvane::SetGroupIndex(int Value) {
   if (StoreChanged(FGroupIndex, Value)) UpdateExclusive();
 }
 
-void THalvane::SetAllowAllUp(const bool& Value) {
+void THalvane::SetAllowAllUp(bool Value) {
   if (StoreChanged(FAllowAllUp, Value)) UpdateExclusive();
 }

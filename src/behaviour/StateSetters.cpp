@@ -13,14 +13,14 @@ THalvaneState RequestedState(THalvaneState current, THalvaneState value, int gro
 
 }  // namespace
 
-void THalvane::SetState(const THalvaneState& Value) {
+void THalvane::SetState(THalvaneState Value) {
   if (Value == FState || Value > stDisabled) return;
   FState = RequestedState(FState, Value, FGroupIndex, FAllowDown, FAllowAllUp);
   InternalRepaint();
   if (FGroupIndex != 0 && FState == stDown) UpdateExclusive();
 }
 
-void THalvane::SetAllowDown(const bool& Value) {
+void THalvane::SetAllowDown(bool Value) {
   if (!StoreChanged(FAllowDown, Value)) return;
   if (!FAllowDown && FState == stDown) {
     const TPictureInputs before = PictureInputs();

@@ -14,12 +14,12 @@ void THalvane::SetSuperChar(const AnsiString& Value) {
 }
 
 // The reduced font size must stay 1 point or more.
-void THalvane::SetSubFontSizeDiff(const int& Value) {
+void THalvane::SetSubFontSizeDiff(int Value) {
   if (Value < 1 || Value >= FBufferBitmap->Canvas().Font().Size()) return;
   StoreShown(FSubFontSizeDiff, Value);
 }
 
-void THalvane::SetSuperFontSizeDiff(const int& Value) {
+void THalvane::SetSuperFontSizeDiff(int Value) {
   if (Value < 1 || Value >= FBufferBitmap->Canvas().Font().Size()) return;
   StoreShown(FSuperFontSizeDiff, Value);
 }

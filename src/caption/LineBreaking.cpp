@@ -111,7 +111,7 @@ struct TCaptionLayout {
   std::vector<AnsiString> Lines;
 };
 
-void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulate) {
+void THalvane::ComputeCaptionSize(bool LimitByHeight, bool Simulate) {
   TCanvas& canvas = FBufferBitmap->Canvas();
   // A pass over the same inputs as the last one gives the same results: they are taken back
   // instead of measuring the caption again at every paint.
@@ -219,8 +219,8 @@ void THalvane::ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulat
   FCaptionHeight = SaturatedInt(height + 1 + stackedDist);
 }
 
-AnsiString THalvane::GetACaptionLine(AnsiString& Text, const int& WidthLimit,
-                                     const bool& LastLine) {
+AnsiString THalvane::GetACaptionLine(AnsiString& Text, int WidthLimit,
+                                     bool LastLine) {
   const TMarkupMarkers markers =
       TMarkupMarkers::From(FAllowSubAndSuperChars, FEscapeChar, FSubChar, FSuperChar);
   TScriptFont font(FBufferBitmap->Canvas(), FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);

@@ -10,8 +10,8 @@ int WithMargin(int64_t value) { return SaturatedInt(value != 0 ? value + 1 : 0);
 
 }  // namespace
 
-bool THalvane::HasSubOrSuperChars(const AnsiString& Text, const bool& LookForSub,
-                                  const bool& LookForSuper) {
+bool THalvane::HasSubOrSuperChars(const AnsiString& Text, bool LookForSub,
+                                  bool LookForSuper) {
   TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
   for (const char c : Text) {
     const TScanEvent event = scan.Feed(c);

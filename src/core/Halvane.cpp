@@ -2,13 +2,13 @@
 
 THalvane::THalvane(TComponent* AOwner) : TGraphicControl(AOwner) { Initialize(false); }
 
-THalvane::THalvane(TComponent* AOwner, const bool& ANoDefaultSize) : TGraphicControl(AOwner) {
+THalvane::THalvane(TComponent* AOwner, bool ANoDefaultSize) : TGraphicControl(AOwner) {
   Initialize(ANoDefaultSize);
 }
 
 // The fields and owned objects hold their starting values already; what is left are the steps
 // that need the constructed base.
-void THalvane::Initialize(const bool& ANoDefaultSize) {
+void THalvane::Initialize(bool ANoDefaultSize) {
   // Without csClickEvents the base never clicks on a release by itself; without csSetCaption a
   // new control starts with an empty caption instead of its name.
   SetControlStyle(TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks, csReplicatable});

@@ -21,7 +21,7 @@ void Simulating(TPass pass) {
 
 }  // namespace
 
-void THalvane::CheckSize(const bool& Simulate) {
+void THalvane::CheckSize(bool Simulate) {
   GetBitmapWidth();
   const bool limitByHeight = !(FAutoSize && FAutoSizeParams == asHeightOnly);
   ComputeCaptionSize(limitByHeight, Simulate);
@@ -79,14 +79,14 @@ void THalvane::OptimalSize(int& OptimalWidth, int& OptimalHeight) {
   }
 }
 
-int THalvane::SimulateNewWidth(const int& NewWidth) {
+int THalvane::SimulateNewWidth(int NewWidth) {
   FSimulatedWidth = NewWidth;
   FSimulatedHeight = Height();
   Simulating([this] { CheckSize(true); });
   return FSimulatedHeight;
 }
 
-int THalvane::SimulateNewHeight(const int& NewHeight) {
+int THalvane::SimulateNewHeight(int NewHeight) {
   FSimulatedWidth = Width();
   FSimulatedHeight = NewHeight;
   Simulating([this] { CheckSize(true); });

@@ -61,7 +61,7 @@ void PaintBands(TCanvas& canvas, int extent, int bands, const THalvaneChannels& 
 
 }  // namespace
 
-void THalvane::ComputeGradientBitmap(const int& AWidth, const int& AHeight) {
+void THalvane::ComputeGradientBitmap(int AWidth, int AHeight) {
   // In one step: width first at the old height could pass the image limit on the way.
   FGradientBitmap->SetSize(AWidth, AHeight);
 
@@ -90,7 +90,7 @@ void THalvane::ComputeGradientBitmap(const int& AWidth, const int& AHeight) {
   }
 }
 
-void THalvane::HorizGradientFill(const int& AWidth, const int& AHeight, const THalvaneChannels& Start1,
+void THalvane::HorizGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
                                  const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
                                  const THalvaneChannels& Delta2) {
   TCanvas& canvas = FGradientBitmap->Canvas();
@@ -107,7 +107,7 @@ void THalvane::HorizGradientFill(const int& AWidth, const int& AHeight, const TH
   }
 }
 
-void THalvane::VertGradientFill(const int& AWidth, const int& AHeight, const THalvaneChannels& Start1,
+void THalvane::VertGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
                                 const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
                                 const THalvaneChannels& Delta2) {
   TCanvas& canvas = FGradientBitmap->Canvas();

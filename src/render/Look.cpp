@@ -21,7 +21,7 @@ void THalvane::UpdateRectSize(TRect& Rect, int Delta) {
   Rect.Bottom = SaturatedInt(int64_t{Rect.Bottom} + Delta);
 }
 
-void THalvane::AdjustColors(const TBevelCut& Bevel, TColor& TopColor, TColor& BottomColor) {
+void THalvane::AdjustColors(TBevelCut Bevel, TColor& TopColor, TColor& BottomColor) {
   if (Bevel == bvLowered) {
     TopColor = clBtnShadow;
     BottomColor = clBtnHighlight;

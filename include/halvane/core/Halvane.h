@@ -111,7 +111,7 @@ struct THalvaneDefaults {
 class THalvane : public TGraphicControl {
  public:
   explicit THalvane(TComponent* AOwner);
-  THalvane(TComponent* AOwner, const bool& ANoDefaultSize);
+  THalvane(TComponent* AOwner, bool ANoDefaultSize);
 
   const char* ClassName() const override { return "THalvane"; }
   void Dispatch(void* Message) override;
@@ -160,43 +160,43 @@ class THalvane : public TGraphicControl {
   int SuperCharDist() const { return FSuperCharDist; }
   int SuperFontSizeDiff() const { return FSuperFontSizeDiff; }
 
-  void SetAlignment(const TAlignment& Value);
-  void SetAllowAllUp(const bool& Value);
-  void SetAllowDown(const bool& Value);
-  void SetAllowFocus(const bool& Value);
-  void SetAllowFullTransparency(const bool& Value);
-  void SetAutoRefresh(const bool& Value);
-  void SetAllowSubAndSuperChars(const bool& Value);
-  void SetAutoSize(const bool& Value);
-  void SetAutoSizeParams(const THalvaneAutoSize& Value);
-  void SetBackgroundColor(const TColor& Value);
+  void SetAlignment(TAlignment Value);
+  void SetAllowAllUp(bool Value);
+  void SetAllowDown(bool Value);
+  void SetAllowFocus(bool Value);
+  void SetAllowFullTransparency(bool Value);
+  void SetAutoRefresh(bool Value);
+  void SetAllowSubAndSuperChars(bool Value);
+  void SetAutoSize(bool Value);
+  void SetAutoSizeParams(THalvaneAutoSize Value);
+  void SetBackgroundColor(TColor Value);
   void SetBitmap(const TBitmap* Value);
-  void SetBitmapDisplay(const THalvaneBitmapDisplay& Value);
-  void SetBitmapNumber(const THalvaneBitmapNumber& Value);
-  void SetBevelInner(const TBevelCut& Value);
-  void SetBevelOuter(const TBevelCut& Value);
-  void SetBevelWidth(const int& Value);
-  void SetBorderWidth(const int& Value);
-  void SetCaptionDisplay(const THalvaneCaptionDisplay& Value);
-  void SetCaptionNbLines(const int& Value);
-  void SetCaptionToBitmapDist(const int& Value);
+  void SetBitmapDisplay(THalvaneBitmapDisplay Value);
+  void SetBitmapNumber(THalvaneBitmapNumber Value);
+  void SetBevelInner(TBevelCut Value);
+  void SetBevelOuter(TBevelCut Value);
+  void SetBevelWidth(int Value);
+  void SetBorderWidth(int Value);
+  void SetCaptionDisplay(THalvaneCaptionDisplay Value);
+  void SetCaptionNbLines(int Value);
+  void SetCaptionToBitmapDist(int Value);
   void SetEscapeChar(const AnsiString& Value);
-  void SetFocusColor(const TColor& Value);
-  void SetFocusWidth(const int& Value);
-  void SetGradientColor(const TColor& Value);
-  void SetGradientEnabled(const bool& Value);
-  void SetGradientNbOfColors(const int& Value);
-  void SetGradientType(const THalvaneGradientType& Value);
-  void SetGroupIndex(const int& Value);
-  void SetLook(const THalvaneLook& Value);
-  void SetState(const THalvaneState& Value);
-  void SetStretch(const bool& Value);
+  void SetFocusColor(TColor Value);
+  void SetFocusWidth(int Value);
+  void SetGradientColor(TColor Value);
+  void SetGradientEnabled(bool Value);
+  void SetGradientNbOfColors(int Value);
+  void SetGradientType(THalvaneGradientType Value);
+  void SetGroupIndex(int Value);
+  void SetLook(THalvaneLook Value);
+  void SetState(THalvaneState Value);
+  void SetStretch(bool Value);
   void SetSubChar(const AnsiString& Value);
-  void SetSubCharDist(const int& Value);
-  void SetSubFontSizeDiff(const int& Value);
+  void SetSubCharDist(int Value);
+  void SetSubFontSizeDiff(int Value);
   void SetSuperChar(const AnsiString& Value);
-  void SetSuperCharDist(const int& Value);
-  void SetSuperFontSizeDiff(const int& Value);
+  void SetSuperCharDist(int Value);
+  void SetSuperFontSizeDiff(int Value);
 
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
@@ -204,9 +204,9 @@ class THalvane : public TGraphicControl {
   // Paints once, reusing the background snapshot, even while AutoRefresh is false.
   void ForceRefresh();
   // What auto-size would choose: the height for a given width, the width for a given height.
-  int SimulateNewWidth(const int& NewWidth);
-  int SimulateNewHeight(const int& NewHeight);
-  bool OverControl(const int& X, const int& Y);
+  int SimulateNewWidth(int NewWidth);
+  int SimulateNewHeight(int NewHeight);
+  bool OverControl(int X, int Y);
   bool OverControl(const TPoint& P);
 
   // The layout of the last layout pass, read-only, for inspection.
@@ -224,7 +224,7 @@ class THalvane : public TGraphicControl {
  private:
   friend class THalvaneTestAccess;
 
-  void Initialize(const bool& ANoDefaultSize);
+  void Initialize(bool ANoDefaultSize);
 
   // The refresh step: the coming paint is the control's own, and it runs now.
   void InternalRepaint();
@@ -248,14 +248,14 @@ class THalvane : public TGraphicControl {
 
   void GetWorkableRegion(TRect& Rect);
   void DisplayLook(TRect& Rect);
-  void AdjustColors(const TBevelCut& Bevel, TColor& TopColor, TColor& BottomColor);
+  void AdjustColors(TBevelCut Bevel, TColor& TopColor, TColor& BottomColor);
   void UpdateRectSize(TRect& Rect, int Delta);
 
-  void ComputeGradientBitmap(const int& AWidth, const int& AHeight);
-  void HorizGradientFill(const int& AWidth, const int& AHeight, const THalvaneChannels& Start1,
+  void ComputeGradientBitmap(int AWidth, int AHeight);
+  void HorizGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
                          const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
                          const THalvaneChannels& Delta2);
-  void VertGradientFill(const int& AWidth, const int& AHeight, const THalvaneChannels& Start1,
+  void VertGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
                         const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
                         const THalvaneChannels& Delta2);
 
@@ -265,22 +265,22 @@ class THalvane : public TGraphicControl {
   TRect ChosenCell() const;
   void ComputeMonoBitmap();
 
-  bool HasSubOrSuperChars(const AnsiString& Text, const bool& LookForSub, const bool& LookForSuper);
+  bool HasSubOrSuperChars(const AnsiString& Text, bool LookForSub, bool LookForSuper);
   bool HasSubChars(const AnsiString& Text);
   bool HasSuperChars(const AnsiString& Text);
   int CanvasTextWidth(const AnsiString& Text);
   int CanvasTextHeight(const AnsiString& Text);
   void CanvasTextOut(int X, int Y, const AnsiString& Text);
 
-  void ComputeCaptionSize(const bool& LimitByHeight, const bool& Simulate);
-  AnsiString GetACaptionLine(AnsiString& Text, const int& WidthLimit, const bool& LastLine);
+  void ComputeCaptionSize(bool LimitByHeight, bool Simulate);
+  AnsiString GetACaptionLine(AnsiString& Text, int WidthLimit, bool LastLine);
   void DisplayCaption(const TRect& Rect);
 
   int GetBitmapWidth();
   void GetMaxima(int& MaxWidth, int& MaxHeight);
   void GetBitmapPos(const TRect& Rect, TPoint& Pos);
   void GetCaptionPos(const TRect& Rect, TPoint& Pos);
-  void CheckSize(const bool& Simulate);
+  void CheckSize(bool Simulate);
   void OptimalSize(int& OptimalWidth, int& OptimalHeight);
 
   void UpdateExclusive();
