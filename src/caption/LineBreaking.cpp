@@ -116,13 +116,40 @@ void THalvane::ComputeCaptionSize(bool LimitByHeight, bool Simulate) {
   // A pass over the same inputs as the last one gives the same results: they are taken back
   // instead of measuring the caption again at every paint.
   const TCaptionLayout::TInputs inputs{
-      Caption(), canvas.Font().Name(), canvas.Font().Height(), canvas.Font().Style(),
-      canvas.Font().Charset(), FSubFontSizeDiff, FSuperFontSizeDiff, FAllowSubAndSuperChars,
-      FEscapeChar, FSubChar, FSuperChar, !FBitmap->Empty(), FBitmapWidth, FBitmap->Height(),
-      FCaptionDisplay, FCaptionToBitmapDist, FCaptionNbLines, Width(), Height(), Simulate,
-      Simulate ? FSimulatedWidth : 0, Simulate ? FSimulatedHeight : 0, LimitByHeight, FAutoSize,
-      FAutoSizeParams, FLook, FAllowFocus, DisplayedState() == stDown, FFocusWidth, FBevelOuter,
-      FBevelInner, FBevelWidth, FBorderWidth};
+      .Caption = Caption(),
+      .FontName = canvas.Font().Name(),
+      .FontHeight = canvas.Font().Height(),
+      .FontStyle = canvas.Font().Style(),
+      .FontCharset = canvas.Font().Charset(),
+      .SubFontSizeDiff = FSubFontSizeDiff,
+      .SuperFontSizeDiff = FSuperFontSizeDiff,
+      .AllowSubAndSuperChars = FAllowSubAndSuperChars,
+      .EscapeChar = FEscapeChar,
+      .SubChar = FSubChar,
+      .SuperChar = FSuperChar,
+      .Glyph = !FBitmap->Empty(),
+      .BitmapWidth = FBitmapWidth,
+      .BitmapHeight = FBitmap->Height(),
+      .CaptionDisplay = FCaptionDisplay,
+      .CaptionToBitmapDist = FCaptionToBitmapDist,
+      .CaptionNbLines = FCaptionNbLines,
+      .Width = Width(),
+      .Height = Height(),
+      .Simulate = Simulate,
+      .SimulatedWidth = Simulate ? FSimulatedWidth : 0,
+      .SimulatedHeight = Simulate ? FSimulatedHeight : 0,
+      .LimitByHeight = LimitByHeight,
+      .AutoSize = FAutoSize,
+      .AutoSizeParams = FAutoSizeParams,
+      .Look = FLook,
+      .AllowFocus = FAllowFocus,
+      .Down = DisplayedState() == stDown,
+      .FocusWidth = FFocusWidth,
+      .BevelOuter = FBevelOuter,
+      .BevelInner = FBevelInner,
+      .BevelWidth = FBevelWidth,
+      .BorderWidth = FBorderWidth,
+  };
   if (FLastCaptionLayout && FLastCaptionLayout->Inputs == inputs) {
     const TCaptionLayout& last = *FLastCaptionLayout;
     FTextHeight = last.TextHeight;
