@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <halvane/controls/Bevel.h>
+#include <halvane/controls/GroupBox.h>
+#include <halvane/controls/Label.h>
+#include <halvane/controls/Shape.h>
+#include "StandardLookTest.h"
+
+namespace {
+
+TEST(LabelLook, DrawsItsCaptionInItsFontColourWhereAlignmentAndLayoutPutIt) {
+  struct TCase {
+    TAlignment Alignment;
+    TTextLayout Layout;
+  };
+  for (TCase c : {TCase{taLeftJustify, tlTop}, TCase{taCenter, tlCenter}, TCase{taRightJustify, tlBottom}}) {
+    TLookForm look;
+    auto& label = look.Add<TLabel>(20, 10, 100, 50);
+    label.SetAutoSize(false);
+    label.SetCaption("Wy");
+    label.SetAlignment(c.Alignment);
+    label.SetLayout(c.Layout);
+    label.SetTransparent(true);
+    label.Font().SetColor(clRed);
+    TCanvas& canvas = label.Canvas();
+    canvas.Font().Assign(label.Font());
+    const int width = canvas.TextWidth("Wy"), height = canvas.TextHeight("Wy");
+    const int x = 20 + (c.Alignment == taLeftJustify ? 0 : c.Alignment == taCenter ? (100 - width) / 2 : 100 - width);
+    const int y = 10 + (c.Layout == tlTop ? 0 : c.Layout == tlCenter ? (50 - height) / 2 : 50 - height);
+    const TBitmap& pixels = look.Paint();
+    const int inside = CountRedIn(pixels, Rect(x, y, x + width, y + height));
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(CountRedIn(pixels, Rect(20, 10, 120, 60)), inside);
+    // Transparent: the form shows around the text.
+    EXPECT_EQ(pixels.ScanLine(10)[c.Alignment == taLeftJustify ? 119 : 20], Ink(TLookForm::Background));
+  }
+}
+
+TEST(LabelLook, FillsItsColourUnlessTransparentAndUnderlinesTheAccelerator) {
+  TLookForm look;
+  auto& plain = look.Add<TLabel>(10, 10, 80, 20);
+  plain.SetAutoSize(false);
+  plain.SetCaption("Save");
+  plain.SetColor(clYellow);
+  auto& accel = look.Add<TLabel>(10, 40, 80, 20);
+  accel.SetAutoSize(false);
+  accel.SetCaption("&Save");
+  accel.SetColor(clYellow);
+  const TBitmap& pixels = look.Paint();
+  EXPECT_EQ(pixels.ScanLine(10)[10 + 79], Ink(clYellow));
+  TCanvas& canvas = plain.Canvas();
+  canvas.Font().Assign(plain.Font());
+  const int s = canvas.TextWidth("S"), rest = canvas.TextWidth("Save");
+  const int height = canvas.TextHeight("Save");
+  int differ = 0, differOutsideS = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < rest; ++x)
+      if (pixels.ScanLine(10 + y)[10 + x] != pixels.ScanLine(40 + y)[10 + x]) ++(x < s ? differ : differOutsideS);
+  EXPECT_GT(differ, 0);
+  EXPECT_EQ(differOutsideS, 0);
+}
+
+struct TShapeCase {
+  TShapeType Shape;
+  int X;
+  int Y;
+  enum TExpect { Fill, Outline, Outside } Expect;
+};
+
+class ShapeLook : public testing::TestWithParam<TShapeCase> {};
+
+// A 60 x 30 shape at (10, 10), brush green, pen blue 2 pixels wide.
+TEST_P(ShapeLook, FillsWithItsBrushAndOutlinesWithItsPen) {
+  const TShapeCase& c = GetParam();
+  TLookForm look;
+  auto& shape = look.Add<TShape>(10, 10, 60, 30);
+  shape.SetShape(c.Shape);
+  shape.SetBrushColor(clLime);
+  shape.SetPenColor(clBlue);
+  shape.SetPenWidth(2);
+  const TPixel expected = c.Expect == TShapeCase::Fill      ? Ink(clLime)
+                          : c.Expect == TShapeCase::Outline ? Ink(clBlue)
+                                                            : Ink(TLookForm::Background);
+  EXPECT_EQ(look.At(10 + c.X, 10 + c.Y), expected) << "at " << c.X << ", " << c.Y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeLook,
+    testing::Values(TShapeCase{stRectangle, 0, 0, TShapeCase::Outline}, TShapeCase{stRectangle, 59, 29, TShapeCase::Outline},
+                    TShapeCase{stRectangle, 1, 15, TShapeCase::Outline}, TShapeCase{stRectangle, 2, 15, TShapeCase::Fill},
+                    TShapeCase{stRectangle, 30, 15, TShapeCase::Fill}, TShapeCase{stEllipse, 0, 0, TShapeCase::Outside},
+                    TShapeCase{stEllipse, 0, 15, TShapeCase::Outline}, TShapeCase{stEllipse, 30, 15, TShapeCase::Fill},
+                    TShapeCase{stEllipse, 30, 0, TShapeCase::Outline}, TShapeCase{stCircle, 5, 15, TShapeCase::Outside},
+                    TShapeCase{stCircle, 16, 15, TShapeCase::Outline}, TShapeCase{stCircle, 30, 15, TShapeCase::Fill},
+                    TShapeCase{stSquare, 15, 0, TShapeCase::Outline}, TShapeCase{stSquare, 10, 15, TShapeCase::Outside},
+                    TShapeCase{stRoundRect, 0, 0, TShapeCase::Outside}, TShapeCase{stRoundRect, 0, 15, TShapeCase::Outline},
+                    TShapeCase{stRoundRect, 30, 15, TShapeCase::Fill}));
+
+TEST(ShapeLookClear, LeavesTheInsideToItsParentWithAClearBrush) {
+  TLookForm look;
+  auto& shape = look.Add<TShape>(10, 10, 40, 40);
+  shape.SetBrushStyle(bsClear);
+  EXPECT_EQ(look.At(30, 30), Ink(TLookForm::Background));
+  EXPECT_EQ(look.At(10, 30), Ink(clBlack));
+}
+
+struct TBevelCase {
+  TBevelShape Shape;
+  TBevelStyle Style;
+  int X;
+  int Y;
+  TColor Expect;
+};
+
+class BevelLook : public testing::TestWithParam<TBevelCase> {};
+
+// A 50 x 30 bevel at (10, 10).
+TEST_P(BevelLook, DrawsInTheShadowColoursByShapeAndStyle) {
+  const TBevelCase& c = GetParam();
+  TLookForm look;
+  auto& bevel = look.Add<TBevel>(10, 10, 50, 30);
+  bevel.SetShape(c.Shape);
+  bevel.SetStyle(c.Style);
+  EXPECT_EQ(look.At(10 + c.X, 10 + c.Y), Ink(c.Expect)) << "at " << c.X << ", " << c.Y;
+}
+
+constexpr TColor Hi = clBtnHighlight, Sh = clBtnShadow, Bg = TLookForm::Background;
+
+INSTANTIATE_TEST_SUITE_P(Cases, BevelLook,
+                         testing::Values(TBevelCase{bsBox, bsLowered, 0, 10, Sh}, TBevelCase{bsBox, bsLowered, 49, 10, Hi},
+                                         TBevelCase{bsBox, bsLowered, 20, 29, Hi}, TBevelCase{bsBox, bsRaised, 0, 10, Hi},
+                                         TBevelCase{bsBox, bsRaised, 20, 29, Sh}, TBevelCase{bsBox, bsLowered, 20, 10, Bg},
+                                         TBevelCase{bsFrame, bsLowered, 0, 10, Sh}, TBevelCase{bsFrame, bsLowered, 1, 10, Hi},
+                                         TBevelCase{bsTopLine, bsLowered, 20, 0, Sh}, TBevelCase{bsTopLine, bsLowered, 20, 1, Hi},
+                                         TBevelCase{bsBottomLine, bsRaised, 20, 29, Sh},
+                                         TBevelCase{bsLeftLine, bsLowered, 0, 10, Sh}, TBevelCase{bsRightLine, bsLowered, 49, 10, Hi},
+                                         TBevelCase{bsSpacer, bsLowered, 0, 10, Bg}));
+
+TEST(GroupBoxLook, DrawsAnEtchedFrameThroughItsCaptionsLineAndTheCaptionOverItsColour) {
+  TLookForm look;
+  auto& box = look.Add<TGroupBox>(10, 10, 120, 80);
+  box.SetCaption("Group");
+  box.Font().SetColor(clRed);
+  TCanvas& canvas = box.Canvas();
+  canvas.Font().Assign(box.Font());
+  const int height = canvas.TextHeight("0"), width = canvas.TextWidth("Group");
+  const int top = 10 + height / 2 - 1;
+  const TBitmap& pixels = look.Paint();
+  EXPECT_EQ(pixels.ScanLine(50)[10], Ink(clBtnShadow));
+  EXPECT_EQ(pixels.ScanLine(50)[11], Ink(clBtnHighlight));
+  EXPECT_EQ(pixels.ScanLine(50)[12], Ink(clBtnFace));
+  EXPECT_EQ(pixels.ScanLine(top)[10 + 8 + width + 5], Ink(clBtnShadow));
+  EXPECT_EQ(pixels.ScanLine(top + 1)[10 + 8 + width + 5], Ink(clBtnHighlight));
+  EXPECT_GT(CountRedIn(pixels, Rect(18, 10, 18 + width, 10 + height)), 0);
+  EXPECT_EQ(pixels.ScanLine(89)[60], Ink(clBtnHighlight));
+}
+
+}  // namespace
