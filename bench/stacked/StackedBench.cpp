@@ -108,6 +108,22 @@ void BM_StackedHover(benchmark::State& state) {
   state.counters["lone_repaints"] = hover / LoneRepaintNanoseconds();
 }
 
+// The pointer enters the wide control between the stacked buttons and leaves the form: the wide
+// control repaints twice from its kept snapshot, and every button over it sees through again.
+void BM_StackedHoverUnderneath(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  TStackScene scene(count);
+  scene.Show();
+  for (auto _ : state) {
+    scene.Form->PointerMove(1, 1);
+    scene.Screen.ProcessMessages();
+    scene.Form->PointerLeave();
+    scene.Screen.ProcessMessages();
+    benchmark::ClobberMemory();
+  }
+  CountPerControl(state, count + 1);
+}
+
 // A click on each stacked button: the pointer moves onto it, presses and releases.
 void BM_StackedClick(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -130,6 +146,7 @@ void BM_StackedClick(benchmark::State& state) {
 
 BENCHMARK(BM_StackedFirstPaint)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StackedHover)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StackedHoverUnderneath)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StackedClick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
