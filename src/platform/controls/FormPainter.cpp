@@ -182,7 +182,7 @@ void TForm::TPainter::PaintOpaque(TControl& control) {
 // once more for each control that sees through, at every level of the stack.
 void TForm::TPainter::PaintUnder(TControl& control) {
   if (FRunning == nullptr || FRunning->Control != &control || !Covers(FFresh, FRunning->Visible)) {
-    PaintArea(*control.Parent(), control.BoundsRect());
+    if (control.Parent() != nullptr) PaintArea(*control.Parent(), control.BoundsRect());
     return;
   }
   if (!FForm.Shown() || FDepth >= MaxPaintDepth) return;
