@@ -14,9 +14,9 @@ void THalvane::UpdateExclusive() {
   Parent()->Broadcast(message);
 }
 
-void THalvane::CMButtonPressed(TMessage& Message) {
-  if (Message.WParam != FGroupIndex) return;
-  auto* sender = dynamic_cast<THalvane*>(reinterpret_cast<TObject*>(Message.LParam));
+void THalvane::CMButtonPressed(TMessage& message) {
+  if (message.WParam != FGroupIndex) return;
+  auto* sender = dynamic_cast<THalvane*>(reinterpret_cast<TObject*>(message.LParam));
   if (sender == nullptr || sender == this) return;
   if (sender->FState == stDown && FState == stDown) {
     const TPictureInputs before = PictureInputs();
@@ -26,16 +26,16 @@ void THalvane::CMButtonPressed(TMessage& Message) {
   FAllowAllUp = sender->FAllowAllUp;
 }
 
-void THalvane::SetParent(TWinControl* AParent) {
-  const bool joins = AParent != nullptr && AParent != Parent();
-  TGraphicControl::SetParent(AParent);
+void THalvane::SetParent(TWinControl* parent) {
+  const bool joins = parent != nullptr && parent != Parent();
+  TGraphicControl::SetParent(parent);
   if (joins && FState == stDown) UpdateExclusive();
 }
 
-void THalvane::SetGroupIndex(int Value) {
-  if (StoreChanged(FGroupIndex, Value)) UpdateExclusive();
+void THalvane::SetGroupIndex(int value) {
+  if (StoreChanged(FGroupIndex, value)) UpdateExclusive();
 }
 
-void THalvane::SetAllowAllUp(bool Value) {
-  if (StoreChanged(FAllowAllUp, Value)) UpdateExclusive();
+void THalvane::SetAllowAllUp(bool value) {
+  if (StoreChanged(FAllowAllUp, value)) UpdateExclusive();
 }

@@ -4,16 +4,16 @@
 // The inherited handlers fire the application's OnMouseDown, OnMouseMove and OnMouseUp, which
 // may destroy the control; the control's own handling follows only if it is still alive.
 
-void THalvane::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void THalvane::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   const TAliveGuard alive = Guard();
-  TGraphicControl::MouseDown(Button, Shift, X, Y);
+  TGraphicControl::MouseDown(button, shift, x, y);
   if (!alive.Alive()) return;
 
-  if (Button == mbLeft && Shift.Contains(ssCtrl)) {
+  if (button == mbLeft && shift.Contains(ssCtrl)) {
     BeginDrag(true, 0);
     return;
   }
-  if (Button != mbLeft || !OverControl(X, Y)) return;
+  if (button != mbLeft || !OverControl(x, y)) return;
   const TPressRule& rule = PressRule(*this);
   if (!rule.StartsTracking) return;
 
@@ -24,27 +24,27 @@ void THalvane::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (PictureInputs() != before) InternalRepaint();
 }
 
-void THalvane::MouseMove(TShiftState Shift, int X, int Y) {
+void THalvane::MouseMove(TShiftState shift, int x, int y) {
   const TAliveGuard alive = Guard();
-  TGraphicControl::MouseMove(Shift, X, Y);
+  TGraphicControl::MouseMove(shift, x, y);
   if (!alive.Alive()) return;
 
   if (!FTracking || !PressRule(*this).FollowsPointer) return;
   const TPictureInputs before = PictureInputs();
-  FDrawDown = OverControl(X, Y) ? stDown : stUp;
+  FDrawDown = OverControl(x, y) ? stDown : stUp;
   if (PictureInputs() != before) InternalRepaint();
 }
 
 // The release of any button ends the press, whichever button began it.
-void THalvane::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+void THalvane::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   const TAliveGuard alive = Guard();
-  TGraphicControl::MouseUp(Button, Shift, X, Y);
+  TGraphicControl::MouseUp(button, shift, x, y);
   if (!alive.Alive()) return;
 
   if (!FTracking) return;
   const TPictureInputs before = PictureInputs();
   FTracking = false;
-  const bool over = OverControl(X, Y);
+  const bool over = OverControl(x, y);
   const TPressRule& rule = PressRule(*this);
   FState = over ? rule.ReleasedOver : rule.ReleasedOutside;
 

@@ -13,15 +13,15 @@ THalvaneState RequestedState(THalvaneState current, THalvaneState value, int gro
 
 }  // namespace
 
-void THalvane::SetState(THalvaneState Value) {
-  if (Value == FState || Value > stDisabled) return;
-  FState = RequestedState(FState, Value, FGroupIndex, FAllowDown, FAllowAllUp);
+void THalvane::SetState(THalvaneState value) {
+  if (value == FState || value > stDisabled) return;
+  FState = RequestedState(FState, value, FGroupIndex, FAllowDown, FAllowAllUp);
   InternalRepaint();
   if (FGroupIndex != 0 && FState == stDown) UpdateExclusive();
 }
 
-void THalvane::SetAllowDown(bool Value) {
-  if (!StoreChanged(FAllowDown, Value)) return;
+void THalvane::SetAllowDown(bool value) {
+  if (!StoreChanged(FAllowDown, value)) return;
   if (!FAllowDown && FState == stDown) {
     const TPictureInputs before = PictureInputs();
     FState = stUp;

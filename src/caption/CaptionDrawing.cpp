@@ -2,12 +2,12 @@
 
 #include "core/ComponentHelpers.h"
 
-void THalvane::DisplayCaption(const TRect& Rect) {
+void THalvane::DisplayCaption(const TRect& rect) {
   TCanvas& canvas = FBufferBitmap->Canvas();
   canvas.Brush().SetStyle(bsClear);
 
   TPoint pos;
-  GetCaptionPos(Rect, pos);
+  GetCaptionPos(rect, pos);
   const bool glyph = !FBitmap->Empty();
   const bool beside = glyph && Beside(FCaptionDisplay);
   const int64_t dx = glyph && FCaptionDisplay == cdBitmapLeft ? FCaptionToBitmapDist : 0;

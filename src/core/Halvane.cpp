@@ -1,46 +1,46 @@
 #include <halvane/core/Halvane.h>
 
-THalvane::THalvane(TComponent* AOwner) : TGraphicControl(AOwner) { Initialize(false); }
+THalvane::THalvane(TComponent* owner) : TGraphicControl(owner) { Initialize(false); }
 
-THalvane::THalvane(TComponent* AOwner, bool ANoDefaultSize) : TGraphicControl(AOwner) {
-  Initialize(ANoDefaultSize);
+THalvane::THalvane(TComponent* owner, bool noDefaultSize) : TGraphicControl(owner) {
+  Initialize(noDefaultSize);
 }
 
 // The fields and owned objects hold their starting values already; what is left are the steps
 // that need the constructed base.
-void THalvane::Initialize(bool ANoDefaultSize) {
+void THalvane::Initialize(bool noDefaultSize) {
   // Without csClickEvents the base never clicks on a release by itself; without csSetCaption a
   // new control starts with an empty caption instead of its name.
   SetControlStyle(TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks, csReplicatable});
 
-  SetWidth(ANoDefaultSize ? 0 : THalvaneDefaults::Size);
+  SetWidth(noDefaultSize ? 0 : THalvaneDefaults::Size);
   SetHeight(Width());
   FBufferBitmap->SetSize(Width(), Height());
   FBufferBitmap->Canvas().Font().Assign(Font());
 }
 
-void THalvane::Dispatch(void* Message) {
+void THalvane::Dispatch(void* message) {
   // No message is the base's to ignore, as it ignores it for every other control.
-  if (Message == nullptr) return TGraphicControl::Dispatch(Message);
-  TMessage& message = *static_cast<TMessage*>(Message);
-  switch (message.Msg) {
+  if (message == nullptr) return TGraphicControl::Dispatch(message);
+  TMessage& record = *static_cast<TMessage*>(message);
+  switch (record.Msg) {
     case CM_FONTCHANGED:
-      CMFontChanged(message);
+      CMFontChanged(record);
       break;
     case CM_TEXTCHANGED:
-      CMTextChanged(message);
+      CMTextChanged(record);
       break;
     case CM_MOUSEENTER:
-      CMMouseEnter(message);
+      CMMouseEnter(record);
       break;
     case CM_MOUSELEAVE:
-      CMMouseLeave(message);
+      CMMouseLeave(record);
       break;
     case CM_BUTTONPRESSED:
-      CMButtonPressed(message);
+      CMButtonPressed(record);
       break;
     default:
-      TGraphicControl::Dispatch(Message);
+      TGraphicControl::Dispatch(message);
       break;
   }
 }

@@ -61,7 +61,7 @@ struct THalvane::TPictureInputs {
 // The setter step of a property the paint reads: a new value is stored, and the control
 // repaints when the picture's inputs changed with it.
 template <class T>
-void THalvane::StoreShown(T& Field, const T& Value) {
+void THalvane::StoreShown(T& field, const T& value) {
   const TPictureInputs before = PictureInputs();
-  if (StoreChanged(Field, Value) && PictureInputs() != before) InternalRepaint();
+  if (StoreChanged(field, value) && PictureInputs() != before) InternalRepaint();
 }

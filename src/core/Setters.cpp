@@ -1,100 +1,100 @@
 #include "core/PictureInputs.h"
 
-void THalvane::SetAlignment(TAlignment Value) { StoreShown(FAlignment, Value); }
+void THalvane::SetAlignment(TAlignment value) { StoreShown(FAlignment, value); }
 
-void THalvane::SetAllowFocus(bool Value) { StoreShown(FAllowFocus, Value); }
+void THalvane::SetAllowFocus(bool value) { StoreShown(FAllowFocus, value); }
 
-void THalvane::SetAllowFullTransparency(bool Value) { StoreShown(FAllowFullTransparency, Value); }
+void THalvane::SetAllowFullTransparency(bool value) { StoreShown(FAllowFullTransparency, value); }
 
 // Switching off leaves the picture as it is; switching on shows what changed meanwhile.
-void THalvane::SetAutoRefresh(bool Value) {
-  if (StoreChanged(FAutoRefresh, Value) && Value) InternalRepaint();
+void THalvane::SetAutoRefresh(bool value) {
+  if (StoreChanged(FAutoRefresh, value) && value) InternalRepaint();
 }
 
-void THalvane::SetAllowSubAndSuperChars(bool Value) { StoreShown(FAllowSubAndSuperChars, Value); }
+void THalvane::SetAllowSubAndSuperChars(bool value) { StoreShown(FAllowSubAndSuperChars, value); }
 
 // Switching on sizes the control in the paint it asks for, asking the parent anew for the size
 // whatever it refused before. Switching off changes the picture only where the parent refused
 // the size: the caption was then laid out for a size the control does not have.
-void THalvane::SetAutoSize(bool Value) {
-  if (Value == FAutoSize) return;
+void THalvane::SetAutoSize(bool value) {
+  if (value == FAutoSize) return;
   const bool refused = FRequestedWidth != -1 || FRequestedHeight != -1;
-  FAutoSize = Value;
+  FAutoSize = value;
   FRequestedWidth = -1;
   FRequestedHeight = -1;
-  if (Value || refused) InternalRepaint();
+  if (value || refused) InternalRepaint();
 }
 
-void THalvane::SetAutoSizeParams(THalvaneAutoSize Value) { StoreShown(FAutoSizeParams, Value); }
+void THalvane::SetAutoSizeParams(THalvaneAutoSize value) { StoreShown(FAutoSizeParams, value); }
 
-void THalvane::SetBackgroundColor(TColor Value) { StoreShown(FBackgroundColor, Value); }
+void THalvane::SetBackgroundColor(TColor value) { StoreShown(FBackgroundColor, value); }
 
 // Always taken: the caller may have changed its bitmap since the last call.
-void THalvane::SetBitmap(const TBitmap* Value) {
-  FBitmap->Assign(Value);
+void THalvane::SetBitmap(const TBitmap* value) {
+  FBitmap->Assign(value);
   FMonoBitmapDirty = true;
   InternalRepaint();
 }
 
-void THalvane::SetBitmapDisplay(THalvaneBitmapDisplay Value) { StoreShown(FBitmapDisplay, Value); }
+void THalvane::SetBitmapDisplay(THalvaneBitmapDisplay value) { StoreShown(FBitmapDisplay, value); }
 
-void THalvane::SetBitmapNumber(THalvaneBitmapNumber Value) { StoreShown(FBitmapNumber, Value); }
+void THalvane::SetBitmapNumber(THalvaneBitmapNumber value) { StoreShown(FBitmapNumber, value); }
 
-void THalvane::SetBevelInner(TBevelCut Value) { StoreShown(FBevelInner, Value); }
+void THalvane::SetBevelInner(TBevelCut value) { StoreShown(FBevelInner, value); }
 
-void THalvane::SetBevelOuter(TBevelCut Value) { StoreShown(FBevelOuter, Value); }
+void THalvane::SetBevelOuter(TBevelCut value) { StoreShown(FBevelOuter, value); }
 
-void THalvane::SetBevelWidth(int Value) {
-  if (Value < 1) return;
-  StoreShown(FBevelWidth, Value);
+void THalvane::SetBevelWidth(int value) {
+  if (value < 1) return;
+  StoreShown(FBevelWidth, value);
 }
 
-void THalvane::SetBorderWidth(int Value) {
-  if (Value < 0) return;
-  StoreShown(FBorderWidth, Value);
+void THalvane::SetBorderWidth(int value) {
+  if (value < 0) return;
+  StoreShown(FBorderWidth, value);
 }
 
-void THalvane::SetCaptionDisplay(THalvaneCaptionDisplay Value) { StoreShown(FCaptionDisplay, Value); }
+void THalvane::SetCaptionDisplay(THalvaneCaptionDisplay value) { StoreShown(FCaptionDisplay, value); }
 
-void THalvane::SetCaptionNbLines(int Value) {
-  if (Value < 1) return;
-  StoreShown(FCaptionNbLines, Value);
+void THalvane::SetCaptionNbLines(int value) {
+  if (value < 1) return;
+  StoreShown(FCaptionNbLines, value);
 }
 
-void THalvane::SetCaptionToBitmapDist(int Value) {
-  if (Value < 0) return;
-  StoreShown(FCaptionToBitmapDist, Value);
+void THalvane::SetCaptionToBitmapDist(int value) {
+  if (value < 0) return;
+  StoreShown(FCaptionToBitmapDist, value);
 }
 
-void THalvane::SetFocusColor(TColor Value) { StoreShown(FFocusColor, Value); }
+void THalvane::SetFocusColor(TColor value) { StoreShown(FFocusColor, value); }
 
-void THalvane::SetFocusWidth(int Value) {
-  if (Value < 0) return;
-  StoreShown(FFocusWidth, Value);
+void THalvane::SetFocusWidth(int value) {
+  if (value < 0) return;
+  StoreShown(FFocusWidth, value);
 }
 
-void THalvane::SetGradientColor(TColor Value) { StoreShown(FGradientColor, Value); }
+void THalvane::SetGradientColor(TColor value) { StoreShown(FGradientColor, value); }
 
-void THalvane::SetGradientEnabled(bool Value) { StoreShown(FGradientEnabled, Value); }
+void THalvane::SetGradientEnabled(bool value) { StoreShown(FGradientEnabled, value); }
 
 // 0 lets the gradient choose the number of bands.
-void THalvane::SetGradientNbOfColors(int Value) {
-  if (Value != 0 && (Value < 2 || Value > 256)) return;
-  StoreShown(FGradientNbOfColors, Value);
+void THalvane::SetGradientNbOfColors(int value) {
+  if (value != 0 && (value < 2 || value > 256)) return;
+  StoreShown(FGradientNbOfColors, value);
 }
 
-void THalvane::SetGradientType(THalvaneGradientType Value) { StoreShown(FGradientType, Value); }
+void THalvane::SetGradientType(THalvaneGradientType value) { StoreShown(FGradientType, value); }
 
-void THalvane::SetLook(THalvaneLook Value) { StoreShown(FLook, Value); }
+void THalvane::SetLook(THalvaneLook value) { StoreShown(FLook, value); }
 
-void THalvane::SetStretch(bool Value) { StoreShown(FStretch, Value); }
+void THalvane::SetStretch(bool value) { StoreShown(FStretch, value); }
 
-void THalvane::SetSubCharDist(int Value) {
-  if (Value < 0) return;
-  StoreShown(FSubCharDist, Value);
+void THalvane::SetSubCharDist(int value) {
+  if (value < 0) return;
+  StoreShown(FSubCharDist, value);
 }
 
-void THalvane::SetSuperCharDist(int Value) {
-  if (Value < 0) return;
-  StoreShown(FSuperCharDist, Value);
+void THalvane::SetSuperCharDist(int value) {
+  if (value < 0) return;
+  StoreShown(FSuperCharDist, value);
 }

@@ -21,15 +21,15 @@ void Simulating(TPass pass) {
 
 }  // namespace
 
-void THalvane::CheckSize(bool Simulate) {
+void THalvane::CheckSize(bool simulate) {
   GetBitmapWidth();
   const bool limitByHeight = !(FAutoSize && FAutoSizeParams == asHeightOnly);
-  ComputeCaptionSize(limitByHeight, Simulate);
+  ComputeCaptionSize(limitByHeight, simulate);
 
   if (FAutoSize) {
     int optimalWidth = 0, optimalHeight = 0;
     OptimalSize(optimalWidth, optimalHeight);
-    if (Simulate) {
+    if (simulate) {
       FSimulatedWidth = optimalWidth;
       FSimulatedHeight = optimalHeight;
     } else if (Width() != optimalWidth || Height() != optimalHeight) {
@@ -56,39 +56,39 @@ void THalvane::CheckSize(bool Simulate) {
   FBufferBitmap->SetSize(Width(), Height());
 }
 
-void THalvane::OptimalSize(int& OptimalWidth, int& OptimalHeight) {
+void THalvane::OptimalSize(int& optimalWidth, int& optimalHeight) {
   const int64_t frame = FrameThickness(*this);
-  GetMaxima(OptimalWidth, OptimalHeight);
-  OptimalWidth = SaturatedInt(OptimalWidth + 2 * frame);
-  OptimalHeight = SaturatedInt(OptimalHeight + 2 * frame);
+  GetMaxima(optimalWidth, optimalHeight);
+  optimalWidth = SaturatedInt(optimalWidth + 2 * frame);
+  optimalHeight = SaturatedInt(optimalHeight + 2 * frame);
 
   if (!FBitmap->Empty()) {
     if (Beside(FCaptionDisplay)) {
-      OptimalWidth = SaturatedInt(int64_t{FBitmapWidth} + FCaptionWidth + 2 * frame);
+      optimalWidth = SaturatedInt(int64_t{FBitmapWidth} + FCaptionWidth + 2 * frame);
     } else if (Stacked(FCaptionDisplay)) {
-      OptimalHeight = SaturatedInt(int64_t{FBitmap->Height()} + FCaptionHeight + 2 * frame);
+      optimalHeight = SaturatedInt(int64_t{FBitmap->Height()} + FCaptionHeight + 2 * frame);
     }
   }
 
   if (FAutoSize) {
     if (FAutoSizeParams == asWidthOnly) {
-      OptimalHeight = Height();
+      optimalHeight = Height();
     } else if (FAutoSizeParams == asHeightOnly) {
-      OptimalWidth = Width();
+      optimalWidth = Width();
     }
   }
 }
 
-int THalvane::SimulateNewWidth(int NewWidth) {
-  FSimulatedWidth = NewWidth;
+int THalvane::SimulateNewWidth(int newWidth) {
+  FSimulatedWidth = newWidth;
   FSimulatedHeight = Height();
   Simulating([this] { CheckSize(true); });
   return FSimulatedHeight;
 }
 
-int THalvane::SimulateNewHeight(int NewHeight) {
+int THalvane::SimulateNewHeight(int newHeight) {
   FSimulatedWidth = Width();
-  FSimulatedHeight = NewHeight;
+  FSimulatedHeight = newHeight;
   Simulating([this] { CheckSize(true); });
   return FSimulatedWidth;
 }

@@ -51,58 +51,58 @@ int THalvane::GetBitmapWidth() {
   return FBitmapWidth;
 }
 
-void THalvane::GetMaxima(int& MaxWidth, int& MaxHeight) {
-  MaxWidth = std::max(FBitmapWidth, FCaptionWidth);
-  MaxHeight = std::max(FBitmap->Height(), FCaptionHeight);
+void THalvane::GetMaxima(int& maxWidth, int& maxHeight) {
+  maxWidth = std::max(FBitmapWidth, FCaptionWidth);
+  maxHeight = std::max(FBitmap->Height(), FCaptionHeight);
 }
 
-void THalvane::GetBitmapPos(const TRect& Rect, TPoint& Pos) {
+void THalvane::GetBitmapPos(const TRect& rect, TPoint& pos) {
   int mw = 0, mh = 0;
   GetMaxima(mw, mh);
-  const TTerms t = MakeTerms(Rect, FBitmapWidth, FBitmap->Height(), FCaptionWidth, FCaptionHeight, mw, mh);
+  const TTerms t = MakeTerms(rect, FBitmapWidth, FBitmap->Height(), FCaptionWidth, FCaptionHeight, mw, mh);
   const int col = ColumnOf(FBitmapDisplay);
   const int row = RowOf(FBitmapDisplay);
 
   switch (FCaptionDisplay) {
     case cdBitmapLeft:
-      Pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW - t.CW), t.Rt - t.GW - t.CW);
+      pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW - t.CW), t.Rt - t.GW - t.CW);
       break;
     case cdBitmapRight:
-      Pos.X = Pick(col, t.L + t.CW, t.L + Half(t.RW - t.GW - t.CW) + t.CW, t.Rt - t.GW);
+      pos.X = Pick(col, t.L + t.CW, t.L + Half(t.RW - t.GW - t.CW) + t.CW, t.Rt - t.GW);
       break;
     case cdBitmapTop:
     case cdBitmapBottom:
-      Pos.X = Pick(col, t.L + Half(t.MW - t.GW), t.L + Half(t.RW - t.GW), t.Rt - Half(t.MW + t.GW));
+      pos.X = Pick(col, t.L + Half(t.MW - t.GW), t.L + Half(t.RW - t.GW), t.Rt - Half(t.MW + t.GW));
       break;
     default:
-      Pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW), t.Rt - t.GW);
+      pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW), t.Rt - t.GW);
       break;
   }
 
   switch (FCaptionDisplay) {
     case cdBitmapLeft:
     case cdBitmapRight:
-      Pos.Y = Pick(row, t.T + Half(t.MH - t.GH), t.T + Half(t.RH - t.GH), t.B - Half(t.MH + t.GH));
+      pos.Y = Pick(row, t.T + Half(t.MH - t.GH), t.T + Half(t.RH - t.GH), t.B - Half(t.MH + t.GH));
       break;
     case cdBitmapTop:
-      Pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH - t.CH), t.B - t.GH - t.CH);
+      pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH - t.CH), t.B - t.GH - t.CH);
       break;
     case cdBitmapBottom:
-      Pos.Y = Pick(row, t.T + t.CH, t.T + Half(t.RH - t.GH - t.CH) + t.CH, t.B - t.GH);
+      pos.Y = Pick(row, t.T + t.CH, t.T + Half(t.RH - t.GH - t.CH) + t.CH, t.B - t.GH);
       break;
     default:
-      Pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH), t.B - t.GH);
+      pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH), t.B - t.GH);
       break;
   }
 }
 
-void THalvane::GetCaptionPos(const TRect& Rect, TPoint& Pos) {
+void THalvane::GetCaptionPos(const TRect& rect, TPoint& pos) {
   int mw = 0, mh = 0;
   GetMaxima(mw, mh);
-  const TTerms t = MakeTerms(Rect, FBitmapWidth, FBitmap->Height(), FCaptionWidth, FCaptionHeight, mw, mh);
+  const TTerms t = MakeTerms(rect, FBitmapWidth, FBitmap->Height(), FCaptionWidth, FCaptionHeight, mw, mh);
 
   if (OwnPlace(FCaptionDisplay)) {
-    Pos = OwnCaptionPos(t, FCaptionDisplay);
+    pos = OwnCaptionPos(t, FCaptionDisplay);
     return;
   }
 
@@ -111,16 +111,16 @@ void THalvane::GetCaptionPos(const TRect& Rect, TPoint& Pos) {
   if (FStretch) {
     switch (FCaptionDisplay) {
       case cdBitmapLeft:
-        Pos = At(t.Rt - t.CW, t.T + Half(t.RH - t.CH));
+        pos = At(t.Rt - t.CW, t.T + Half(t.RH - t.CH));
         break;
       case cdBitmapRight:
-        Pos = At(t.L, t.T + Half(t.RH - t.CH));
+        pos = At(t.L, t.T + Half(t.RH - t.CH));
         break;
       case cdBitmapTop:
-        Pos = At(t.L + Half(t.RW - t.CW), t.B - t.CH);
+        pos = At(t.L + Half(t.RW - t.CW), t.B - t.CH);
         break;
       default:
-        Pos = At(t.L + Half(t.RW - t.CW), t.T);
+        pos = At(t.L + Half(t.RW - t.CW), t.T);
         break;
     }
     return;
@@ -130,25 +130,25 @@ void THalvane::GetCaptionPos(const TRect& Rect, TPoint& Pos) {
   const int row = RowOf(FBitmapDisplay);
   switch (FCaptionDisplay) {
     case cdBitmapLeft:
-      Pos.X = Pick(col, t.L + t.GW, t.L + Half(t.RW - t.GW - t.CW) + t.GW, t.Rt - t.CW);
+      pos.X = Pick(col, t.L + t.GW, t.L + Half(t.RW - t.GW - t.CW) + t.GW, t.Rt - t.CW);
       break;
     case cdBitmapRight:
-      Pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW - t.CW), t.Rt - t.GW - t.CW);
+      pos.X = Pick(col, t.L, t.L + Half(t.RW - t.GW - t.CW), t.Rt - t.GW - t.CW);
       break;
     default:
-      Pos.X = Pick(col, t.L + Half(t.MW - t.CW), t.L + Half(t.RW - t.CW), t.Rt - Half(t.MW + t.CW));
+      pos.X = Pick(col, t.L + Half(t.MW - t.CW), t.L + Half(t.RW - t.CW), t.Rt - Half(t.MW + t.CW));
       break;
   }
   switch (FCaptionDisplay) {
     case cdBitmapLeft:
     case cdBitmapRight:
-      Pos.Y = Pick(row, t.T + Half(t.MH - t.CH), t.T + Half(t.RH - t.CH), t.B - Half(t.MH + t.CH));
+      pos.Y = Pick(row, t.T + Half(t.MH - t.CH), t.T + Half(t.RH - t.CH), t.B - Half(t.MH + t.CH));
       break;
     case cdBitmapTop:
-      Pos.Y = Pick(row, t.T + t.GH, t.T + Half(t.RH - t.GH - t.CH) + t.GH, t.B - t.CH);
+      pos.Y = Pick(row, t.T + t.GH, t.T + Half(t.RH - t.GH - t.CH) + t.GH, t.B - t.CH);
       break;
     default:
-      Pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH - t.CH), t.B - t.GH - t.CH);
+      pos.Y = Pick(row, t.T, t.T + Half(t.RH - t.GH - t.CH), t.B - t.GH - t.CH);
       break;
   }
 }

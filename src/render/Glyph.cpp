@@ -42,9 +42,9 @@ TRect THalvane::ChosenCell() const {
   return cell;
 }
 
-void THalvane::GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect) {
-  SourceRect = ChosenCell();
-  Dest.Canvas().CopyRect(DestRect, FBitmap->Canvas(), SourceRect);
+void THalvane::GetSubBitmap(TBitmap& dest, const TRect& destRect, TRect& sourceRect) {
+  sourceRect = ChosenCell();
+  dest.Canvas().CopyRect(destRect, FBitmap->Canvas(), sourceRect);
 }
 
 // White where the pixel has the bitmap's transparent colour, whichever colour that is, black
@@ -71,17 +71,17 @@ void THalvane::ComputeMonoBitmap() {
   }
 }
 
-void THalvane::DisplayBitmap(const TRect& Rect) {
+void THalvane::DisplayBitmap(const TRect& rect) {
   // A cell of no pixels (a bitmap narrower than its number of cells) has nothing to show.
   if (FBitmapWidth <= 0) return;
   try {
     // In 64 bits: the caption block and the placement may lie as far off as int goes.
     int64_t width = 0, height = 0, left = 0, top = 0;
     if (FStretch) {
-      width = Rect.Width();
-      height = Rect.Height();
-      left = Rect.Left;
-      top = Rect.Top;
+      width = rect.Width();
+      height = rect.Height();
+      left = rect.Left;
+      top = rect.Top;
       if (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight) width -= FCaptionWidth;
       if (FCaptionDisplay == cdBitmapTop || FCaptionDisplay == cdBitmapBottom) height -= FCaptionHeight;
       if (FCaptionDisplay == cdBitmapRight) left += FCaptionWidth;
@@ -90,7 +90,7 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
       width = FBitmapWidth;
       height = FBitmap->Height();
       TPoint placed;
-      GetBitmapPos(Rect, placed);
+      GetBitmapPos(rect, placed);
       left = placed.X;
       top = placed.Y;
     }
@@ -104,11 +104,11 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
     const TPoint pos = {static_cast<int>(left), static_cast<int>(top)};
 
     // The part of the glyph's area that is drawn, in the area's own coordinates. Only the top and
-    // left are cropped to Rect: past its right and bottom the glyph is drawn whole, as far as the
+    // left are cropped to rect: past its right and bottom the glyph is drawn whole, as far as the
     // buffer goes.
-    TRect part = ::Rect(0, 0, w, h);
-    if (pos.Y < Rect.Top) CropStart(int64_t{Rect.Top} - pos.Y, Rect.Height(), part.Top, part.Bottom);
-    if (pos.X < Rect.Left) CropStart(int64_t{Rect.Left} - pos.X, Rect.Width(), part.Left, part.Right);
+    TRect part = Rect(0, 0, w, h);
+    if (pos.Y < rect.Top) CropStart(int64_t{rect.Top} - pos.Y, rect.Height(), part.Top, part.Bottom);
+    if (pos.X < rect.Left) CropStart(int64_t{rect.Left} - pos.X, rect.Width(), part.Left, part.Right);
     part.Left = static_cast<int>(std::max<int64_t>(part.Left, -int64_t{pos.X}));
     part.Top = static_cast<int>(std::max<int64_t>(part.Top, -int64_t{pos.Y}));
     part.Right = static_cast<int>(std::min<int64_t>(part.Right, int64_t{FBufferBitmap->Width()} - pos.X));
@@ -134,7 +134,7 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
     glyph.SetSize(pw, ph);
     mask.SetSize(pw, ph);
     composite.SetSize(pw, ph);
-    const TRect area = ::Rect(0, 0, pw, ph);
+    const TRect area = Rect(0, 0, pw, ph);
     // The whole cell mapped onto the whole glyph area, of which the work images hold the part.
     const TRect mapped = Bounds(-part.Left, -part.Top, w, h);
     TRect source;
@@ -142,7 +142,7 @@ void THalvane::DisplayBitmap(const TRect& Rect) {
     if (FMonoBitmapDirty) ComputeMonoBitmap();
     // Where the mask has no pixels for the cell (it could not be built for this bitmap), the
     // work image shows white, as a new image would.
-    if (!RectInside(source, ::Rect(0, 0, FMonoBitmap->Width(), FMonoBitmap->Height()))) {
+    if (!RectInside(source, Rect(0, 0, FMonoBitmap->Width(), FMonoBitmap->Height()))) {
       mask.Canvas().Brush().SetColor(clWhite);
       mask.Canvas().FillRect(area);
     }

@@ -61,9 +61,9 @@ void PaintBands(TCanvas& canvas, int extent, int bands, const THalvaneChannels& 
 
 }  // namespace
 
-void THalvane::ComputeGradientBitmap(int AWidth, int AHeight) {
+void THalvane::ComputeGradientBitmap(int width, int height) {
   // In one step: width first at the old height could pass the image limit on the way.
-  FGradientBitmap->SetSize(AWidth, AHeight);
+  FGradientBitmap->SetSize(width, height);
 
   const THalvaneChannels gradient = Channels(FGradientColor);
   const THalvaneChannels background = Channels(FBackgroundColor);
@@ -84,33 +84,33 @@ void THalvane::ComputeGradientBitmap(int AWidth, int AHeight) {
   }
 
   if (HorizontalAxis(FGradientType)) {
-    HorizGradientFill(AWidth, AHeight, start1, delta1, start2, delta2);
+    HorizGradientFill(width, height, start1, delta1, start2, delta2);
   } else {
-    VertGradientFill(AWidth, AHeight, start1, delta1, start2, delta2);
+    VertGradientFill(width, height, start1, delta1, start2, delta2);
   }
 }
 
-void THalvane::HorizGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
-                                 const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
-                                 const THalvaneChannels& Delta2) {
+void THalvane::HorizGradientFill(int width, int height, const THalvaneChannels& start1,
+                                 const THalvaneChannels& delta1, const THalvaneChannels& start2,
+                                 const THalvaneChannels& delta2) {
   TCanvas& canvas = FGradientBitmap->Canvas();
   // Every band spans the whole height, so the bands are filled on the top row and the rows below
   // are copies of it: a band one pixel wide filled down a tall image costs a call per row.
-  const int bandHeight = std::min(AHeight, 1);
-  PaintBands(canvas, AWidth, BandCount(FGradientNbOfColors, AWidth), Start1, Delta1, Start2, Delta2,
+  const int bandHeight = std::min(height, 1);
+  PaintBands(canvas, width, BandCount(FGradientNbOfColors, width), start1, delta1, start2, delta2,
              [&](int from, int to) { canvas.FillRect(Rect(from, 0, to, bandHeight)); });
-  // Counting up by the rows copied, never past AHeight, so that a tall image cannot wrap the count.
-  for (int done = bandHeight; done < AHeight;) {
-    const int rows = std::min(done, AHeight - done);
-    canvas.CopyRect(Rect(0, done, AWidth, done + rows), canvas, Rect(0, 0, AWidth, rows));
+  // Counting up by the rows copied, never past height, so that a tall image cannot wrap the count.
+  for (int done = bandHeight; done < height;) {
+    const int rows = std::min(done, height - done);
+    canvas.CopyRect(Rect(0, done, width, done + rows), canvas, Rect(0, 0, width, rows));
     done += rows;
   }
 }
 
-void THalvane::VertGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
-                                const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
-                                const THalvaneChannels& Delta2) {
+void THalvane::VertGradientFill(int width, int height, const THalvaneChannels& start1,
+                                const THalvaneChannels& delta1, const THalvaneChannels& start2,
+                                const THalvaneChannels& delta2) {
   TCanvas& canvas = FGradientBitmap->Canvas();
-  PaintBands(canvas, AHeight, BandCount(FGradientNbOfColors, AHeight), Start1, Delta1, Start2, Delta2,
-             [&](int from, int to) { canvas.FillRect(Rect(0, from, AWidth, to)); });
+  PaintBands(canvas, height, BandCount(FGradientNbOfColors, height), start1, delta1, start2, delta2,
+             [&](int from, int to) { canvas.FillRect(Rect(0, from, width, to)); });
 }

@@ -13,61 +13,61 @@ constexpr int64_t MaxFrameThickness = INT_MAX / 4;
 
 }  // namespace
 
-void THalvane::UpdateRectSize(TRect& Rect, int Delta) {
+void THalvane::UpdateRectSize(TRect& rect, int delta) {
   // Saturating: the hover frame's width, shrunk by here, is as unbounded as the bevels'.
-  Rect.Left = SaturatedInt(int64_t{Rect.Left} - Delta);
-  Rect.Top = SaturatedInt(int64_t{Rect.Top} - Delta);
-  Rect.Right = SaturatedInt(int64_t{Rect.Right} + Delta);
-  Rect.Bottom = SaturatedInt(int64_t{Rect.Bottom} + Delta);
+  rect.Left = SaturatedInt(int64_t{rect.Left} - delta);
+  rect.Top = SaturatedInt(int64_t{rect.Top} - delta);
+  rect.Right = SaturatedInt(int64_t{rect.Right} + delta);
+  rect.Bottom = SaturatedInt(int64_t{rect.Bottom} + delta);
 }
 
-void THalvane::AdjustColors(TBevelCut Bevel, TColor& TopColor, TColor& BottomColor) {
-  if (Bevel == bvLowered) {
-    TopColor = clBtnShadow;
-    BottomColor = clBtnHighlight;
+void THalvane::AdjustColors(TBevelCut bevel, TColor& topColor, TColor& bottomColor) {
+  if (bevel == bvLowered) {
+    topColor = clBtnShadow;
+    bottomColor = clBtnHighlight;
   } else {
-    TopColor = clBtnHighlight;
-    BottomColor = clBtnShadow;
+    topColor = clBtnHighlight;
+    bottomColor = clBtnShadow;
   }
 }
 
-void THalvane::GetWorkableRegion(TRect& Rect) {
-  UpdateRectSize(Rect, -static_cast<int>(std::min(FrameThickness(*this), MaxFrameThickness)));
+void THalvane::GetWorkableRegion(TRect& rect) {
+  UpdateRectSize(rect, -static_cast<int>(std::min(FrameThickness(*this), MaxFrameThickness)));
   if (FLook == loPanel) return;
   // Pressed, the content moves one pixel right and down; the region keeps its size.
   if (DisplayedState() == stDown) {
-    Rect.Right = SaturatedInt(int64_t{Rect.Right} + 1);
-    Rect.Bottom = SaturatedInt(int64_t{Rect.Bottom} + 1);
+    rect.Right = SaturatedInt(int64_t{rect.Right} + 1);
+    rect.Bottom = SaturatedInt(int64_t{rect.Bottom} + 1);
   } else {
-    Rect.Left = SaturatedInt(int64_t{Rect.Left} - 1);
-    Rect.Top = SaturatedInt(int64_t{Rect.Top} - 1);
+    rect.Left = SaturatedInt(int64_t{rect.Left} - 1);
+    rect.Top = SaturatedInt(int64_t{rect.Top} - 1);
   }
 }
 
-void THalvane::DisplayLook(TRect& Rect) {
+void THalvane::DisplayLook(TRect& rect) {
   TCanvas& canvas = FBufferBitmap->Canvas();
   const THalvaneState displayed = DisplayedState();
 
   if (FAllowFocus && FFocusWidth != 0) {
     if (FHasFocus && displayed != stDisabled)
-      Frame3D(canvas, Rect, FFocusColor, FFocusColor, FFocusWidth);
+      Frame3D(canvas, rect, FFocusColor, FFocusColor, FFocusWidth);
     else
-      UpdateRectSize(Rect, -FFocusWidth);
+      UpdateRectSize(rect, -FFocusWidth);
   }
 
   if (FLook == loButton) {
     if (displayed == stUp || displayed == stDisabled) {
-      Frame3D(canvas, Rect, clBtnHighlight, clBlack, 1);
+      Frame3D(canvas, rect, clBtnHighlight, clBlack, 1);
       canvas.Pen().SetColor(clBtnShadow);
-      canvas.MoveTo(Rect.Left, Rect.Bottom - 1);
-      canvas.LineTo(Rect.Right - 1, Rect.Bottom - 1);
-      canvas.LineTo(Rect.Right - 1, Rect.Top - 1);
+      canvas.MoveTo(rect.Left, rect.Bottom - 1);
+      canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
+      canvas.LineTo(rect.Right - 1, rect.Top - 1);
     } else if (displayed == stDown) {
-      Frame3D(canvas, Rect, clBlack, clBtnHighlight, 1);
+      Frame3D(canvas, rect, clBlack, clBtnHighlight, 1);
       canvas.Pen().SetColor(clBtnShadow);
-      canvas.MoveTo(Rect.Left, Rect.Bottom - 1);
-      canvas.LineTo(Rect.Left, Rect.Top);
-      canvas.LineTo(Rect.Right, Rect.Top);
+      canvas.MoveTo(rect.Left, rect.Bottom - 1);
+      canvas.LineTo(rect.Left, rect.Top);
+      canvas.LineTo(rect.Right, rect.Top);
     }
     return;
   }
@@ -81,17 +81,17 @@ void THalvane::DisplayLook(TRect& Rect) {
       AdjustColors(FBevelOuter, bottomColor, topColor);
     else
       AdjustColors(FBevelOuter, topColor, bottomColor);
-    Frame3D(canvas, Rect, topColor, bottomColor, FBevelWidth);
+    Frame3D(canvas, rect, topColor, bottomColor, FBevelWidth);
   }
   if (FAllowFullTransparency)
-    UpdateRectSize(Rect, -FBorderWidth);
+    UpdateRectSize(rect, -FBorderWidth);
   else
-    Frame3D(canvas, Rect, FBackgroundColor, FBackgroundColor, FBorderWidth);
+    Frame3D(canvas, rect, FBackgroundColor, FBackgroundColor, FBorderWidth);
   if (FBevelInner != bvNone) {
     if (swap)
       AdjustColors(FBevelInner, bottomColor, topColor);
     else
       AdjustColors(FBevelInner, topColor, bottomColor);
-    Frame3D(canvas, Rect, topColor, bottomColor, FBevelWidth);
+    Frame3D(canvas, rect, topColor, bottomColor, FBevelWidth);
   }
 }

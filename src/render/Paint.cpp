@@ -67,7 +67,7 @@ void THalvane::Paint() {
   }
 }
 
-void THalvane::DisplayBackground(const TRect& WorkableRegion) {
+void THalvane::DisplayBackground(const TRect& workableRegion) {
   // A snapshot of another size than the control's would leave part of the control undefined.
   const bool snapshotFits = FUnderCtrlBitmap->Width() == Width() && FUnderCtrlBitmap->Height() == Height();
   if (!FInternalRefresh || FFirstDisplay || !snapshotFits) {
@@ -83,7 +83,7 @@ void THalvane::DisplayBackground(const TRect& WorkableRegion) {
     return;
   }
   // The fill or the gradient below covers the whole workable region.
-  CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, WorkableRegion);
+  CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, workableRegion);
 
   if (FLook == loButton)
     canvas.Brush().SetColor(FState == stDown ? clBtnHighlight : clBtnFace);
@@ -91,12 +91,12 @@ void THalvane::DisplayBackground(const TRect& WorkableRegion) {
     canvas.Brush().SetColor(FBackgroundColor);
 
   if (FLook != loButton && FGradientEnabled) {
-    ComputeGradientBitmap(WorkableRegion.Right - WorkableRegion.Left,
-                          WorkableRegion.Bottom - WorkableRegion.Top);
-    canvas.CopyRect(WorkableRegion, FGradientBitmap->Canvas(),
+    ComputeGradientBitmap(workableRegion.Right - workableRegion.Left,
+                          workableRegion.Bottom - workableRegion.Top);
+    canvas.CopyRect(workableRegion, FGradientBitmap->Canvas(),
                     Rect(0, 0, FGradientBitmap->Width(), FGradientBitmap->Height()));
   } else {
-    canvas.FillRect(WorkableRegion);
+    canvas.FillRect(workableRegion);
   }
 }
 

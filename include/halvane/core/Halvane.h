@@ -110,14 +110,14 @@ struct THalvaneDefaults {
 // composed in an off-screen buffer over a snapshot of what the parent shows beneath the control.
 class THalvane : public TGraphicControl {
  public:
-  explicit THalvane(TComponent* AOwner);
-  THalvane(TComponent* AOwner, bool ANoDefaultSize);
+  explicit THalvane(TComponent* owner);
+  THalvane(TComponent* owner, bool noDefaultSize);
 
   const char* ClassName() const override { return "THalvane"; }
-  void Dispatch(void* Message) override;
+  void Dispatch(void* message) override;
   // A down member of a group that joins a parent announces itself as a press does, so that the
   // group keeps one member down.
-  void SetParent(TWinControl* AParent) override;
+  void SetParent(TWinControl* parent) override;
 
   // Published properties, in published order (base-class ones keep the base's accessors).
   bool HasFocus() const { return FHasFocus; }
@@ -160,43 +160,43 @@ class THalvane : public TGraphicControl {
   int SuperCharDist() const { return FSuperCharDist; }
   int SuperFontSizeDiff() const { return FSuperFontSizeDiff; }
 
-  void SetAlignment(TAlignment Value);
-  void SetAllowAllUp(bool Value);
-  void SetAllowDown(bool Value);
-  void SetAllowFocus(bool Value);
-  void SetAllowFullTransparency(bool Value);
-  void SetAutoRefresh(bool Value);
-  void SetAllowSubAndSuperChars(bool Value);
-  void SetAutoSize(bool Value);
-  void SetAutoSizeParams(THalvaneAutoSize Value);
-  void SetBackgroundColor(TColor Value);
-  void SetBitmap(const TBitmap* Value);
-  void SetBitmapDisplay(THalvaneBitmapDisplay Value);
-  void SetBitmapNumber(THalvaneBitmapNumber Value);
-  void SetBevelInner(TBevelCut Value);
-  void SetBevelOuter(TBevelCut Value);
-  void SetBevelWidth(int Value);
-  void SetBorderWidth(int Value);
-  void SetCaptionDisplay(THalvaneCaptionDisplay Value);
-  void SetCaptionNbLines(int Value);
-  void SetCaptionToBitmapDist(int Value);
-  void SetEscapeChar(const AnsiString& Value);
-  void SetFocusColor(TColor Value);
-  void SetFocusWidth(int Value);
-  void SetGradientColor(TColor Value);
-  void SetGradientEnabled(bool Value);
-  void SetGradientNbOfColors(int Value);
-  void SetGradientType(THalvaneGradientType Value);
-  void SetGroupIndex(int Value);
-  void SetLook(THalvaneLook Value);
-  void SetState(THalvaneState Value);
-  void SetStretch(bool Value);
-  void SetSubChar(const AnsiString& Value);
-  void SetSubCharDist(int Value);
-  void SetSubFontSizeDiff(int Value);
-  void SetSuperChar(const AnsiString& Value);
-  void SetSuperCharDist(int Value);
-  void SetSuperFontSizeDiff(int Value);
+  void SetAlignment(TAlignment value);
+  void SetAllowAllUp(bool value);
+  void SetAllowDown(bool value);
+  void SetAllowFocus(bool value);
+  void SetAllowFullTransparency(bool value);
+  void SetAutoRefresh(bool value);
+  void SetAllowSubAndSuperChars(bool value);
+  void SetAutoSize(bool value);
+  void SetAutoSizeParams(THalvaneAutoSize value);
+  void SetBackgroundColor(TColor value);
+  void SetBitmap(const TBitmap* value);
+  void SetBitmapDisplay(THalvaneBitmapDisplay value);
+  void SetBitmapNumber(THalvaneBitmapNumber value);
+  void SetBevelInner(TBevelCut value);
+  void SetBevelOuter(TBevelCut value);
+  void SetBevelWidth(int value);
+  void SetBorderWidth(int value);
+  void SetCaptionDisplay(THalvaneCaptionDisplay value);
+  void SetCaptionNbLines(int value);
+  void SetCaptionToBitmapDist(int value);
+  void SetEscapeChar(const AnsiString& value);
+  void SetFocusColor(TColor value);
+  void SetFocusWidth(int value);
+  void SetGradientColor(TColor value);
+  void SetGradientEnabled(bool value);
+  void SetGradientNbOfColors(int value);
+  void SetGradientType(THalvaneGradientType value);
+  void SetGroupIndex(int value);
+  void SetLook(THalvaneLook value);
+  void SetState(THalvaneState value);
+  void SetStretch(bool value);
+  void SetSubChar(const AnsiString& value);
+  void SetSubCharDist(int value);
+  void SetSubFontSizeDiff(int value);
+  void SetSuperChar(const AnsiString& value);
+  void SetSuperCharDist(int value);
+  void SetSuperFontSizeDiff(int value);
 
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseLeave;
@@ -204,10 +204,10 @@ class THalvane : public TGraphicControl {
   // Paints once, reusing the background snapshot, even while AutoRefresh is false.
   void ForceRefresh();
   // What auto-size would choose: the height for a given width, the width for a given height.
-  int SimulateNewWidth(int NewWidth);
-  int SimulateNewHeight(int NewHeight);
-  bool OverControl(int X, int Y);
-  bool OverControl(const TPoint& P);
+  int SimulateNewWidth(int newWidth);
+  int SimulateNewHeight(int newHeight);
+  bool OverControl(int x, int y);
+  bool OverControl(const TPoint& p);
 
   // The layout of the last layout pass, read-only, for inspection.
   const TStringList& CaptionLines() const { return *FCaptionLines; }
@@ -217,14 +217,14 @@ class THalvane : public TGraphicControl {
 
  protected:
   void Paint() override;
-  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  void MouseMove(TShiftState Shift, int X, int Y) override;
-  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
   friend class THalvaneTestAccess;
 
-  void Initialize(bool ANoDefaultSize);
+  void Initialize(bool noDefaultSize);
 
   // The refresh step: the coming paint is the control's own, and it runs now.
   void InternalRepaint();
@@ -233,55 +233,55 @@ class THalvane : public TGraphicControl {
   struct TPictureInputs;
   TPictureInputs PictureInputs() const;
   template <class T>
-  void StoreShown(T& Field, const T& Value);
+  void StoreShown(T& field, const T& value);
   // FDrawDown while a press is tracked, otherwise State.
   THalvaneState DisplayedState() const { return FTracking ? FDrawDown : FState; }
 
-  void CMFontChanged(TMessage& Message);
-  void CMTextChanged(TMessage& Message);
-  void CMMouseEnter(TMessage& Message);
-  void CMMouseLeave(TMessage& Message);
-  void CMButtonPressed(TMessage& Message);
+  void CMFontChanged(TMessage& message);
+  void CMTextChanged(TMessage& message);
+  void CMMouseEnter(TMessage& message);
+  void CMMouseLeave(TMessage& message);
+  void CMButtonPressed(TMessage& message);
 
-  void DisplayBackground(const TRect& Rect);
+  void DisplayBackground(const TRect& rect);
   void ComputeUnderCtrlBitmap();
 
-  void GetWorkableRegion(TRect& Rect);
-  void DisplayLook(TRect& Rect);
-  void AdjustColors(TBevelCut Bevel, TColor& TopColor, TColor& BottomColor);
-  void UpdateRectSize(TRect& Rect, int Delta);
+  void GetWorkableRegion(TRect& rect);
+  void DisplayLook(TRect& rect);
+  void AdjustColors(TBevelCut bevel, TColor& topColor, TColor& bottomColor);
+  void UpdateRectSize(TRect& rect, int delta);
 
-  void ComputeGradientBitmap(int AWidth, int AHeight);
-  void HorizGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
-                         const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
-                         const THalvaneChannels& Delta2);
-  void VertGradientFill(int AWidth, int AHeight, const THalvaneChannels& Start1,
-                        const THalvaneChannels& Delta1, const THalvaneChannels& Start2,
-                        const THalvaneChannels& Delta2);
+  void ComputeGradientBitmap(int width, int height);
+  void HorizGradientFill(int width, int height, const THalvaneChannels& start1,
+                         const THalvaneChannels& delta1, const THalvaneChannels& start2,
+                         const THalvaneChannels& delta2);
+  void VertGradientFill(int width, int height, const THalvaneChannels& start1,
+                        const THalvaneChannels& delta1, const THalvaneChannels& start2,
+                        const THalvaneChannels& delta2);
 
-  void DisplayBitmap(const TRect& Rect);
-  void GetSubBitmap(TBitmap& Dest, const TRect& DestRect, TRect& SourceRect);
+  void DisplayBitmap(const TRect& rect);
+  void GetSubBitmap(TBitmap& dest, const TRect& destRect, TRect& sourceRect);
   // The rectangle within Bitmap of the cell the displayed state shows.
   TRect ChosenCell() const;
   void ComputeMonoBitmap();
 
-  bool HasSubOrSuperChars(const AnsiString& Text, bool LookForSub, bool LookForSuper);
-  bool HasSubChars(const AnsiString& Text);
-  bool HasSuperChars(const AnsiString& Text);
-  int CanvasTextWidth(const AnsiString& Text);
-  int CanvasTextHeight(const AnsiString& Text);
-  void CanvasTextOut(int X, int Y, const AnsiString& Text);
+  bool HasSubOrSuperChars(const AnsiString& text, bool lookForSub, bool lookForSuper);
+  bool HasSubChars(const AnsiString& text);
+  bool HasSuperChars(const AnsiString& text);
+  int CanvasTextWidth(const AnsiString& text);
+  int CanvasTextHeight(const AnsiString& text);
+  void CanvasTextOut(int x, int y, const AnsiString& text);
 
-  void ComputeCaptionSize(bool LimitByHeight, bool Simulate);
-  AnsiString GetACaptionLine(AnsiString& Text, int WidthLimit, bool LastLine);
-  void DisplayCaption(const TRect& Rect);
+  void ComputeCaptionSize(bool limitByHeight, bool simulate);
+  AnsiString GetACaptionLine(AnsiString& text, int widthLimit, bool lastLine);
+  void DisplayCaption(const TRect& rect);
 
   int GetBitmapWidth();
-  void GetMaxima(int& MaxWidth, int& MaxHeight);
-  void GetBitmapPos(const TRect& Rect, TPoint& Pos);
-  void GetCaptionPos(const TRect& Rect, TPoint& Pos);
-  void CheckSize(bool Simulate);
-  void OptimalSize(int& OptimalWidth, int& OptimalHeight);
+  void GetMaxima(int& maxWidth, int& maxHeight);
+  void GetBitmapPos(const TRect& rect, TPoint& pos);
+  void GetCaptionPos(const TRect& rect, TPoint& pos);
+  void CheckSize(bool simulate);
+  void OptimalSize(int& optimalWidth, int& optimalHeight);
 
   void UpdateExclusive();
 
