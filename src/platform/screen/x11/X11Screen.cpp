@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/screen/x11/PointerInput.h"
+#include "platform/controls/PointerInput.h"
 #include "platform/screen/x11/X11Push.h"
 #include "platform/screen/x11/X11Title.h"
 

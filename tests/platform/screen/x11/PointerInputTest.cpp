@@ -1,4 +1,4 @@
-#include "platform/screen/x11/PointerInput.h"
+#include "platform/controls/PointerInput.h"
 
 #include <gtest/gtest.h>
 

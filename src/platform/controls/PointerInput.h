@@ -8,8 +8,9 @@
 class TForm;
 
 // Turns a window's pointer events into the form's input: the buttons held, double clicks, and
-// the pointer entering and leaving the window. It knows nothing of X; the screen hands it what
-// the server reported, in window coordinates with server timestamps in milliseconds.
+// the pointer entering and leaving the window. It knows no window system, so every screen shares
+// it; the screen hands it what the server reported, in window coordinates with the server's
+// timestamps in milliseconds.
 class TPointerInput {
  public:
   // A second press of the same button counts as a double click when it comes within this many
