@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include <halvane/controls/Form.h>
+#include <halvane/graphics/Types.h>
+
+// A screen on a Wayland compositor: each form shown gets a toplevel window the size of its
+// client area, titled with its caption, decorated by the compositor where it offers that. Pointer
+// events become the form's input, the compositor's sizes become bounds changes, and after each
+// batch of events only the area that changed goes to the window, at most one frame ahead of the
+// compositor. Closing a window hides its form; Run returns once no window is left.
+// No Wayland type appears here, so that code using the screen needs no Wayland headers.
+class TWaylandScreen : public TFormHost {
+ public:
+  // Connects to the compositor named (nullptr: the one WAYLAND_DISPLAY names; a name may be a
+  // socket's full path). Without one, nullptr and a one-line reason in error.
+  static std::unique_ptr<TWaylandScreen> Open(const char* displayName, AnsiString& error);
+  ~TWaylandScreen() override;
+  TWaylandScreen(const TWaylandScreen&) = delete;
+  TWaylandScreen& operator=(const TWaylandScreen&) = delete;
+
+  void Show(TForm& form);
+  void Hide(TForm& form);
+  bool Showing(const TForm& form) const;
+  int WindowCount() const;
+
+  // Handles every event already received, runs the pending paints of every form and pushes
+  // what changed to each window whose previous frame the compositor has shown.
+  void ProcessMessages();
+  // Blocks until an event arrives, or at most timeoutMs milliseconds (negative: no limit).
+  // True when one was received.
+  bool WaitForEvent(int timeoutMs);
+  // Processes events until every window is closed or the compositor goes away.
+  void Run();
+  // A round trip to the compositor: every event it sent before is then handled here.
+  void Sync();
+  // False once the connection to the compositor is lost; every window is gone then.
+  bool Connected() const;
+
+  // Sends an area of the form's surface to its window at once, without waiting for a frame,
+  // and waits until the compositor has the request.
+  void Push(TForm& form, const TRect& area);
+  // The compositor has sized the window and holds its first picture.
+  bool Mapped(const TForm& form) const;
+  // The compositor draws the window's frame (else the window has none).
+  bool ServerSideDecorations(const TForm& form) const;
+  // Buffers committed to the window so far, and how many of its two buffers the compositor
+  // holds now.
+  unsigned long Commits(const TForm& form) const;
+  int BuffersHeld(const TForm& form) const;
+
+  void PaintsPending(TForm& form) override;
+  void TitleChanged(TForm& form) override;
+  void SizeChanged(TForm& form) override;
+  void FormDestroyed(TForm& form) override;
+
+  struct TState;
+  struct TWindow;
+
+ private:
+  explicit TWaylandScreen(std::unique_ptr<TState> state);
+  TWindow* Find(const TForm& form) const;
+  void PushChanges(TWindow& window);
+  void Forget(TWindow& window);
+  void ConnectionLost();
+
+  std::unique_ptr<TState> F;
+};

@@ -1,0 +1,367 @@
+#include <halvane/screen/wayland/WaylandScreen.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/screen/wayland/WaylandState.h"
+
+namespace {
+
+using TState = TWaylandScreen::TState;
+using TWindow = TWaylandScreen::TWindow;
+
+void ShellPing(void*, xdg_wm_base* shell, uint32_t serial) { xdg_wm_base_pong(shell, serial); }
+// Listener tables are filled by name: newer protocol files add events, which stay empty, since
+// the versions bound here never send them.
+const xdg_wm_base_listener ShellListener = [] {
+  xdg_wm_base_listener listener{};
+  listener.ping = ShellPing;
+  return listener;
+}();
+
+void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
+  TState& state = *static_cast<TState*>(data);
+  auto bind = [&](const wl_interface& type, uint32_t wanted) {
+    return wl_registry_bind(registry, name, &type, std::min(version, wanted));
+  };
+  if (std::strcmp(interface, wl_compositor_interface.name) == 0 && version >= 4 && !state.Compositor) {
+    state.Compositor = static_cast<wl_compositor*>(bind(wl_compositor_interface, 4));
+  } else if (std::strcmp(interface, wl_shm_interface.name) == 0 && !state.Shm) {
+    state.Shm = static_cast<wl_shm*>(bind(wl_shm_interface, 1));
+  } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0 && !state.Shell) {
+    state.Shell = static_cast<xdg_wm_base*>(bind(xdg_wm_base_interface, 1));
+    xdg_wm_base_add_listener(state.Shell, &ShellListener, &state);
+  } else if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0 && !state.Decorations) {
+    state.Decorations = static_cast<zxdg_decoration_manager_v1*>(bind(zxdg_decoration_manager_v1_interface, 1));
+  } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && version >= 5 && !state.Seat) {
+    // The first seat is the user's; version 5 brings the pointer's frames and the release requests.
+    state.Seat = static_cast<wl_seat*>(bind(wl_seat_interface, 5));
+    ListenToSeat(state);
+  }
+}
+
+void GlobalRemove(void*, wl_registry*, uint32_t) {}
+const wl_registry_listener RegistryListener = [] {
+  wl_registry_listener listener{};
+  listener.global = Global;
+  listener.global_remove = GlobalRemove;
+  return listener;
+}();
+
+void ToplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array*) {
+  TWindow& window = *static_cast<TWindow*>(data);
+  window.ConfiguredWidth = width;
+  window.ConfiguredHeight = height;
+}
+
+void ToplevelClose(void* data, xdg_toplevel*) {
+  TWindow& window = *static_cast<TWindow*>(data);
+  window.Screen->Hide(*window.Form);
+}
+
+const xdg_toplevel_listener ToplevelListener = [] {
+  xdg_toplevel_listener listener{};
+  listener.configure = ToplevelConfigure;
+  listener.close = ToplevelClose;
+  return listener;
+}();
+
+void SurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial) {
+  TWindow& window = *static_cast<TWindow*>(data);
+  xdg_surface_ack_configure(surface, serial);
+  TForm& form = *window.Form;
+  const bool first = !window.Configured;
+  window.Configured = true;
+  // Zero leaves the size to the window; any other size is the compositor's, which the form
+  // takes as a user's resize. The next commit carries the answer.
+  if (window.ConfiguredWidth > 0 && window.ConfiguredHeight > 0 &&
+      (window.ConfiguredWidth != form.ClientWidth() || window.ConfiguredHeight != form.ClientHeight()))
+    form.SetBounds(form.Left(), form.Top(), window.ConfiguredWidth, window.ConfiguredHeight);
+  if (first) window.Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
+}
+
+const xdg_surface_listener SurfaceListener = [] {
+  xdg_surface_listener listener{};
+  listener.configure = SurfaceConfigure;
+  return listener;
+}();
+
+void DecorationConfigure(void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
+  static_cast<TWindow*>(data)->ServerSide = mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE;
+}
+
+const zxdg_toplevel_decoration_v1_listener DecorationListener = [] {
+  zxdg_toplevel_decoration_v1_listener listener{};
+  listener.configure = DecorationConfigure;
+  return listener;
+}();
+
+void FrameDone(void* data, wl_callback* callback, uint32_t) {
+  TWindow& window = *static_cast<TWindow*>(data);
+  wl_callback_destroy(callback);
+  window.Frame = nullptr;
+}
+
+const wl_callback_listener FrameListener = [] {
+  wl_callback_listener listener{};
+  listener.done = FrameDone;
+  return listener;
+}();
+
+}  // namespace
+
+TWindow* TState::WindowOf(wl_surface* surface) const {
+  for (auto& window : Windows)
+    if (surface && window->Surface == surface) return window.get();
+  return nullptr;
+}
+
+bool TState::Alive(const TWindow* window) const {
+  return window && std::any_of(Windows.begin(), Windows.end(), [&](auto& w) { return w.get() == window; });
+}
+
+std::unique_ptr<TWaylandScreen> TWaylandScreen::Open(const char* displayName, AnsiString& error) {
+  const char* name = displayName ? displayName : std::getenv("WAYLAND_DISPLAY");
+  if (!name || !*name) {
+    error = "no compositor: WAYLAND_DISPLAY is not set";
+    return nullptr;
+  }
+  auto state = std::make_unique<TState>();
+  state->Display = wl_display_connect(name);
+  if (!state->Display) {
+    error = AnsiString("cannot connect to the Wayland compositor \"") + name + "\"";
+    return nullptr;
+  }
+  auto screen = std::unique_ptr<TWaylandScreen>(new TWaylandScreen(std::move(state)));
+  TState& s = *screen->F;
+  s.Registry = wl_display_get_registry(s.Display);
+  wl_registry_add_listener(s.Registry, &RegistryListener, &s);
+  // The first round trip brings the globals, the second what they announce (seat, keymap).
+  if (wl_display_roundtrip(s.Display) < 0 || wl_display_roundtrip(s.Display) < 0) {
+    error = AnsiString("the Wayland compositor \"") + name + "\" closed the connection";
+    return nullptr;
+  }
+  if (!s.Compositor || !s.Shm || !s.Shell) {
+    error = AnsiString("the Wayland compositor \"") + name + "\" offers no " +
+            (!s.Compositor ? "wl_compositor (version 4)" : !s.Shm ? "wl_shm" : "xdg-shell");
+    return nullptr;
+  }
+  return screen;
+}
+
+TWaylandScreen::TWaylandScreen(std::unique_ptr<TState> state) : F(std::move(state)) {}
+
+TWaylandScreen::~TWaylandScreen() {
+  while (!F->Windows.empty()) {
+    TForm* form = F->Windows.back()->Form;
+    Forget(*F->Windows.back());
+    form->Hide();
+  }
+  ReleaseSeat(*F);
+  if (F->Decorations) zxdg_decoration_manager_v1_destroy(F->Decorations);
+  if (F->Shell) xdg_wm_base_destroy(F->Shell);
+  if (F->Shm) wl_shm_destroy(F->Shm);
+  if (F->Compositor) wl_compositor_destroy(F->Compositor);
+  if (F->Registry) wl_registry_destroy(F->Registry);
+  wl_display_disconnect(F->Display);
+}
+
+TWindow* TWaylandScreen::Find(const TForm& form) const {
+  for (auto& window : F->Windows)
+    if (window->Form == &form) return window.get();
+  return nullptr;
+}
+
+bool TWaylandScreen::Showing(const TForm& form) const { return Find(form) != nullptr; }
+int TWaylandScreen::WindowCount() const { return static_cast<int>(F->Windows.size()); }
+bool TWaylandScreen::Connected() const { return !F->Lost; }
+
+bool TWaylandScreen::Mapped(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window && window->Mapped;
+}
+
+bool TWaylandScreen::ServerSideDecorations(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window && window->ServerSide;
+}
+
+unsigned long TWaylandScreen::Commits(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window ? window->Commits : 0;
+}
+
+int TWaylandScreen::BuffersHeld(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window ? window->Buffers->Held() : 0;
+}
+
+void TWaylandScreen::Show(TForm& form) {
+  if (Find(form) || F->Lost) return;
+  auto window = std::make_unique<TWindow>();
+  window->Screen = this;
+  window->Form = &form;
+  window->Surface = wl_compositor_create_surface(F->Compositor);
+  window->ShellSurface = xdg_wm_base_get_xdg_surface(F->Shell, window->Surface);
+  xdg_surface_add_listener(window->ShellSurface, &SurfaceListener, window.get());
+  window->Toplevel = xdg_surface_get_toplevel(window->ShellSurface);
+  xdg_toplevel_add_listener(window->Toplevel, &ToplevelListener, window.get());
+  xdg_toplevel_set_app_id(window->Toplevel, "halvane");
+  window->Title = form.Caption();
+  xdg_toplevel_set_title(window->Toplevel, window->Title.c_str());
+  if (F->Decorations) {
+    window->Decoration = zxdg_decoration_manager_v1_get_toplevel_decoration(F->Decorations, window->Toplevel);
+    zxdg_toplevel_decoration_v1_add_listener(window->Decoration, &DecorationListener, window.get());
+    zxdg_toplevel_decoration_v1_set_mode(window->Decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+  }
+  window->Buffers = std::make_unique<TShmBuffers>(F->Shm);
+  window->Input = std::make_unique<TPointerInput>(form);
+  // The first commit carries no buffer: it asks the compositor for the window's first size.
+  wl_surface_commit(window->Surface);
+  F->Windows.push_back(std::move(window));
+  form.Show(this);
+  wl_display_flush(F->Display);
+}
+
+void TWaylandScreen::Hide(TForm& form) {
+  TWindow* window = Find(form);
+  if (!window) return;
+  Forget(*window);
+  form.Hide();
+}
+
+void TWaylandScreen::Forget(TWindow& window) {
+  auto it = std::find_if(F->Windows.begin(), F->Windows.end(), [&](auto& w) { return w.get() == &window; });
+  if (it == F->Windows.end()) return;
+  std::unique_ptr<TWindow> gone = std::move(*it);
+  F->Windows.erase(it);
+  if (F->PointerWindow == gone.get()) F->PointerWindow = nullptr;
+  if (gone->Frame) wl_callback_destroy(gone->Frame);
+  if (gone->Decoration) zxdg_toplevel_decoration_v1_destroy(gone->Decoration);
+  xdg_toplevel_destroy(gone->Toplevel);
+  xdg_surface_destroy(gone->ShellSurface);
+  wl_surface_destroy(gone->Surface);
+  gone->Buffers.reset();
+  if (!F->Lost) wl_display_flush(F->Display);
+}
+
+void TWaylandScreen::PaintsPending(TForm&) {
+  // Nothing to do at once: ProcessMessages runs every form's pending paints after each batch.
+}
+
+void TWaylandScreen::TitleChanged(TForm& form) {
+  TWindow* window = Find(form);
+  if (!window || window->Form->Caption() == window->Title) return;
+  window->Title = window->Form->Caption();
+  xdg_toplevel_set_title(window->Toplevel, window->Title.c_str());
+}
+
+void TWaylandScreen::SizeChanged(TForm& form) {
+  // The next commit brings a buffer of the new size; all of it is new.
+  if (TWindow* window = Find(form)) window->Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
+}
+
+void TWaylandScreen::FormDestroyed(TForm& form) {
+  if (TWindow* window = Find(form)) Forget(*window);
+}
+
+void TWaylandScreen::ConnectionLost() {
+  F->Lost = true;
+  while (!F->Windows.empty()) {
+    TForm* form = F->Windows.back()->Form;
+    Forget(*F->Windows.back());
+    form->Hide();
+  }
+}
+
+void TWaylandScreen::Sync() {
+  if (!F->Lost && wl_display_roundtrip(F->Display) < 0) ConnectionLost();
+}
+
+bool TWaylandScreen::WaitForEvent(int timeoutMs) {
+  if (F->Lost) return false;
+  wl_display* display = F->Display;
+  // Events already read need no wait; otherwise the socket is read once it has something.
+  while (wl_display_prepare_read(display) != 0)
+    if (wl_display_dispatch_pending(display) < 0) return ConnectionLost(), false;
+  if (wl_display_flush(display) < 0 && errno != EAGAIN) {
+    wl_display_cancel_read(display);
+    ConnectionLost();
+    return false;
+  }
+  pollfd descriptor{wl_display_get_fd(display), POLLIN, 0};
+  if (poll(&descriptor, 1, timeoutMs) <= 0) {
+    wl_display_cancel_read(display);
+    return false;
+  }
+  if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) {
+    ConnectionLost();
+    return false;
+  }
+  return true;
+}
+
+void TWaylandScreen::ProcessMessages() {
+  if (F->Lost) return;
+  WaitForEvent(0);
+  // A handler may close or destroy any form, so each is looked up again.
+  std::vector<TForm*> forms;
+  for (auto& window : F->Windows) forms.push_back(window->Form);
+  for (TForm* form : forms) {
+    if (!Find(*form)) continue;
+    if (form->HasPendingPaints()) form->ProcessPaints();
+    if (TWindow* window = Find(*form)) {
+      // The caption is compared after each batch as well, so that the title follows it even
+      // where no notification comes.
+      TitleChanged(*form);
+      PushChanges(*window);
+    }
+  }
+  if (!F->Lost && wl_display_flush(F->Display) < 0 && errno != EAGAIN) ConnectionLost();
+}
+
+void TWaylandScreen::PushChanges(TWindow& window) {
+  window.Damage = UnionRect(window.Damage, window.Form->TakeChangedArea());
+  // Until the compositor has shown the last frame, changes gather for the next one.
+  if (!window.Configured || window.Frame || window.Damage.IsEmpty()) return;
+  const TBitmap& surface = window.Form->Surface();
+  window.Buffers->Changed(window.Damage);
+  wl_buffer* buffer = window.Buffers->Fill(surface);
+  if (!buffer) return;
+  const TRect area = IntersectRect(window.Damage, Rect(0, 0, surface.Width(), surface.Height()));
+  window.Damage = {};
+  wl_surface_attach(window.Surface, buffer, 0, 0);
+  wl_surface_damage_buffer(window.Surface, area.Left, area.Top, area.Width(), area.Height());
+  window.Frame = wl_surface_frame(window.Surface);
+  wl_callback_add_listener(window.Frame, &FrameListener, &window);
+  wl_surface_commit(window.Surface);
+  window.Mapped = true;
+  ++window.Commits;
+}
+
+void TWaylandScreen::Push(TForm& form, const TRect& area) {
+  TWindow* window = Find(form);
+  if (!window || F->Lost) return;
+  window->Damage = UnionRect(window->Damage, area);
+  // A push at once does not wait for the frame, only for a buffer the compositor has let go.
+  if (window->Frame) {
+    wl_callback_destroy(window->Frame);
+    window->Frame = nullptr;
+  }
+  while (window->Buffers->Held() == 2 && !F->Lost && wl_display_dispatch(F->Display) >= 0) {
+  }
+  PushChanges(*window);
+  Sync();
+}
+
+void TWaylandScreen::Run() {
+  while (!F->Windows.empty() && !F->Lost) {
+    ProcessMessages();
+    if (F->Windows.empty() || F->Lost) break;
+    WaitForEvent(-1);
+  }
+}
