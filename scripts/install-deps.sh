@@ -5,16 +5,23 @@ set -euo pipefail
 # doxygen: the API reference (the docs target); dpkg-dev: dpkg-shlibdeps for `cpack -G DEB`.
 packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgif-dev libx11-dev
           libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool x11-apps
-          doxygen dpkg-dev)
+          doxygen dpkg-dev
+          libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev sway grim jq)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+fi
+
+# sway will not run as root, so tests run as root start it as this unprivileged user.
+if ! id halvane-test >/dev/null 2>&1; then
+  echo "Creating the user halvane-test for the Wayland tests"
+  $sudo useradd --system --no-create-home --shell /usr/sbin/nologin halvane-test
+fi
