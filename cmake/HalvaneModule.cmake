@@ -2,7 +2,7 @@
 function(halvane_options target)
   # -Woverloaded-virtual: a method that hides a virtual one of its base (as TForm's pointer
   # input once hid the mouse handlers) stops ported classes that override and call it.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Woverloaded-virtual)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual>)
   # GCC 12 at -O3 reports overlapping copies inside std::string concatenation that cannot
   # happen (its bug 105651); the warning would otherwise fail every optimised -Werror build.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12

@@ -4,14 +4,18 @@ namespace {
 
 struct TOption {
   const char* Name;
-  bool TakesValue;
+  // What the value is, for the message when it is missing; nullptr: the option takes none.
+  const char* Value;
   bool ForRender;
   bool ForView;
 };
 
+constexpr const char* FileName = "a file name";
 constexpr TOption Options[] = {
-    {"--script", true, true, false},      {"--out", true, true, false},         {"--dump", false, true, false},
-    {"--save", true, true, false},        {"--skip-unknown", false, true, true}, {"--log-events", false, false, true},
+    {"--script", FileName, true, false},      {"--out", FileName, true, false},
+    {"--dump", nullptr, true, false},         {"--save", FileName, true, false},
+    {"--skip-unknown", nullptr, true, true},  {"--log-events", nullptr, false, true},
+    {"--screen", "'wayland' or 'x11'", false, true},
 };
 
 const TOption* FindOption(const AnsiString& name) {
@@ -27,6 +31,10 @@ void Apply(TCommandLine& command, const AnsiString& name, const AnsiString& valu
   if (name == "--save") command.Save = value;
   if (name == "--skip-unknown") command.SkipUnknown = true;
   if (name == "--log-events") command.LogEvents = true;
+  if (name == "--screen") {
+    if (value != "wayland" && value != "x11") throw EUsage("option --screen takes 'wayland' or 'x11', not '" + value + "'");
+    command.Screen = value;
+  }
 }
 
 }  // namespace
@@ -60,14 +68,14 @@ TCommandLine ParseCommandLine(const std::vector<AnsiString>& args) {
       const bool forThisMode = command.Mode == TCommandLine::TMode::Render ? option->ForRender : option->ForView;
       if (!forThisMode) throw EUsage("option " + name + " is not for '" + mode + "' (see halvane --help)");
       AnsiString value;
-      if (option->TakesValue) {
+      if (option->Value) {
         if (equals != AnsiString::npos) {
           value = arg.substr(equals + 1);
         } else {
-          if (i + 1 >= args.size()) throw EUsage("option " + name + " needs a file name");
+          if (i + 1 >= args.size()) throw EUsage("option " + name + " needs " + option->Value);
           value = args[++i];
         }
-        if (value.empty()) throw EUsage("option " + name + " needs a file name");
+        if (value.empty()) throw EUsage("option " + name + " needs " + option->Value);
       } else if (equals != AnsiString::npos) {
         throw EUsage("option " + name + " takes no value");
       }
@@ -86,7 +94,7 @@ const char* HelpText() {
 
 Usage:
   halvane render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]
-  halvane view   [FORM] [--log-events] [--skip-unknown]
+  halvane view   [FORM] [--screen wayland|x11] [--log-events] [--skip-unknown]
   halvane --help | --version
 
 FORM is a form file in the classic text format (object Name: TClass ... end). Without one the
@@ -104,7 +112,10 @@ render   loads the form, shows it on the headless screen, runs the script, write
   --skip-unknown   classes and properties this program does not know become warnings on
                    standard error, and the rest of the form loads
 
-view     shows the form in an X11 window until the window is closed.
+view     shows the form in a window until the window is closed: on Wayland when WAYLAND_DISPLAY
+         names a compositor that answers, else on X11 when DISPLAY names a display that does.
+  --screen wayland|x11
+                   only this window system
   --log-events     print the event-handler lines as the handlers are called
   --skip-unknown   as for render
 
@@ -127,7 +138,8 @@ pending paints run:
   invalidate [NAME]                a paint from outside, of the whole form or of one control
   snapshot FILE.png                the form's pixels as they are now
 
-Exit codes: 0 done; 2 a bad command line, form file, script or image, with one line on
-standard error that names the file, the line and what is wrong.
+Exit codes: 0 done; 1 the window system went away while the window was shown; 2 a bad
+command line, form file, script or image, with one line on standard error that names the
+file, the line and what is wrong, or no window system to show the form on.
 )";
 }

@@ -21,10 +21,12 @@ struct TCommandLine {
   AnsiString Save;
   bool SkipUnknown = false;
   bool LogEvents = false;
+  AnsiString Screen;  // "wayland", "x11", or empty: whichever is there
 };
 
 // "render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]",
-// "view [FORM] [--log-events] [--skip-unknown]", or --help or --version anywhere. Options take their value
+// "view [FORM] [--screen wayland|x11] [--log-events] [--skip-unknown]", or --help or --version
+// anywhere. Options take their value
 // as the next argument or after "=".
 TCommandLine ParseCommandLine(const std::vector<AnsiString>& args);
 

@@ -59,7 +59,10 @@ int Render(const TCommandLine& command, std::ostream& out, std::ostream& errors)
 int View(const TCommandLine& command, std::ostream& out, std::ostream& errors) {
   TEventLog log(command.LogEvents ? &out : nullptr);
   std::unique_ptr<TForm> form = LoadForm(command, log.Handlers(), errors);
-  return RunView(*form, errors);
+  const TViewScreen screen = command.Screen == "wayland" ? TViewScreen::Wayland
+                             : command.Screen == "x11"   ? TViewScreen::X11
+                                                         : TViewScreen::Automatic;
+  return RunView(*form, errors, screen);
 }
 
 }  // namespace

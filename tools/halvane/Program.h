@@ -7,6 +7,7 @@
 
 // The program's exit codes.
 constexpr int ExitSuccess = 0;
+constexpr int ExitWindowSystemLost = 1;
 constexpr int ExitBadInput = 2;
 
 // The whole program behind main: the event log and dumps go to `out`, warnings and the one

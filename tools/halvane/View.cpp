@@ -3,16 +3,61 @@
 #include "Program.h"
 
 #include <halvane/controls/Form.h>
+#ifdef HALVANE_VIEW_WAYLAND
+#include <halvane/screen/wayland/WaylandScreen.h>
+#endif
+#ifdef HALVANE_VIEW_X11
 #include <halvane/screen/x11/X11Screen.h>
+#endif
 
-int RunView(TForm& form, std::ostream& errors) {
-  AnsiString error;
-  auto screen = TX11Screen::Open(nullptr, error);
-  if (!screen) {
-    errors << "halvane view: " << error << std::endl;
-    return ExitBadInput;
-  }
+namespace {
+
+// Each returns false, with the reason in error, when its window system is not there.
+bool ViewOnWayland([[maybe_unused]] TForm& form, int& exitCode, AnsiString& error) {
+#ifdef HALVANE_VIEW_WAYLAND
+  auto screen = TWaylandScreen::Open(nullptr, error);
+  if (!screen) return false;
   screen->Show(form);
   screen->Run();
-  return ExitSuccess;
+  exitCode = screen->Connected() ? ExitSuccess : ExitWindowSystemLost;
+  if (exitCode != ExitSuccess) error = "the Wayland compositor closed the connection";
+  return true;
+#else
+  exitCode = ExitBadInput;
+  error = "this halvane was built without the Wayland screen (libwayland-dev, wayland-protocols, libxkbcommon-dev)";
+  return false;
+#endif
+}
+
+bool ViewOnX11([[maybe_unused]] TForm& form, int& exitCode, AnsiString& error) {
+#ifdef HALVANE_VIEW_X11
+  auto screen = TX11Screen::Open(nullptr, error);
+  if (!screen) return false;
+  screen->Show(form);
+  screen->Run();
+  exitCode = ExitSuccess;
+  return true;
+#else
+  exitCode = ExitBadInput;
+  error = "this halvane was built without the X11 screen (libx11-dev, libxext-dev)";
+  return false;
+#endif
+}
+
+}  // namespace
+
+int RunView(TForm& form, std::ostream& errors, TViewScreen screen) {
+  AnsiString reasons;
+  auto attempt = [&](bool (*view)(TForm&, int&, AnsiString&), int& exitCode) {
+    AnsiString error;
+    const bool shown = view(form, exitCode, error);
+    if (!error.empty()) reasons += (reasons.empty() ? "" : "; ") + error;
+    return shown;
+  };
+  int exitCode = ExitBadInput;
+  const bool shown = (screen != TViewScreen::X11 && attempt(ViewOnWayland, exitCode)) ||
+                     (screen != TViewScreen::Wayland && attempt(ViewOnX11, exitCode));
+  if (!shown) exitCode = ExitBadInput;
+  if (exitCode != ExitSuccess) errors << "halvane view: " << reasons << std::endl;
+  return exitCode;
 }

@@ -182,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadRun{{"render", "--out"}, nullptr, nullptr, "halvane: option --out needs a file name"},
         TBadRun{{"render", "--dump=yes"}, nullptr, nullptr, "halvane: option --dump takes no value"},
         TBadRun{{"view", "--dump"}, nullptr, nullptr, "halvane: option --dump is not for 'view' (see halvane --help)"},
+        TBadRun{{"view", "--screen", "mir"}, nullptr, nullptr, "halvane: option --screen takes 'wayland' or 'x11', not 'mir'"},
+        TBadRun{{"view", "--screen"}, nullptr, nullptr, "halvane: option --screen needs 'wayland' or 'x11'"},
+        TBadRun{{"render", "--screen=x11"}, nullptr, nullptr,
+                "halvane: option --screen is not for 'render' (see halvane --help)"},
         TBadRun{{"render", "a.dfm", "b.dfm"}, nullptr, nullptr,
                 "halvane: more than one form file given: 'a.dfm' and 'b.dfm'"},
         TBadRun{{"render", "missing.dfm"}, nullptr, nullptr,
@@ -222,7 +226,7 @@ TEST(Program, HelpSaysEverything) {
     const TProgramRun run = RunProgram(folder, args);
     EXPECT_EQ(run.ExitCode, 0);
     for (const char* word : {"render [FORM]", "view   [FORM]", "--script", "--out", "--dump", "--save",
-                             "--skip-unknown", "--log-events", "move X Y", "down left|right|middle", "up left",
+                             "--skip-unknown", "--log-events", "--screen wayland|x11", "move X Y", "down left|right|middle", "up left",
                              "click X Y", "leave", "set NAME.PROPERTY VALUE", "invalidate [NAME]",
                              "snapshot FILE.png", "Exit codes"})
       EXPECT_NE(run.Out.find(word), std::string::npos) << word;
@@ -235,16 +239,24 @@ TEST(Program, VersionIsTheLibrarys) {
   EXPECT_EQ(run.Out, std::string("halvane ") + HALVANE_VERSION_STRING + "\n");
 }
 
-TEST(Program, ViewWithNoDisplaySaysSoInOneLine) {
+TEST(Program, ViewWithNoWindowSystemSaysSoInOneLine) {
   const std::filesystem::path folder = TestFolder();
-  const char* display = std::getenv("DISPLAY");
-  const std::string saved = display ? display : "";
-  unsetenv("DISPLAY");
-  const TProgramRun run = RunProgram(folder, {"view"});
-  if (display) setenv("DISPLAY", saved.c_str(), 1);
-  EXPECT_EQ(run.ExitCode, 2);
-  EXPECT_EQ(Lines(run.Errors).size(), 1u) << run.Errors;
-  EXPECT_EQ(run.Errors.rfind("halvane view: ", 0), 0u) << run.Errors;
+  std::vector<std::pair<const char*, std::string>> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value) saved.emplace_back(name, value);
+    unsetenv(name);
+  }
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"view"},
+                                               std::vector<std::string>{"view", "--screen", "wayland"},
+                                               std::vector<std::string>{"view", "--screen=x11"}}) {
+    SCOPED_TRACE(args.back());
+    const TProgramRun run = RunProgram(folder, args);
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(Lines(run.Errors).size(), 1u) << run.Errors;
+    EXPECT_EQ(run.Errors.rfind("halvane view: ", 0), 0u) << run.Errors;
+  }
+  for (const auto& [name, value] : saved) setenv(name, value.c_str(), 1);
 }
 
 }  // namespace
