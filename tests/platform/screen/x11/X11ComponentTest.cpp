@@ -1,92 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "PointerSteps.h"
 #include "X11Fixture.h"
+#include "support/ComponentScenarios.h"
 #include <halvane/core/Halvane.h>
 
 namespace {
-
-// A push button and a group of three on a form, every handler call written into a log.
-struct TComponentForm {
-  explicit TComponentForm(std::vector<std::string>& log) : Form(std::make_unique<TForm>(nullptr)), FLog(log) {
-    Form->SetBounds(0, 0, 260, 140);
-    Form->SetCaption("Component");
-    Button = Add("OkButton", Bounds(20, 20, 100, 40), "OK");
-    for (int i = 0; i < 3; ++i) {
-      const std::string name(1, static_cast<char>('A' + i));
-      THalvane* member = Add("Radio" + name, Bounds(20 + 70 * i, 80, 60, 36), name);
-      member->SetGroupIndex(1);
-      Group.push_back(member);
-    }
-  }
-
-  THalvane* Add(const std::string& name, TRect bounds, const std::string& caption) {
-    auto* control = new THalvane(Form.get());
-    control->SetParent(Form.get());
-    control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    control->SetCaption(caption);
-    auto write = [this, name](const std::string& line) { FLog.push_back(name + line); };
-    control->OnClick = [write](TObject*) { write("Click"); };
-    control->OnMouseEnter = [write](TObject*) { write("MouseEnter"); };
-    control->OnMouseLeave = [write](TObject*) { write("MouseLeave"); };
-    control->OnMouseDown = [write](TObject*, TMouseButton, TShiftState, int x, int y) {
-      write("MouseDown(" + std::to_string(x) + ", " + std::to_string(y) + ")");
-    };
-    control->OnMouseUp = [write](TObject*, TMouseButton, TShiftState, int x, int y) {
-      write("MouseUp(" + std::to_string(x) + ", " + std::to_string(y) + ")");
-    };
-    control->OnMouseMove = [write](TObject*, TShiftState, int x, int y) {
-      write("MouseMove(" + std::to_string(x) + ", " + std::to_string(y) + ")");
-    };
-    return control;
-  }
-
-  std::string States() const {
-    std::string text;
-    for (const THalvane* control : {Button, Group[0], Group[1], Group[2]})
-      text += control->State() == stDown ? "D" : control->State() == stUp ? "U" : "X";
-    return text;
-  }
-
-  std::unique_ptr<TForm> Form;
-  THalvane* Button = nullptr;
-  std::vector<THalvane*> Group;
-
- private:
-  std::vector<std::string>& FLog;
-};
-
-struct TComponentScenario {
-  const char* Name;
-  std::vector<TStep> Steps;
-  // The final states (button, then the group) and the clicks the log holds, as the headless
-  // run must give them too.
-  const char* States;
-  std::vector<std::string> Clicks;
-  friend void PrintTo(const TComponentScenario& s, std::ostream* out) { *out << s.Name; }
-};
-
-// No two presses land on one spot in separate runs, so that none can be taken for a double
-// click however slowly the steps go.
-const TComponentScenario ComponentScenarios[] = {
-    {"push button: hover, press, drag off, drag back, release",
-     {MoveTo(60, 40), Press(), MoveTo(160, 40), MoveTo(62, 42), Release(), MoveTo(200, 10)},
-     "UUUU",
-     {"OkButtonClick"}},
-    {"push button: drag off and release away from it",
-     {MoveTo(60, 40), Press(), MoveTo(60, 70), Release()},
-     "UUUU",
-     {}},
-    {"push button: released beyond the window edge",
-     {MoveTo(60, 40), Press(), MoveTo(600, 500), Release(), MoveTo(64, 44)},
-     "UUUU",
-     {}},
-    {"radio group clicked member by member",
-     {MoveTo(50, 98), Press(), Release(), MoveTo(120, 98), Press(), Release(), MoveTo(190, 98), Press(),
-      Release(), MoveTo(52, 100), Press(), Release(), MoveTo(600, 500)},
-     "UDUU",
-     {"RadioAClick", "RadioBClick", "RadioCClick", "RadioAClick"}},
-};
 
 class TX11ComponentTest : public TX11Fixture, public ::testing::WithParamInterface<TComponentScenario> {};
 
@@ -125,9 +43,4 @@ TEST_P(TX11ComponentTest, RealInputGivesTheHeadlessHandlersStatesAndPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TX11ComponentTest, ::testing::ValuesIn(ComponentScenarios),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* c = info.param.Name; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
-                         });
+                         [](const auto& info) { return ScenarioTestName(info.param); });

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "CloseRequest.h"
-#include "Programs.h"
 #include "XvfbServer.h"
 #include "Xwd.h"
+#include "support/ImageDifference.h"
+#include "support/Programs.h"
 #include <halvane/controls/Form.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
 #include <halvane/screen/x11/X11Screen.h>
@@ -70,22 +71,6 @@ class TX11Fixture : public ::testing::Test {
   std::unique_ptr<TXvfbServer> Server;
   std::unique_ptr<TX11Screen> Screen;
 };
-
-// Empty when the two images are equal, else where they first differ.
-inline std::string ImageDifference(const TBitmap& actual, const TBitmap& expected) {
-  if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
-    return "size " + std::to_string(actual.Width()) + "x" + std::to_string(actual.Height()) + ", expected " +
-           std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
-  for (int y = 0; y < actual.Height(); ++y)
-    for (int x = 0; x < actual.Width(); ++x)
-      if (actual.ScanLine(y)[x] != expected.ScanLine(y)[x]) {
-        char text[96];
-        std::snprintf(text, sizeof text, "pixel (%d, %d) is %06X, expected %06X", x, y, actual.ScanLine(y)[x],
-                      expected.ScanLine(y)[x]);
-        return text;
-      }
-  return "";
-}
 
 // The same form built twice: once for the window, once for the headless screen.
 using TFormBuilder = std::function<void(TForm&)>;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LoggedPanel.h"
-#include "PointerSteps.h"
+#include "support/PointerSteps.h"
 #include "X11Fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Programs.h"
+#include "support/Programs.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,12 +16,24 @@ namespace {
 // A run that takes longer than this is hung; it is ended so that the test reports it.
 constexpr int SafetyLimitMs = 30000;
 
-std::vector<std::string> Environment(const std::string& display) {
+std::string NameOf(const std::string& setting) { return setting.substr(0, setting.find('=')); }
+
+// This process's environment with the settings applied.
+std::vector<std::string> Environment(const TEnvironment& settings) {
   std::vector<std::string> variables;
-  for (char** entry = environ; *entry; ++entry)
-    if (std::strncmp(*entry, "DISPLAY=", 8) != 0) variables.emplace_back(*entry);
-  if (!display.empty()) variables.push_back("DISPLAY=" + display);
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string variable = *entry;
+    bool replaced = false;
+    for (const std::string& setting : settings) replaced = replaced || NameOf(setting) == NameOf(variable);
+    if (!replaced) variables.push_back(variable);
+  }
+  for (const std::string& setting : settings)
+    if (setting.find('=') != std::string::npos) variables.push_back(setting);
   return variables;
+}
+
+TEnvironment DisplaySetting(const std::string& display) {
+  return {display.empty() ? std::string("DISPLAY") : "DISPLAY=" + display};
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -31,14 +43,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-int Spawn(const std::vector<std::string>& arguments, const std::string& display, int& output) {
+int Spawn(const std::vector<std::string>& arguments, const TEnvironment& settings, int& output) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
   std::vector<std::string> args = arguments;
-  std::vector<std::string> env = Environment(display);
+  std::vector<std::string> env = Environment(settings);
   auto argv = Pointers(args);
   auto envp = Pointers(env);
   pid_t pid = -1;
@@ -58,7 +70,11 @@ int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1
 }  // namespace
 
 TProgramResult RunProgram(const std::vector<std::string>& arguments, const std::string& display) {
-  TRunningProgram program(arguments, display);
+  return RunProgram(arguments, DisplaySetting(display));
+}
+
+TProgramResult RunProgram(const std::vector<std::string>& arguments, const TEnvironment& settings) {
+  TRunningProgram program(arguments, settings);
   TProgramResult result;
   if (!program.Started()) return result;
   result.Output = program.ReadAll();
@@ -66,8 +82,11 @@ TProgramResult RunProgram(const std::vector<std::string>& arguments, const std::
   return result;
 }
 
-TRunningProgram::TRunningProgram(const std::vector<std::string>& arguments, const std::string& display) {
-  FPid = Spawn(arguments, display, FOutput);
+TRunningProgram::TRunningProgram(const std::vector<std::string>& arguments, const std::string& display)
+    : TRunningProgram(arguments, DisplaySetting(display)) {}
+
+TRunningProgram::TRunningProgram(const std::vector<std::string>& arguments, const TEnvironment& settings) {
+  FPid = Spawn(arguments, settings, FOutput);
 }
 
 TRunningProgram::~TRunningProgram() {

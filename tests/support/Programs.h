@@ -10,13 +10,18 @@ struct TProgramResult {
   std::string Output;
 };
 
+// Changes to the environment a program gets: "NAME=value" sets a variable, "NAME" leaves it out.
+using TEnvironment = std::vector<std::string>;
+
 // Runs a program found on PATH with DISPLAY set to display (left out when empty) and waits for it.
 TProgramResult RunProgram(const std::vector<std::string>& arguments, const std::string& display);
+TProgramResult RunProgram(const std::vector<std::string>& arguments, const TEnvironment& settings);
 
 // A program running beside the test, its standard output read line by line.
 class TRunningProgram {
  public:
   TRunningProgram(const std::vector<std::string>& arguments, const std::string& display);
+  TRunningProgram(const std::vector<std::string>& arguments, const TEnvironment& settings);
   ~TRunningProgram();
   TRunningProgram(const TRunningProgram&) = delete;
   TRunningProgram& operator=(const TRunningProgram&) = delete;
