@@ -43,6 +43,8 @@ class TWaylandScreen : public TFormHost {
   void Push(TForm& form, const TRect& area);
   // The compositor has sized the window and holds its first picture.
   bool Mapped(const TForm& form) const;
+  // Every change of the form is committed and the compositor has shown the last commit.
+  bool Presented(const TForm& form) const;
   // The compositor draws the window's frame (else the window has none).
   bool ServerSideDecorations(const TForm& form) const;
   // Buffers committed to the window so far, and how many of its two buffers the compositor

@@ -73,6 +73,7 @@ const xdg_toplevel_listener ToplevelListener = [] {
 void SurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial) {
   TWindow& window = *static_cast<TWindow*>(data);
   xdg_surface_ack_configure(surface, serial);
+  window.AckToCommit = true;
   TForm& form = *window.Form;
   const bool first = !window.Configured;
   window.Configured = true;
@@ -183,6 +184,12 @@ bool TWaylandScreen::Connected() const { return !F->Lost; }
 bool TWaylandScreen::Mapped(const TForm& form) const {
   TWindow* window = Find(form);
   return window && window->Mapped;
+}
+
+bool TWaylandScreen::Presented(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window && window->Mapped && !window->Frame && !window->AckToCommit && window->Damage.IsEmpty() &&
+         !form.HasPendingPaints();
 }
 
 bool TWaylandScreen::ServerSideDecorations(const TForm& form) const {
@@ -326,8 +333,15 @@ void TWaylandScreen::ProcessMessages() {
 
 void TWaylandScreen::PushChanges(TWindow& window) {
   window.Damage = UnionRect(window.Damage, window.Form->TakeChangedArea());
-  // Until the compositor has shown the last frame, changes gather for the next one.
-  if (!window.Configured || window.Frame || window.Damage.IsEmpty()) return;
+  // Until the compositor has shown the last frame, changes gather for the next one; a configure
+  // that changed nothing is answered by a commit of the picture there is.
+  if (!window.Configured || window.Frame || window.Damage.IsEmpty()) {
+    if (window.AckToCommit && window.Mapped) {
+      wl_surface_commit(window.Surface);
+      window.AckToCommit = false;
+    }
+    return;
+  }
   const TBitmap& surface = window.Form->Surface();
   window.Buffers->Changed(window.Damage);
   wl_buffer* buffer = window.Buffers->Fill(surface);
@@ -339,6 +353,7 @@ void TWaylandScreen::PushChanges(TWindow& window) {
   window.Frame = wl_surface_frame(window.Surface);
   wl_callback_add_listener(window.Frame, &FrameListener, &window);
   wl_surface_commit(window.Surface);
+  window.AckToCommit = false;
   window.Mapped = true;
   ++window.Commits;
 }

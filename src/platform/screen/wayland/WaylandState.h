@@ -26,6 +26,8 @@ struct TWaylandScreen::TWindow {
   int ConfiguredWidth = 0;
   int ConfiguredHeight = 0;
   bool Configured = false;
+  // A configure acknowledged and not yet followed by a commit, which the compositor waits for.
+  bool AckToCommit = false;
   bool Mapped = false;
   // A commit whose frame the compositor has not shown yet: the next waits for it.
   wl_callback* Frame = nullptr;

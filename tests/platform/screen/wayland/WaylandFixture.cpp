@@ -1,0 +1,142 @@
+#include "WaylandFixture.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+constexpr auto SafetyLimit = std::chrono::seconds(30);
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ButtonName(TMouseButton button) {
+  return button == mbLeft ? "button1" : button == mbMiddle ? "button2" : "button3";
+}
+
+}  // namespace
+
+void TWaylandFixture::SetUp() {
+  Compositor = std::make_unique<TSwayCompositor>();
+  if (!Compositor->Running())
+    GTEST_SKIP() << "sway cannot start here, so the Wayland screen is not tested: " << Compositor->Error();
+  // The screen's pointer image is invisible as well, unless a test chooses another theme before
+  // the pointer first enters a window.
+  setenv("XCURSOR_PATH", Compositor->CursorPath().c_str(), 1);
+  setenv("XCURSOR_THEME", TSwayCompositor::InvisibleCursorTheme, 1);
+  setenv("XCURSOR_SIZE", "24", 1);
+  Pointer = std::make_unique<TSeatPointer>(Compositor->Socket());
+  ASSERT_EQ(Pointer->Error(), "");
+  AnsiString error;
+  Screen = TWaylandScreen::Open(Compositor->Socket().c_str(), error);
+  ASSERT_TRUE(Screen) << error;
+  // The pointer starts far from the windows, which sit at the top-left corner.
+  Message({"seat", "seat0", "cursor", "set", std::to_string(TSwayCompositor::OutputWidth - 10),
+           std::to_string(TSwayCompositor::OutputHeight - 10)});
+}
+
+void TWaylandFixture::TearDown() {
+  Screen.reset();
+  Pointer.reset();
+  Compositor.reset();
+}
+
+bool TWaylandFixture::WaitFor(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + SafetyLimit;
+  Screen->ProcessMessages();
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline || !Screen->Connected()) return false;
+    Screen->WaitForEvent(100);
+    Screen->ProcessMessages();
+  }
+  return true;
+}
+
+void TWaylandFixture::Settle(TForm& form) {
+  Screen->Sync();
+  EXPECT_TRUE(WaitFor([&] { return !Screen->Showing(form) || Screen->Presented(form); }))
+      << "the compositor did not show the window's last change";
+}
+
+void TWaylandFixture::ShowAndSettle(TForm& form) {
+  Screen->Show(form);
+  ASSERT_TRUE(WaitFor([&] { return Screen->Presented(form); })) << "the window was never shown";
+  const TWindowPlace expected{0, 0, form.ClientWidth(), form.ClientHeight()};
+  ASSERT_TRUE(WaitFor([&] { return Place(form) == expected; }))
+      << "the window is not at the top-left corner in its size";
+}
+
+std::string TWaylandFixture::Message(const std::vector<std::string>& arguments) {
+  const TProgramResult result = Compositor->Message(arguments);
+  std::string command;
+  for (auto& a : arguments) command += a + " ";
+  EXPECT_EQ(result.ExitCode, 0) << "swaymsg " << command << result.Output;
+  return result.Output;
+}
+
+TWindowPlace TWaylandFixture::Place(const TForm& form) {
+  // The content's place: the container's rectangle moved by the window's within it.
+  const std::string script =
+      "swaymsg -s \"$SWAYSOCK\" -t get_tree | jq -r --arg name " + Quoted(form.Caption()) +
+      " '.. | objects | select(.app_id == \"halvane\" and .name == $name) | "
+      "\"\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) \\(.window_rect.width) \\(.window_rect.height)\"'";
+  const TProgramResult result = RunProgram({"sh", "-c", script}, Compositor->Environment());
+  TWindowPlace place;
+  std::istringstream(result.Output) >> place.X >> place.Y >> place.Width >> place.Height;
+  return place;
+}
+
+void TWaylandFixture::Perform(TForm& form, const std::vector<TStep>& steps) {
+  const TWindowPlace place = Place(form);
+  std::string message;
+  auto send = [&] {
+    if (message.empty()) return;
+    Message({message});
+    message.clear();
+  };
+  for (const TStep& step : steps) {
+    if (!step.Chained) send();
+    if (step.Kind == TStep::Move && FButtonsHeld > 0) {
+      // While a button is held this sway's cursor commands move no window's pointer.
+      send();
+      Pointer->MoveTo(place.X + step.X, place.Y + step.Y, TSwayCompositor::OutputWidth, TSwayCompositor::OutputHeight);
+      continue;
+    }
+    std::string command = "seat seat0 cursor ";
+    if (step.Kind == TStep::Move) {
+      command += "set " + std::to_string(place.X + step.X) + " " + std::to_string(place.Y + step.Y);
+    } else if (step.Kind == TStep::Press) {
+      command += "press " + ButtonName(step.Button);
+      ++FButtonsHeld;
+    } else if (step.Kind == TStep::Release) {
+      command += "release " + ButtonName(step.Button);
+      --FButtonsHeld;
+    } else {
+      ADD_FAILURE() << "no keyboard without input devices";
+    }
+    message += (message.empty() ? "" : "; ") + command;
+  }
+  send();
+  Settle(form);
+}
+
+std::unique_ptr<TBitmap> TWaylandFixture::Screenshot(const TForm& form) {
+  const TWindowPlace place = Place(form);
+  const std::string path = ::testing::TempDir() + "halvane_wayland_" + std::to_string(getpid()) + ".png";
+  const std::string area = std::to_string(place.X) + "," + std::to_string(place.Y) + " " +
+                           std::to_string(place.Width) + "x" + std::to_string(place.Height);
+  const TProgramResult result = RunProgram({"grim", "-g", area, path}, Compositor->Environment());
+  EXPECT_EQ(result.ExitCode, 0) << "grim";
+  if (result.ExitCode != 0) return nullptr;
+  auto image = std::make_unique<TBitmap>();
+  image->LoadFromFile(path);
+  std::remove(path.c_str());
+  return image;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <halvane/controls/Form.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
+#include <halvane/screen/wayland/WaylandScreen.h>
+
+#include "SeatPointer.h"
+#include "SwayCompositor.h"
+#include "support/ImageDifference.h"
+#include "support/PointerSteps.h"
+
+// Where the compositor shows a window, in its layout's coordinates.
+struct TWindowPlace {
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
+  bool operator==(const TWindowPlace&) const = default;
+};
+
+// Each test gets a sway of its own and a screen on it. Every wait is for a condition the
+// compositor or the screen reports, bounded only so that a broken run fails instead of hanging.
+class TWaylandFixture : public ::testing::Test {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Handles events until condition holds; false when it did not within the safety limit.
+  bool WaitFor(const std::function<bool()>& condition);
+  // Every event the compositor sent so far is handled, and what changed is on the screen.
+  void Settle(TForm& form);
+  // Shows the form and waits until the compositor shows its window where the tree says.
+  void ShowAndSettle(TForm& form);
+  // The window of the form (found by its caption) in the compositor's tree; none: all zero.
+  TWindowPlace Place(const TForm& form);
+  // Performs the steps as real pointer input, chained steps in one message.
+  void Perform(TForm& form, const std::vector<TStep>& steps);
+  // What the compositor shows of the window, read back from its output.
+  std::unique_ptr<TBitmap> Screenshot(const TForm& form);
+  // swaymsg with these arguments, which must succeed; what it printed.
+  std::string Message(const std::vector<std::string>& arguments);
+
+  std::unique_ptr<TSwayCompositor> Compositor;
+  std::unique_ptr<TSeatPointer> Pointer;
+  std::unique_ptr<TWaylandScreen> Screen;
+
+ private:
+  int FButtonsHeld = 0;
+};
