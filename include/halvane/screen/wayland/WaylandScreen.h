@@ -47,9 +47,10 @@ class TWaylandScreen : public TFormHost {
   bool Presented(const TForm& form) const;
   // The compositor draws the window's frame (else the window has none).
   bool ServerSideDecorations(const TForm& form) const;
-  // Buffers committed to the window so far, and how many of its two buffers the compositor
-  // holds now.
+  // Buffers committed to the window so far, the area the last one was marked changed in, and
+  // how many of its two buffers the compositor holds now.
   unsigned long Commits(const TForm& form) const;
+  TRect LastDamage(const TForm& form) const;
   int BuffersHeld(const TForm& form) const;
 
   void PaintsPending(TForm& form) override;

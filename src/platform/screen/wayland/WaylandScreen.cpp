@@ -202,6 +202,11 @@ unsigned long TWaylandScreen::Commits(const TForm& form) const {
   return window ? window->Commits : 0;
 }
 
+TRect TWaylandScreen::LastDamage(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window ? window->LastDamage : TRect{};
+}
+
 int TWaylandScreen::BuffersHeld(const TForm& form) const {
   TWindow* window = Find(form);
   return window ? window->Buffers->Held() : 0;
@@ -355,6 +360,7 @@ void TWaylandScreen::PushChanges(TWindow& window) {
   wl_surface_commit(window.Surface);
   window.AckToCommit = false;
   window.Mapped = true;
+  window.LastDamage = area;
   ++window.Commits;
 }
 

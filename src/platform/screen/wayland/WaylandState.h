@@ -35,6 +35,7 @@ struct TWaylandScreen::TWindow {
   TRect Damage;
   AnsiString Title;
   unsigned long Commits = 0;
+  TRect LastDamage;
   std::unique_ptr<TShmBuffers> Buffers;
   std::unique_ptr<TPointerInput> Input;
 };

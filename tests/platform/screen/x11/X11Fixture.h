@@ -12,6 +12,7 @@
 #include "Xwd.h"
 #include "support/ImageDifference.h"
 #include "support/Programs.h"
+#include "support/SampleForm.h"
 #include <halvane/controls/Form.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
 #include <halvane/screen/x11/X11Screen.h>
@@ -71,12 +72,3 @@ class TX11Fixture : public ::testing::Test {
   std::unique_ptr<TXvfbServer> Server;
   std::unique_ptr<TX11Screen> Screen;
 };
-
-// The same form built twice: once for the window, once for the headless screen.
-using TFormBuilder = std::function<void(TForm&)>;
-
-inline std::unique_ptr<TForm> BuildForm(const TFormBuilder& build) {
-  auto form = std::make_unique<TForm>(nullptr);
-  build(*form);
-  return form;
-}

@@ -5,53 +5,11 @@
 
 #include "View.h"
 #include "X11Fixture.h"
+#include "support/SampleForm.h"
 #include <halvane/controls/Image.h>
 #include <halvane/controls/WinControl.h>
 
 namespace {
-
-// Panels of plain colours and an image whose every pixel differs, so that a swapped channel or
-// a shifted row shows.
-void SampleForm(TForm& form) {
-  form.SetBounds(0, 0, 240, 160);
-  form.SetCaption("Sample");
-  form.SetColor(clBtnFace);
-  const TColor colours[] = {clRed, clLime, clBlue};
-  for (int i = 0; i < 3; ++i) {
-    auto* panel = new TPanel(&form);
-    panel->SetParent(&form);
-    panel->SetBounds(8, 8 + i * 48, 60, 40);
-    panel->SetColor(colours[i]);
-  }
-  auto* image = new TImage(&form);
-  image->SetParent(&form);
-  image->SetBounds(100, 20, 123, 123);
-  TBitmap& bitmap = image->Picture().Bitmap();
-  bitmap.SetSize(123, 123);
-  for (int y = 0; y < 123; ++y)
-    for (int x = 0; x < 123; ++x) bitmap.ScanLine(y)[x] = static_cast<TPixel>((x * 2) << 16 | (y * 2) << 8 | (x + y));
-}
-
-// What the headless screen shows for the form as built, then changed.
-std::unique_ptr<TBitmap> HeadlessRender(const TFormBuilder& build, const std::function<void(TForm&)>& change = {}) {
-  THeadlessScreen screen;
-  auto form = BuildForm(build);
-  screen.Show(*form);
-  screen.ProcessMessages();
-  if (change) {
-    change(*form);
-    screen.ProcessMessages();
-  }
-  auto pixels = std::make_unique<TBitmap>();
-  pixels->Assign(&form->Surface());
-  return pixels;
-}
-
-TPanel* FirstPanel(TForm& form) {
-  for (int i = 0; i < form.ControlCount(); ++i)
-    if (auto* panel = dynamic_cast<TPanel*>(form.Controls(i))) return panel;
-  return nullptr;
-}
 
 std::string Geometry(const std::string& report) {
   const auto at = report.find("Geometry: ");
