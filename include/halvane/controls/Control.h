@@ -17,6 +17,8 @@ class TPaintHost;
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
 
 enum TControlStyleFlag : uint8_t {
   csAcceptsControls,
@@ -105,6 +107,14 @@ class TControl : public TComponent {
   void SetEnabled(bool value);
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign value);
+  // The parent's sides the control keeps its distance to when the parent changes size: both of
+  // a pair stretch the control, one moves it with that side, neither keeps its centre where it
+  // was in proportion. The distances are those of the control's last placement from outside.
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors value);
+  // Places the control by its anchors in its parent's current size (the parent calls it when
+  // it changes size).
+  void ApplyAnchors();
 
   // The caption text; a change notifies the control with CM_TEXTCHANGED.
   AnsiString GetText() const { return FText; }
@@ -214,6 +224,13 @@ class TControl : public TComponent {
   bool FVisible = true;
   bool FEnabled = true;
   TAlign FAlign = alNone;
+  TAnchors FAnchors{akLeft, akTop};
+  // The bounds and the parent's size when the control was last placed from outside.
+  TRect FAnchorBounds;
+  int FAnchorParentWidth = 0;
+  int FAnchorParentHeight = 0;
+  bool FAnchoring = false;
+  void NoteAnchorBase();
   AnsiString FText;
   TFont FFont;
   bool FParentFont = true;

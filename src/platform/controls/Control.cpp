@@ -1,6 +1,7 @@
 #include <halvane/controls/Control.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <halvane/controls/PaintHost.h>
 #include <halvane/controls/WinControl.h>
@@ -27,8 +28,51 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   FHeight = height;
   if (FParent) FParent->FIndex.Invalidate();
   if (FVisible) Invalidate();
-  if (resized && IsWindowed()) static_cast<TWinControl*>(this)->AlignControls();
+  if (!FAnchoring) NoteAnchorBase();
+  if (resized && IsWindowed()) {
+    auto* container = static_cast<TWinControl*>(this);
+    if (!Loading()) {
+      const TAliveGuard alive = Guard();
+      for (int i = 0; i < container->ControlCount() && alive.Alive(); ++i) container->Controls(i)->ApplyAnchors();
+      if (!alive.Alive()) return;
+    }
+    container->AlignControls();
+  }
   if (FParent) FParent->AlignControls();
+}
+
+void TControl::NoteAnchorBase() {
+  FAnchorBounds = BoundsRect();
+  FAnchorParentWidth = FParent ? FParent->Width() : 0;
+  FAnchorParentHeight = FParent ? FParent->Height() : 0;
+}
+
+void TControl::SetAnchors(TAnchors value) {
+  FAnchors = value;
+  NoteAnchorBase();
+}
+
+namespace {
+
+// One axis of anchoring: the new start and length from the old ones and the parent's growth.
+std::pair<int64_t, int64_t> AnchorAxis(bool near, bool far, int64_t start, int64_t length, int64_t grown) {
+  if (near && far) return {start, std::max<int64_t>(0, length + grown)};
+  if (far) return {start + grown, length};
+  if (near) return {start, length};
+  return {start + grown / 2, length};
+}
+
+}  // namespace
+
+void TControl::ApplyAnchors() {
+  if (!FParent || FAlign != alNone || FAnchors == TAnchors{akLeft, akTop}) return;
+  const auto [left, width] = AnchorAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), FAnchorBounds.Left,
+                                        FAnchorBounds.Width(), int64_t{FParent->Width()} - FAnchorParentWidth);
+  const auto [top, height] = AnchorAxis(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), FAnchorBounds.Top,
+                                        FAnchorBounds.Height(), int64_t{FParent->Height()} - FAnchorParentHeight);
+  FAnchoring = true;
+  SetBounds(ClampToInt(left), ClampToInt(top), ClampToInt(width), ClampToInt(height));
+  FAnchoring = false;
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -38,6 +82,7 @@ void TControl::SetParent(TWinControl* parent) {
     if (p == this) return;
   if (FParent) FParent->RemoveControl(this);
   if (parent) parent->InsertControl(this);
+  NoteAnchorBase();
 }
 
 TPaintHost* TControl::PaintHost() const {

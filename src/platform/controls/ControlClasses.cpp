@@ -52,7 +52,7 @@ TPropInfo ColorOf(std::function<int64_t(TComponent&)> get, std::function<void(TC
 }
 
 std::vector<TPropInfo> PanelProperties() {
-  std::vector<TPropInfo> list{Redeclared("Align"), AlignmentOf<TPanel>(taCenter),
+  std::vector<TPropInfo> list{Redeclared("Align"), AlignmentOf<TPanel>(taCenter), Redeclared("Anchors"),
                               BevelCut("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, bvNone),
                               BevelCut("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, bvRaised),
                               Number<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1),
@@ -70,7 +70,7 @@ std::vector<TPropInfo> PanelProperties() {
 }
 
 std::vector<TPropInfo> LabelProperties() {
-  std::vector<TPropInfo> list{Redeclared("Align"), AlignmentOf<TLabel>(taLeftJustify),
+  std::vector<TPropInfo> list{Redeclared("Align"), AlignmentOf<TLabel>(taLeftJustify), Redeclared("Anchors"),
                               Flag<TLabel>("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize, 1),
                               Redeclared("Caption")};
   list.push_back(ColorOf([](TComponent& c) { return As<TLabel>(c).Color(); },
@@ -88,7 +88,7 @@ std::vector<TPropInfo> LabelProperties() {
 
 std::vector<TPropInfo> ShapeProperties() {
   using P = TPropKind;
-  std::vector<TPropInfo> list{Redeclared("Align")};
+  std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Anchors")};
   list.push_back(Ordinal(
       "Brush.Color", P::Color, [](TComponent& c) { return As<TShape>(c).BrushColor(); },
       [](TComponent& c, int64_t v) { As<TShape>(c).SetBrushColor(static_cast<TColor>(v)); }, clWhite));
@@ -111,7 +111,7 @@ std::vector<TPropInfo> ShapeProperties() {
 }
 
 std::vector<TPropInfo> BevelProperties() {
-  std::vector<TPropInfo> list{Redeclared("Align")};
+  std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Anchors")};
   list.push_back(Enumeration(
       "Shape", {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"},
       [](TComponent& c) { return As<TBevel>(c).Shape(); },
@@ -123,14 +123,14 @@ std::vector<TPropInfo> BevelProperties() {
 }
 
 std::vector<TPropInfo> ContainerProperties(bool caption) {
-  std::vector<TPropInfo> list{Redeclared("Align")};
+  std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Anchors")};
   if (caption) list.push_back(Redeclared("Caption"));
   list.push_back(WinControlColor());
   return TailWithFont(std::move(list));
 }
 
 std::vector<TPropInfo> ScrollBoxProperties() {
-  std::vector<TPropInfo> list{Redeclared("Align")};
+  std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Anchors")};
   list.push_back(Enumeration(
       "BorderStyle", {"bsNone", "bsSingle"}, [](TComponent& c) { return As<TScrollBox>(c).BorderSingle() ? 1 : 0; },
       [](TComponent& c, int64_t v) { As<TScrollBox>(c).SetBorderSingle(v == 1); }, 1));
@@ -147,7 +147,7 @@ std::vector<TPropInfo> TabSheetProperties() {
 }
 
 std::vector<TPropInfo> PageControlProperties() {
-  std::vector<TPropInfo> list{Redeclared("Align")};
+  std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Anchors")};
   {
     TPropInfo active;
     active.Name = "ActivePage";

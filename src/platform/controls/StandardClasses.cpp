@@ -120,6 +120,14 @@ std::vector<TPropInfo> BuildInheritableProperties() {
       "Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"},
       [](TComponent& c) { return As<TControl>(c).Align(); },
       [](TComponent& c, int64_t v) { As<TControl>(c).SetAlign(static_cast<TAlign>(v)); }, alNone));
+  {
+    TPropInfo anchors = Ordinal(
+        "Anchors", P::Set, [](TComponent& c) { return As<TControl>(c).Anchors().Bits(); },
+        [](TComponent& c, int64_t v) { As<TControl>(c).SetAnchors(TAnchors::FromBits(static_cast<uint32_t>(v))); },
+        TAnchors{akLeft, akTop}.Bits());
+    anchors.Names = {"akLeft", "akTop", "akRight", "akBottom"};
+    list.push_back(std::move(anchors));
+  }
   list.push_back(String(
       "Caption", [](TComponent& c) { return As<TControl>(c).Caption(); },
       [](TComponent& c, const AnsiString& v) { As<TControl>(c).SetCaption(v); }));
@@ -317,7 +325,8 @@ const TClassInfo& PopupMenuClassInfo() {
 
 const TClassInfo& UnknownControlClassInfo() {
   static const TClassInfo info =
-      MakeClass("TUnknownControl", &WinControlClassInfo(), nullptr, {Redeclared("Align"), Redeclared("Visible")});
+      MakeClass("TUnknownControl", &WinControlClassInfo(), nullptr,
+                {Redeclared("Align"), Redeclared("Anchors"), Redeclared("Visible")});
   return info;
 }
 

@@ -256,7 +256,7 @@ TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
     return list;
   };
   EXPECT_EQ(names(PanelClassInfo()),
-            (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "Align", "Alignment", "BevelInner", "BevelOuter",
+            (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "Align", "Alignment", "Anchors", "BevelInner", "BevelOuter",
                                      "BevelWidth", "BorderWidth", "BorderStyle", "Caption", "Color",
                                      "ParentBackground", "ParentColor", "Enabled", "Font",
                                      "ParentFont", "ShowHint", "ParentShowHint", "Hint", "Visible", "DragMode",
