@@ -21,6 +21,7 @@
 #include <halvane/graphics/Color.h>
 #include <halvane/graphics/Font.h>
 #include <halvane/graphics/ImageCodec.h>
+#include <halvane/graphics/Picture.h>
 #include <halvane/graphics/Types.h>
 #include <halvane/package/Register.h>
 #include <halvane/screen/headless/HeadlessScreen.h>

@@ -120,8 +120,8 @@ void THalvane::DisplayBitmap(const TRect& rect) {
     // image, whichever cell and state.
     if (FBitmap->HasAlpha()) {
       if (FMonoBitmapDirty && !FMonoBitmap->Empty()) FMonoBitmap->SetSize(0, 0);
-      BlendBitmap(*FBufferBitmap, Bounds(pos.X, pos.Y, w, h), Bounds(at.X, at.Y, part.Width(), part.Height()),
-                  *FBitmap, ChosenCell());
+      BlendBitmap(*FBufferBitmap, PixelOps::ToArea(pos.X, pos.Y, w, h),
+                  Bounds(at.X, at.Y, part.Width(), part.Height()), *FBitmap, ChosenCell());
       return;
     }
 

@@ -7,6 +7,7 @@
 #include <halvane/controls/PaintHost.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/graphics/Bitmap.h>
+#include <halvane/graphics/Picture.h>
 
 class TForm;
 
@@ -16,6 +17,7 @@ class TFormHost {
   virtual ~TFormHost() = default;
   virtual void PaintsPending(TForm&) {}
   virtual void TitleChanged(TForm&) {}
+  virtual void IconChanged(TForm&) {}
   virtual void SizeChanged(TForm&) {}
   // The form was hidden (or shown on another host): forget it.
   virtual void FormHidden(TForm&) {}
@@ -106,6 +108,10 @@ class TForm : public TWinControl, public TPaintHost {
   bool Shown() const override { return FHost != nullptr; }
   TFormHost* Host() const { return FHost; }
 
+  // The window's icon, an icon picture (Icon.Data); a change tells the screen.
+  TPicture& Icon() { return FIcon; }
+  const TPicture& Icon() const { return FIcon; }
+
   TBitmap& Surface() override { return FSurface; }
   const TBitmap& Surface() const { return FSurface; }
   TSurfacePlace PlaceOf(const TControl& control) const override;
@@ -166,6 +172,7 @@ class TForm : public TWinControl, public TPaintHost {
   bool FAutoScroll = false;
   AnsiString FLCLVersion;
   TBitmap FSurface;
+  TPicture FIcon;
   std::vector<TRect> FPending;
   TRect FChanged;
 };

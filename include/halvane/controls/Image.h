@@ -4,24 +4,13 @@
 
 #include <halvane/controls/Control.h>
 #include <halvane/graphics/Bitmap.h>
-
-// A picture: here always a bitmap.
-class TPicture {
- public:
-  TPicture();
-  TBitmap& Bitmap() { return *FBitmap; }
-  const TBitmap& Bitmap() const { return *FBitmap; }
-  void Assign(const TBitmap* bitmap) { FBitmap->Assign(bitmap); }
-  void LoadFromFile(const AnsiString& path) { FBitmap->LoadFromFile(path); }
-  bool Empty() const { return FBitmap->Empty(); }
-  std::function<void()> OnChange;
-
- private:
-  std::unique_ptr<TBitmap> FBitmap;
-};
+#include <halvane/graphics/Picture.h>
 
 // Shows a picture: at the top-left (or centred with Center), or stretched over the control
-// with Stretch; with Transparent the pixels of the bitmap's transparent colour are not drawn.
+// with Stretch. A picture with opacity (a PNG, GIF or icon with clear pixels, a 32-bit bitmap
+// whose alpha is in use) is blended by it over what lies beneath; with Transparent the pixels of
+// a TBitmap's transparent colour are not drawn. An icon shows its image that best fits the
+// control.
 // A change of the picture or of these settings invalidates the control.
 class TImage : public TGraphicControl {
  public:

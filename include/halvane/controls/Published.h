@@ -10,6 +10,7 @@
 #include <halvane/controls/Component.h>
 #include <halvane/graphics/Bitmap.h>
 #include <halvane/graphics/Font.h>
+#include <halvane/graphics/Picture.h>
 #include <halvane/graphics/Types.h>
 
 // The published properties of a class: the one description that form files read and write,
@@ -25,7 +26,8 @@ enum class TPropKind : uint8_t {
   String,       // GetString/SetString
   Font,         // GetFont: the object itself, whose attributes are written as Font.Name and so on
   Bitmap,       // GetBitmap/SetBitmap, written as Name.Data
-  Picture,      // GetBitmap/SetBitmap, written as Name.Data with the class name in front
+  Picture,      // GetPicture (or GetBitmap/SetBitmap), written as Name.Data with the class name in front
+  Icon,         // GetPicture, written as Name.Data: an icon without a class name
   Component,    // GetComponent/SetComponent: a reference to another component by name
   Event,        // SetEvent with a handler of EventType in a std::any; IsAssigned
 };
@@ -47,6 +49,7 @@ struct TPropInfo {
   std::function<TFont*(TComponent&)> GetFont;
   std::function<TBitmap*(TComponent&)> GetBitmap;
   std::function<void(TComponent&, const TBitmap*)> SetBitmap;
+  std::function<TPicture*(TComponent&)> GetPicture;
   std::function<TComponent*(TComponent&)> GetComponent;
   std::function<void(TComponent&, TComponent*)> SetComponent;
   const std::type_info* EventType = nullptr;

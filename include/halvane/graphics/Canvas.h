@@ -70,6 +70,9 @@ class TCanvas {
   void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
   // The whole bitmap, unscaled, top-left corner at (x, y).
   void Draw(int x, int y, const TBitmap& bitmap);
+  // The whole bitmap over dest, scaled as CopyRect scales; a bitmap with an opacity plane is
+  // blended by it over what the canvas holds, as the class library draws a graphic with alpha.
+  void StretchDraw(const TRect& dest, const TBitmap& bitmap);
   void MoveTo(int x, int y);
   // A one-pixel line in the pen colour from the pen position to (x, y): start pixel drawn, end
   // pixel not; the pen position becomes (x, y).

@@ -57,6 +57,8 @@ TRawImage DecodeGif(const std::vector<uint8_t>& bytes, const AnsiString& source)
 // ICO (and CUR): every image in the directory's order, PNG or bitmap; a bitmap's opacity comes
 // from its 32-bit alpha, or else from its AND mask.
 std::vector<TRawImage> DecodeIco(const std::vector<uint8_t>& bytes, const AnsiString& source);
+// An icon of one image, held as a PNG.
+std::vector<uint8_t> EncodeIco(const TRawImage& image);
 
 enum class TImageFormat : uint8_t { Unknown, Bmp, Png, Jpeg, Gif, Ico };
 // By the first bytes: "BM", the PNG signature, FF D8 FF, "GIF8", an icon directory.

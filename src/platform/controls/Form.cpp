@@ -19,6 +19,9 @@ constexpr int MaxPaintRounds = 8;
 TForm::TForm(TComponent* owner)
     : TWinControl(owner), FInput(std::make_unique<TInput>(*this)), FPainter(std::make_unique<TPainter>(*this)) {
   SetOwnPaintHost(this);
+  FIcon.OnChange = [this] {
+    if (FHost) FHost->IconChanged(*this);
+  };
 }
 
 // Defined beside the form: a control knows forms only as the hosts they are.

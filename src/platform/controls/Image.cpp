@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-TPicture::TPicture() : FBitmap(std::make_unique<TBitmap>()) {
-  FBitmap->OnChange = [this] {
-    if (OnChange) OnChange();
-  };
-}
-
 TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
   TControlStyle style = ControlStyle();
   style.Include(csReplicatable);
@@ -59,18 +53,18 @@ void DrawWithoutColor(const TCanvasSurface& surface, int x, int y, const TBitmap
 }  // namespace
 
 void TImage::Paint() {
-  TBitmap& picture = FPicture.Bitmap();
-  if (picture.Empty()) return;
   const TRect client = ClientRect();
+  const TBitmap& picture = FPicture.GraphicFor(client.Width(), client.Height());
+  if (picture.Empty()) return;
   TRect dest = Bounds(0, 0, picture.Width(), picture.Height());
   if (FStretch)
     dest = client;
   else if (FCenter)
     dest = dest.Offset((client.Width() - picture.Width()) / 2, (client.Height() - picture.Height()) / 2);
   if (dest.IsEmpty()) return;
-  const TRect whole = Rect(0, 0, picture.Width(), picture.Height());
-  if (!FTransparent) {
-    Canvas().CopyRect(dest, picture.Canvas(), whole);
+  // The transparent colour is a TBitmap's; a picture with opacity is blended by it instead.
+  if (!FTransparent || FPicture.Class() != TPictureClass::Bitmap || picture.HasAlpha()) {
+    Canvas().StretchDraw(dest, picture);
     return;
   }
   const TCanvasSurface surface = Canvas().Surface();
@@ -83,6 +77,6 @@ void TImage::Paint() {
   // Nearest-neighbour scaling copies pixels unchanged, so the transparent colour survives it
   // exactly and can be looked for after the stretch.
   TBitmap stretched(dest.Width(), dest.Height());
-  stretched.Canvas().CopyRect(Rect(0, 0, dest.Width(), dest.Height()), picture.Canvas(), whole);
+  stretched.Canvas().StretchDraw(Rect(0, 0, dest.Width(), dest.Height()), picture);
   DrawWithoutColor(surface, dest.Left, dest.Top, stretched, transparent);
 }

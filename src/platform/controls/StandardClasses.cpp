@@ -203,8 +203,7 @@ std::vector<TPropInfo> BuildImageProperties() {
     TPropInfo picture;
     picture.Name = "Picture";
     picture.Kind = TPropKind::Picture;
-    picture.GetBitmap = [](TComponent& c) { return &As<TImage>(c).Picture().Bitmap(); };
-    picture.SetBitmap = [](TComponent& c, const TBitmap* v) { As<TImage>(c).Picture().Assign(v); };
+    picture.GetPicture = [](TComponent& c) { return &As<TImage>(c).Picture(); };
     picture.Stored = [](TComponent& c) { return !As<TImage>(c).Picture().Empty(); };
     list.push_back(std::move(picture));
   }
@@ -231,6 +230,14 @@ std::vector<TPropInfo> BuildFormProperties() {
       [](TComponent& c, int64_t v) { As<TForm>(c).SetClientHeight(static_cast<int>(v)); }, std::nullopt));
   list.push_back(Redeclared("Caption"));
   list.push_back(WinControlColor());
+  {
+    TPropInfo icon;
+    icon.Name = "Icon";
+    icon.Kind = P::Icon;
+    icon.GetPicture = [](TComponent& c) { return &As<TForm>(c).Icon(); };
+    icon.Stored = [](TComponent& c) { return !As<TForm>(c).Icon().Empty(); };
+    list.push_back(std::move(icon));
+  }
   list.push_back(Redeclared("Enabled"));
   list.push_back(Redeclared("Font"));
   list.push_back(Redeclared("ParentFont"));

@@ -15,15 +15,15 @@ std::vector<int> SampleAxis(int64_t from, int64_t to, int64_t destCount, int64_t
 
 }  // namespace
 
-void BlendBitmap(TBitmap& dest, const TRect& destArea, const TRect& clip, const TBitmap& source,
+void BlendBitmap(TBitmap& dest, const PixelOps::TArea& destArea, const TRect& clip, const TBitmap& source,
                  const TRect& sourceArea) {
   const int64_t left = std::max<int64_t>({destArea.Left, clip.Left, 0});
   const int64_t top = std::max<int64_t>({destArea.Top, clip.Top, 0});
   const int64_t right = std::min<int64_t>({destArea.Right, clip.Right, dest.Width()});
   const int64_t bottom = std::min<int64_t>({destArea.Bottom, clip.Bottom, dest.Height()});
   if (left >= right || top >= bottom || sourceArea.IsEmpty()) return;
-  const int64_t destWidth = int64_t{destArea.Right} - destArea.Left;
-  const int64_t destHeight = int64_t{destArea.Bottom} - destArea.Top;
+  const int64_t destWidth = destArea.Right - destArea.Left;
+  const int64_t destHeight = destArea.Bottom - destArea.Top;
   const int width = static_cast<int>(right - left);
   const std::vector<int> columns =
       SampleAxis(left - destArea.Left, right - destArea.Left, destWidth, sourceArea.Width());

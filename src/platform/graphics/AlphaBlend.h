@@ -6,6 +6,8 @@
 #include <halvane/graphics/Color.h>
 #include <halvane/graphics/Types.h>
 
+#include "platform/graphics/PixelOps.h"
+
 // source over dest by the source's opacity: 255 keeps the source, 0 the destination, values
 // between mix each channel, rounded to the nearest.
 inline TPixel BlendPixel(TPixel source, TPixel dest, unsigned alpha) {
@@ -20,7 +22,8 @@ inline TPixel BlendPixel(TPixel source, TPixel dest, unsigned alpha) {
 
 // Draws sourceArea of source over destArea of dest by the source's opacity plane (opaque where
 // it has none), scaled by nearest neighbour exactly as TCanvas::CopyRect samples: destination
-// offset d takes source offset (d * sw) / dw. Only destination pixels inside clip and inside
-// dest are written; both areas are normalised rectangles, sourceArea inside source.
-void BlendBitmap(TBitmap& dest, const TRect& destArea, const TRect& clip, const TBitmap& source,
+// offset d takes source offset (d * sw) / dw. Only destination pixels inside clip (which lies
+// inside dest) are written; destArea is in dest's coordinates and may lie anywhere, sourceArea
+// lies inside source; an area with a negative extent draws nothing.
+void BlendBitmap(TBitmap& dest, const PixelOps::TArea& destArea, const TRect& clip, const TBitmap& source,
                  const TRect& sourceArea);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "platform/graphics/AlphaBlend.h"
 #include "platform/graphics/PixelOps.h"
 #include "platform/graphics/Text.h"
 
@@ -59,6 +60,22 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
                             bitmap.Height());
   PixelOps::Combine(PixelOps::TRop::Copy, *s.Bitmap, s.Clip, area, bitmap,
                     Rect(0, 0, bitmap.Width(), bitmap.Height()), 0, 0);
+}
+
+void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
+  const TCanvasSurface s = Surface();
+  if (!s.Bitmap || bitmap.Empty()) return;
+  const TArea destArea = ToArea(dest, s.Origin);
+  const TRect whole = Rect(0, 0, bitmap.Width(), bitmap.Height());
+  if (bitmap.HasAlpha()) {
+    BlendBitmap(*s.Bitmap, destArea, s.Clip, bitmap, whole);
+    return;
+  }
+  if (destArea.Right - destArea.Left == whole.Right && destArea.Bottom - destArea.Top == whole.Bottom) {
+    PixelOps::Combine(PixelOps::TRop::Copy, *s.Bitmap, s.Clip, destArea, bitmap, whole, 0, 0);
+    return;
+  }
+  PixelOps::Stretch(*s.Bitmap, s.Clip, destArea, bitmap, whole, ToArea(whole, {0, 0}));
 }
 
 void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }

@@ -1,6 +1,8 @@
 #include "platform/controls/forms/FormImages.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include <halvane/graphics/ImageCodec.h>
 
@@ -70,5 +72,61 @@ std::vector<uint8_t> EncodeImageData(const TBitmap& bitmap, bool withClassName) 
   const std::vector<uint8_t> bmp = bitmap.SaveToBmpBytes();
   AppendLength(out, bmp.size());
   out.insert(out.end(), bmp.begin(), bmp.end());
+  return out;
+}
+
+TPictureData ReadPictureData(const std::vector<uint8_t>& bytes, bool withClassName) {
+  TPictureData result;
+  size_t at = 0;
+  if (!withClassName) result.Stream.ClassName = "TIcon";
+  if (withClassName) {
+    if (bytes.empty() || bytes.size() < 1u + bytes[0]) {
+      result.Error = "the picture's class name is cut short";
+      return result;
+    }
+    result.Stream.ClassName.assign(bytes.begin() + 1, bytes.begin() + 1 + bytes[0]);
+    at = 1u + bytes[0];
+  }
+  if (!PictureClassNamed(result.Stream.ClassName)) {
+    result.UnknownClass = true;
+    result.Error = "a " + result.Stream.ClassName + " picture cannot be read here";
+    return result;
+  }
+  const size_t left = bytes.size() - at;
+  const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+  if (left >= 4 && ReadLength(bytes, at) == left - 4) {
+    result.Stream.Counted = true;
+    result.Stream.Bytes.assign(payload + 4, bytes.end());
+  } else if (ImageCodec::DetectFormat(std::vector<uint8_t>(payload, payload + std::min<size_t>(left, 8))) !=
+             ImageCodec::TImageFormat::Unknown) {
+    result.Stream.Bytes.assign(payload, bytes.end());
+  } else if (left >= 4 && ReadLength(bytes, at) > left - 4) {
+    result.Error = "truncated: the byte count announces " + std::to_string(ReadLength(bytes, at)) +
+                   " bytes of image, " + std::to_string(left - 4) + " follow";
+  } else {
+    result.Error = "the byte count in front of the image does not match its data";
+  }
+  return result;
+}
+
+std::vector<uint8_t> WritePictureData(const TPicture& picture, bool withClassName) {
+  const std::optional<TPictureStream>& stream = picture.Stream();
+  const bool kept = stream && (withClassName || picture.Class() == TPictureClass::Icon);
+  std::vector<uint8_t> out;
+  if (withClassName) {
+    const AnsiString className = kept ? stream->ClassName : AnsiString("TBitmap");
+    out.push_back(static_cast<uint8_t>(className.size()));
+    out.insert(out.end(), className.begin(), className.end());
+  }
+  if (kept) {
+    if (stream->Counted) AppendLength(out, stream->Bytes.size());
+    out.insert(out.end(), stream->Bytes.begin(), stream->Bytes.end());
+    return out;
+  }
+  // An icon without a stream of its own has been given a bitmap: it is written as an icon of it.
+  const std::vector<uint8_t> data = withClassName ? picture.Graphic().SaveToBmpBytes()
+                                                  : ImageCodec::EncodeIco(picture.Graphic().ToRawImage());
+  if (withClassName) AppendLength(out, data.size());
+  out.insert(out.end(), data.begin(), data.end());
   return out;
 }

@@ -40,10 +40,14 @@ AnsiString PropertyFingerprint(TComponent& component, const TPropInfo& property)
              std::to_string(font.Color()) + "|" + std::to_string(font.Charset());
     }
     case TPropKind::Bitmap:
-    case TPropKind::Picture: {
-      const TBitmap* bitmap = property.GetBitmap(component);
+    case TPropKind::Picture:
+    case TPropKind::Icon: {
+      const TPicture* picture = property.GetPicture ? property.GetPicture(component) : nullptr;
+      const TBitmap* bitmap = picture ? &picture->Graphic() : property.GetBitmap(component);
       if (!bitmap || bitmap->Empty()) return "";
-      return std::to_string(bitmap->Width()) + "x" + std::to_string(bitmap->Height()) + ":" +
+      // A picture read as another class shows the same pixels as a bitmap but is written apart.
+      const AnsiString pictureClass = picture ? std::to_string(static_cast<int>(picture->Class())) + "/" : "";
+      return pictureClass + std::to_string(bitmap->Width()) + "x" + std::to_string(bitmap->Height()) + ":" +
              std::to_string(PixelDigest(*bitmap));
     }
     case TPropKind::Component: {

@@ -180,7 +180,16 @@ std::vector<TFormProperty> PropertyToForm(TComponent& component, const TPropInfo
     case TPropKind::Font:
       return FontToForm(property.Name, *property.GetFont(component));
     case TPropKind::Bitmap:
-    case TPropKind::Picture: {
+    case TPropKind::Picture:
+    case TPropKind::Icon: {
+      if (property.GetPicture) {
+        const TPicture* picture = property.GetPicture(component);
+        if (!picture || picture->Empty()) return {};
+        TFormValue data;
+        data.Kind = K::Binary;
+        data.Bytes = WritePictureData(*picture, property.Kind == TPropKind::Picture);
+        return {Entry(property.Name + ".Data", std::move(data))};
+      }
       const TBitmap* bitmap = property.GetBitmap(component);
       if (!bitmap || bitmap->Empty()) return {};
       TFormValue data;

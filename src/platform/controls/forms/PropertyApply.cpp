@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <halvane/controls/StandardClasses.h>
 #include "platform/controls/forms/FormImages.h"
@@ -144,7 +145,7 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
   const TFormValue& value = property.Value;
 
   const bool hasParts = prop->Kind == TPropKind::Font || prop->Kind == TPropKind::Bitmap ||
-                        prop->Kind == TPropKind::Picture;
+                        prop->Kind == TPropKind::Picture || prop->Kind == TPropKind::Icon;
   if (hasParts && part.empty())
     Fail(property.At, "'" + prop->Name + "' is set through its parts, such as " + prop->Name +
                           (prop->Kind == TPropKind::Font ? ".Name" : ".Data"));
@@ -153,12 +154,13 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
     return nullptr;
   }
   if (prop->Kind == TPropKind::Font) return ApplyFontPart(component, *prop, part, property) ? prop : nullptr;
-  if (prop->Kind == TPropKind::Bitmap || prop->Kind == TPropKind::Picture) {
+  if (prop->Kind == TPropKind::Bitmap || prop->Kind == TPropKind::Picture || prop->Kind == TPropKind::Icon) {
     if (!SameText(part, "Data")) {
       Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
       return nullptr;
     }
     if (value.Kind != K::Binary) Fail(value.At, property.Name + " takes binary data, not " + KindName(value.Kind));
+    if (prop->GetPicture) return ApplyPicture(*prop->GetPicture(component), *prop, property) ? prop : nullptr;
     TImageData image = DecodeImageData(value.Bytes, prop->Kind == TPropKind::Picture);
     if (!image.Error.empty()) {
       if (!image.UnknownClass) Fail(value.At, property.Name + ": " + image.Error);
@@ -190,6 +192,7 @@ bool TPropertyApplier::ApplyWhole(TComponent& component, const TPropInfo& proper
     case TPropKind::Font:
     case TPropKind::Bitmap:
     case TPropKind::Picture:
+    case TPropKind::Icon:
       return false;
     case TPropKind::Component:
       if (value.Kind != K::Ident)
@@ -204,6 +207,28 @@ bool TPropertyApplier::ApplyWhole(TComponent& component, const TPropInfo& proper
       return ApplyEvent(component, *prop, value);
   }
   return false;
+}
+
+bool TPropertyApplier::ApplyPicture(TPicture& picture, const TPropInfo& info, const TFormProperty& property) {
+  const TFormValue& value = property.Value;
+  TPictureData data = ReadPictureData(value.Bytes, info.Kind == TPropKind::Picture);
+  if (data.UnknownClass) {
+    Unknown(value.At, property.Name + ": " + data.Error);
+    return false;
+  }
+  const AnsiString& className = data.Stream.ClassName;
+  const AnsiString where = property.Name + (className.empty() ? AnsiString() : " (" + className + ")") + ": ";
+  if (!data.Error.empty()) Fail(value.At, where + data.Error);
+  try {
+    picture.LoadFromStream(std::move(data.Stream), "image");
+  } catch (const EImageError& error) {
+    // The decoder names its source first; here the property and the class stand in front instead.
+    const AnsiString what = error.what();
+    Fail(value.At, where + (what.rfind("image: ", 0) == 0 ? what.substr(7) : what));
+  } catch (const std::length_error& error) {
+    Fail(value.At, where + error.what());
+  }
+  return true;
 }
 
 int64_t TPropertyApplier::ReadOrdinal(const TPropInfo& info, const TFormValue& value) const {

@@ -41,12 +41,13 @@ class TPropertyApplier {
 
  private:
   const TPropInfo* ApplyValue(TComponent& component, const TClassInfo& info, const TFormProperty& property);
-  // A property set by a single value (not Font, Bitmap or Picture).
+  // A property set by a single value (not Font, Bitmap, Picture or Icon).
   bool ApplyWhole(TComponent& component, const TPropInfo& property, const TFormValue& value);
   void ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value);
   bool ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
                      const TFormProperty& property);
   bool ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value);
+  bool ApplyPicture(TPicture& picture, const TPropInfo& info, const TFormProperty& property);
   int64_t ReadOrdinal(const TPropInfo& info, const TFormValue& value) const;
 
   const AnsiString& FFile;
