@@ -358,10 +358,8 @@ void TPropertyApplier::Resolve(const TReferenceFixup& fixup, TComponent* target)
 }
 
 bool IsIgnoredFormProperty(const AnsiString& name) {
-  // A form's Icon.Data is an icon file for the window manager, which this layer does not show;
-  // it is kept as read.
   static const char* const Ignored[] = {"ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight",
-                                        "TextHeight",   "DesignSize", "Icon.Data"};
+                                        "TextHeight",   "DesignSize"};
   for (const char* ignored : Ignored)
     if (SameText(name, ignored)) return true;
   return false;

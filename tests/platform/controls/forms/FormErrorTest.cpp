@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLoad{InProbe(HugeImage()), 3, 18, "Glyph.Data: "},
         TBadLoad{InProbe("Count = 99999999999"), 3, 13, "number out of range"},
         TBadLoad{DeepForm(), MaxFormNesting + 1, 1, "nesting deeper than 64"},
-        TBadLoad{HugePngPicture(), 3, 20, "Picture.Data: image too large: 40000 x 40000 pixels"},
+        TBadLoad{HugePngPicture(), 3, 20, "Picture.Data (TPngImage): image too large: 40000 x 40000 pixels"},
         TBadLoad{"object F: TForm\n  ClientWidth = 20000\n  ClientHeight = 20000\nend\n", 3, 18,
                  "ClientHeight: a form of 20000 x 20000 pixels exceeds the limit of 256 MiB of pixels"},
         TBadLoad{InProbe("OnClick = Nobody"), 3, 15, "no handler named 'Nobody' is registered for OnClick"},
