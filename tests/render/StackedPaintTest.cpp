@@ -156,7 +156,8 @@ TPoint CentreOf(const TPiece& piece, const std::vector<TPiece>& pieces) {
 
 // The paint of stacked see-through controls gives, pixel for pixel, what repainting the area
 // under each of them in a nested paint gives: at the first paint, at hovers and presses that
-// reuse the kept snapshots, after the pointer leaves, and at a later paint from outside.
+// reuse the kept snapshots, after the pointer leaves, at a later paint from outside, and once
+// changes held back by AutoRefresh or by hiding are shown.
 TEST(StackedPaint, GivesThePixelsOfANestedRepaintForEveryCapture) {
   for (unsigned seed = 1; seed <= 120; ++seed) {
     SCOPED_TRACE(testing::Message() << "stack " << seed);
@@ -184,6 +185,25 @@ TEST(StackedPaint, GivesThePixelsOfANestedRepaintForEveryCapture) {
       f->ProcessMessages();
     }
     ASSERT_TRUE(SameSurface(*actual, *expected)) << "paint from outside";
+    // Changes made while the picture waits, then shown: a batch with AutoRefresh off, and a
+    // change while the control is hidden.
+    for (int i = 0; i < actual->Form->ComponentCount(); ++i) {
+      for (THeadlessForm* f : {actual.get(), expected.get()}) {
+        auto* button = dynamic_cast<THalvane*>(f->Form->Components(i));
+        if (button == nullptr) continue;
+        button->SetAutoRefresh(false);
+        button->SetBackgroundColor(clLime);
+        button->SetCaption("Cd");
+        button->SetAutoRefresh(true);
+        f->ProcessMessages();
+        button->SetVisible(false);
+        button->SetFocusColor(clPurple);
+        f->ProcessMessages();
+        button->SetVisible(true);
+        f->ProcessMessages();
+      }
+      ASSERT_TRUE(SameSurface(*actual, *expected)) << "changes waiting on control " << i;
+    }
   }
 }
 
