@@ -90,23 +90,30 @@ void BM_StackedFirstPaint(benchmark::State& state) {
   CountPerControl(state, count + 1);
 }
 
-// The pointer moves from each stacked button onto the next: one leaves, the other is entered,
-// and each repaints from its kept snapshot.
-void BM_StackedHover(benchmark::State& state) {
+// The pointer moves from each of the first `swept` stacked buttons onto the next: one leaves,
+// the other is entered, and each repaints from its kept snapshot. Reported per hover and against
+// a lone button's own repaint.
+void MeasureHover(benchmark::State& state, int swept) {
   const int count = static_cast<int>(state.range(0));
   TStackScene scene(count);
   scene.Show();
   scene.MoveTo(*scene.Stacked.front());
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    for (THalvane* button : scene.Stacked) scene.MoveTo(*button);
+    for (int i = 0; i < swept; ++i) scene.MoveTo(*scene.Stacked[static_cast<size_t>(i)]);
     benchmark::ClobberMemory();
   }
   const double hover = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-                       static_cast<double>(state.iterations()) / count;
-  CountPerControl(state, count);
+                       static_cast<double>(state.iterations()) / swept;
+  CountPerControl(state, swept);
   state.counters["lone_repaints"] = hover / LoneRepaintNanoseconds();
 }
+
+// Over every stacked button in turn.
+void BM_StackedHover(benchmark::State& state) { MeasureHover(state, static_cast<int>(state.range(0))); }
+// Over the first ten only, again and again, whatever the number of buttons: what a hover costs
+// when the memory of the controls around the pointer is at hand, as it is for the lone button.
+void BM_StackedHoverNearby(benchmark::State& state) { MeasureHover(state, 10); }
 
 // The pointer enters the wide control between the stacked buttons and leaves the form: the wide
 // control repaints twice from its kept snapshot, and every button over it sees through again.
@@ -146,6 +153,7 @@ void BM_StackedClick(benchmark::State& state) {
 
 BENCHMARK(BM_StackedFirstPaint)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StackedHover)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StackedHoverNearby)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StackedHoverUnderneath)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StackedClick)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
