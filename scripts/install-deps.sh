@@ -2,9 +2,10 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 
-# doxygen: the API reference (the docs target); dpkg-dev: dpkg-shlibdeps for `cpack -G DEB`.
+# doxygen: the API reference (the docs target); dpkg-dev: dpkg-shlibdeps for `cpack -G DEB`;
+# fonts-wqy-microhei: the smallest Debian font with the common CJK ideographs, for fallback.
 packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgif-dev libx11-dev
-          libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xdotool x11-apps
+          libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei xvfb xdotool x11-apps
           doxygen dpkg-dev
           libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev sway grim jq)
 

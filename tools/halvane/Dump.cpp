@@ -6,27 +6,14 @@
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/controls/forms/FormFiles.h>
-#include "platform/graphics/text/Cp1252.h"
+#include "platform/graphics/Utf8.h"
 
 namespace {
 
-void AppendUtf8(AnsiString& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Strings here are Windows-1252 bytes; JSON is UTF-8.
+// JSON is UTF-8: the strings pass through as they are, a byte that is not UTF-8 as U+FFFD.
 AnsiString Quote(const AnsiString& text) {
   AnsiString out = "\"";
-  for (char ch : text) {
+  for (const char ch : ValidUtf8(text)) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -36,7 +23,7 @@ AnsiString Quote(const AnsiString& text) {
       std::snprintf(escape, sizeof escape, "\\u%04x", c);
       out += escape;
     } else {
-      AppendUtf8(out, Cp1252ToUnicode(c));
+      out += ch;
     }
   }
   return out + "\"";

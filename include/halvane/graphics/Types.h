@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// Byte strings, as the classic class library keeps captions: one character is one byte.
+// UTF-8 text; a character is a code point (platform/graphics/Utf8.h walks them).
 using AnsiString = std::string;
 
 // A coordinate sum or difference taken in 64 bits, held at the edge of int where it passes it:
@@ -85,7 +85,8 @@ class TSet {
 // from zero (2.5 gives 3, -2.5 gives -3); -1 when c is 0.
 int MulDiv(int a, int b, int c);
 
-// Remove leading or trailing characters whose code, read as unsigned, is 32 or less.
+// Remove leading or trailing characters whose code is 32 or less. In UTF-8 every byte of a
+// longer character is 128 or more, so these are whole characters, never part of one.
 AnsiString TrimLeft(const AnsiString& s);
 AnsiString TrimRight(const AnsiString& s);
 // Names in form files, class names and component names compare without regard to the case of

@@ -4,8 +4,11 @@
 #include <halvane/graphics/Font.h>
 #include <halvane/graphics/Types.h>
 
-// Text measuring and drawing with FreeType, families found with fontconfig. Bytes are
-// Windows-1252. Advances are whole pixels and there is no kerning, so the width of a string is
+// Text measuring and drawing with FreeType, families found with fontconfig. Text is UTF-8, one
+// glyph per code point, drawn left to right as it stands: no shaping, no joining, no reordering
+// of right-to-left runs; a combining mark is drawn at the pen position like any character. A
+// character the font's face lacks comes from the first face of fontconfig's sorted fallback list
+// that has it. Advances are whole pixels and there is no kerning, so the width of a string is
 // the sum of the widths of its characters. Faces, glyph images and advances are cached per face
 // and pixel size (the only global state besides the class registry).
 namespace TextEngine {

@@ -75,7 +75,7 @@ TFontInstance TFontCache::Resolve(const TFontKey& key) {
   }
   instance.Underline = UnderlineBar(face.Face, size, instance.Metrics);
   instance.StrikeOut = StrikeOutBar(face.Face, size, instance.Metrics);
-  instance.Glyphs = &TableFor(face, size, pixelSize, match.Embolden, match.Oblique);
+  instance.Glyphs = &TableFor(face, size, pixelSize, match.Embolden, match.Oblique, Fallbacks(key.Name, bold, italic));
   return instance;
 }
 
@@ -156,13 +156,55 @@ int TFontCache::PixelSizeForCell(const TFace& face, int cellHeight) {
 }
 
 TGlyphTable& TFontCache::TableFor(const TFace& face, FT_Size size, int pixelSize, bool embolden,
-                                  bool oblique) {
-  const TTableKey key{face.Face, pixelSize, embolden, oblique};
+                                  bool oblique, const TFallbackList& fallbacks) {
+  const TTableKey key{face.Face, pixelSize, embolden, oblique, &fallbacks};
   auto found = FTables.find(key);
   if (found == FTables.end()) {
-    found = FTables.emplace(key, std::make_unique<TGlyphTable>(face, size, embolden, oblique, FRenderCount)).first;
+    TFallbackFace fallback = [this, &fallbacks, own = face.Face, pixelSize](char32_t code) {
+      return FallbackFace(fallbacks, own, pixelSize, code);
+    };
+    found = FTables.emplace(key, std::make_unique<TGlyphTable>(face, size, embolden, oblique, FRenderCount,
+                                                                std::move(fallback)))
+                .first;
   }
   return *found->second;
+}
+
+const TFontCache::TFallbackList& TFontCache::Fallbacks(const std::string& family, bool bold, bool italic) {
+  auto key = std::make_tuple(family, bold, italic);
+  auto found = FFallbackByFamily.find(key);
+  if (found != FFallbackByFamily.end()) return *found->second;
+  TFallbackList list = MatchFallbackFonts(family, bold, italic);
+  std::vector<std::pair<std::string, int>> files;
+  for (const TFallbackFont& font : list) files.emplace_back(font.File.Path, font.File.Index);
+  auto shared = FFallbackLists.find(files);
+  if (shared == FFallbackLists.end())
+    shared = FFallbackLists.emplace(std::move(files), std::make_unique<TFallbackList>(std::move(list))).first;
+  return *FFallbackByFamily.emplace(std::move(key), shared->second.get()).first->second;
+}
+
+// The first font of the list, in fontconfig's order, that has the character, at the size of the
+// table asking; a file that cannot be opened or sized is passed over.
+const TSizedFace* TFontCache::FallbackFace(const TFallbackList& fallbacks, FT_Face own, int pixelSize,
+                                           char32_t code) {
+  for (const TFallbackFont& font : fallbacks) {
+    if (!font.Coverage.Has(code)) continue;
+    const TSizedFaceKey key{&font, pixelSize};
+    auto found = FSizedFaces.find(key);
+    if (found == FSizedFaces.end()) {
+      TSizedFace sized;
+      try {
+        const TFace& face = OpenFace(font.File.Path, font.File.Index);
+        sized = {&face, SizeFor(face, pixelSize), font.File.Embolden, font.File.Oblique};
+      } catch (const std::runtime_error&) {
+        sized = {};
+      }
+      found = FSizedFaces.emplace(key, sized).first;
+    }
+    const TSizedFace& sized = found->second;
+    if (sized.Face && sized.Face->Face != own && FT_Get_Char_Index(sized.Face->Face, code) != 0) return &sized;
+  }
+  return nullptr;
 }
 
 }  // namespace TextEngine

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <halvane/graphics/Font.h>
 #include "platform/graphics/Text.h"
@@ -32,8 +33,9 @@ struct TFontInstance {
 };
 
 // The only global state of the text engine: the FreeType library, faces per (file, index),
-// sizes per (face, pixel size), glyph tables per (face, pixel size, synthesized style) and the
-// resolved fonts per (name, height, bold, italic). Nothing is ever evicted; single-threaded.
+// sizes per (face, pixel size), fontconfig's fallback fonts per (family, style), glyph tables
+// per (face, pixel size, synthesized style, fallback fonts) and the resolved fonts per (name,
+// height, bold, italic). Nothing is ever evicted; single-threaded.
 class TFontCache {
  public:
   static TFontCache& Instance();
@@ -60,7 +62,9 @@ class TFontCache {
     friend auto operator<=>(const TFontKey&, const TFontKey&) = default;
   };
   using TSizeKey = std::pair<FT_Face, int>;
-  using TTableKey = std::tuple<FT_Face, int, bool, bool>;
+  using TFallbackList = std::vector<TFallbackFont>;
+  using TTableKey = std::tuple<FT_Face, int, bool, bool, const TFallbackList*>;
+  using TSizedFaceKey = std::tuple<const TFallbackFont*, int>;
 
   TFontCache();
   ~TFontCache();
@@ -75,13 +79,20 @@ class TFontCache {
   const TFace& OpenFace(const std::string& path, int index);
   FT_Size SizeFor(const TFace& face, int pixelSize);
   int PixelSizeForCell(const TFace& face, int cellHeight);
-  TGlyphTable& TableFor(const TFace& face, FT_Size size, int pixelSize, bool embolden, bool oblique);
+  TGlyphTable& TableFor(const TFace& face, FT_Size size, int pixelSize, bool embolden, bool oblique,
+                        const TFallbackList& fallbacks);
+  const TFallbackList& Fallbacks(const std::string& family, bool bold, bool italic);
+  const TSizedFace* FallbackFace(const TFallbackList& fallbacks, FT_Face own, int pixelSize, char32_t code);
 
   FT_Library FLibrary = nullptr;
   long FRenderCount = 0;
   std::map<std::tuple<std::string, bool, bool>, TFontFileMatch> FMatches;
   std::map<std::pair<std::string, int>, TFace> FFaces;
   std::map<TSizeKey, FT_Size> FSizes;
+  // Lists with the same files are one list, so that families which fall back alike share tables.
+  std::map<std::tuple<std::string, bool, bool>, const TFallbackList*> FFallbackByFamily;
+  std::map<std::vector<std::pair<std::string, int>>, std::unique_ptr<TFallbackList>> FFallbackLists;
+  std::map<TSizedFaceKey, TSizedFace> FSizedFaces;  // nodes stay put: tables point at them
   std::map<TTableKey, std::unique_ptr<TGlyphTable>> FTables;
   std::map<TFontKey, TFontInstance> FInstances;  // map nodes stay put, so FLast stays valid
   const TFontKey* FLastKey = nullptr;

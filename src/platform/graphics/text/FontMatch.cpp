@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -11,6 +12,11 @@ struct TPatternDeleter {
   void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 using TPatternPtr = std::unique_ptr<FcPattern, TPatternDeleter>;
+
+struct TFontSetDeleter {
+  void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
+using TFontSetPtr = std::unique_ptr<FcFontSet, TFontSetDeleter>;
 
 [[noreturn]] void NoFontFound(const AnsiString& family) {
   throw std::runtime_error("no font found for \"" + family +
@@ -34,11 +40,9 @@ class TFontconfigSession {
   bool FStarted;
 };
 
-}  // namespace
-
-TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic) {
+// The pattern asked for, with the configuration's substitutions applied.
+TPatternPtr RequestPattern(const AnsiString& family, bool bold, bool italic) {
   if (!TFontconfigSession::Start()) throw std::runtime_error("fontconfig could not load its configuration");
-
   TPatternPtr pattern(FcPatternCreate());
   if (!pattern) throw std::bad_alloc();
   // The family goes in as a value, never parsed as a fontconfig name, so ':' or '-' in it
@@ -49,33 +53,82 @@ TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic) {
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
+  return pattern;
+}
 
-  FcResult result = FcResultNoMatch;
-  TPatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+// The file of a matched (render-prepared) pattern; false when it names none.
+bool FileOf(FcPattern* match, bool bold, bool italic, TFontFileMatch& found) {
   FcChar8* file = nullptr;
-  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file ||
-      !*file) {
-    NoFontFound(family);
-  }
-
-  TFontFileMatch found;
+  if (!match || FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch || !file || !*file) return false;
   found.Path = reinterpret_cast<const char*>(file);
   int index = 0;
-  if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch && index >= 0) {
-    found.Index = index;
-  }
+  if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch && index >= 0) found.Index = index;
   // The usual configuration marks a synthetic style itself (embolden, a slanting matrix) and
   // then reports the asked-for weight and slant; without it they are the file's own.
   FcBool embolden = FcFalse;
-  FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden);
+  FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
   FcMatrix* matrix = nullptr;
-  const bool slanted = FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) == FcResultMatch &&
-                       matrix && matrix->xy != 0;
+  const bool slanted =
+      FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix && matrix->xy != 0;
   int weight = FC_WEIGHT_REGULAR;
-  FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
   int slant = FC_SLANT_ROMAN;
-  FcPatternGetInteger(match.get(), FC_SLANT, 0, &slant);
+  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
   found.Embolden = bold && (embolden || weight < FC_WEIGHT_DEMIBOLD);
   found.Oblique = italic && (slanted || slant == FC_SLANT_ROMAN);
+  return true;
+}
+
+TCharCoverage CoverageOf(FcPattern* font) {
+  TCharCoverage coverage;
+  FcCharSet* charset = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch || !charset) return coverage;
+  std::array<uint32_t, 8> bits{};
+  FcChar32 next = 0;
+  for (FcChar32 base = FcCharSetFirstPage(charset, bits.data(), &next); base != FC_CHARSET_DONE;
+       base = FcCharSetNextPage(charset, bits.data(), &next)) {
+    coverage.AddPage(base >> 8, bits);
+  }
+  return coverage;
+}
+
+}  // namespace
+
+bool TCharCoverage::Has(char32_t code) const {
+  const uint32_t page = static_cast<uint32_t>(code) >> 8;
+  const auto found = std::lower_bound(FPages.begin(), FPages.end(), page);
+  if (found == FPages.end() || *found != page) return false;
+  const uint32_t offset = code & 0xFF;
+  return (FBits[static_cast<size_t>(found - FPages.begin())][offset >> 5] >> (offset & 31)) & 1;
+}
+
+void TCharCoverage::AddPage(uint32_t page, const std::array<uint32_t, 8>& bits) {
+  FPages.push_back(page);
+  FBits.push_back(bits);
+}
+
+TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic) {
+  const TPatternPtr pattern = RequestPattern(family, bold, italic);
+  FcResult result = FcResultNoMatch;
+  TPatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+  TFontFileMatch found;
+  if (!FileOf(match.get(), bold, italic, found)) NoFontFound(family);
   return found;
+}
+
+std::vector<TFallbackFont> MatchFallbackFonts(const AnsiString& family, bool bold, bool italic) {
+  const TPatternPtr pattern = RequestPattern(family, bold, italic);
+  FcResult result = FcResultNoMatch;
+  // Trimmed: a font that adds no character to those before it is left out.
+  const TFontSetPtr sorted(FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
+  std::vector<TFallbackFont> fonts;
+  if (!sorted) return fonts;
+  for (int i = 0; i < sorted->nfont; ++i) {
+    TPatternPtr prepared(FcFontRenderPrepare(nullptr, pattern.get(), sorted->fonts[i]));
+    TFallbackFont font;
+    if (!FileOf(prepared.get(), bold, italic, font.File)) continue;
+    font.Coverage = CoverageOf(sorted->fonts[i]);
+    fonts.push_back(std::move(font));
+  }
+  return fonts;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <halvane/graphics/Types.h>
 
@@ -15,3 +18,23 @@ struct TFontFileMatch {
 
 // Throws std::runtime_error when fontconfig finds no font file at all.
 TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic);
+
+// The characters a font file has, copied out of fontconfig's character set in pages of 256.
+class TCharCoverage {
+ public:
+  bool Has(char32_t code) const;
+  void AddPage(uint32_t page, const std::array<uint32_t, 8>& bits);
+
+ private:
+  std::vector<uint32_t> FPages;  // ascending
+  std::vector<std::array<uint32_t, 8>> FBits;
+};
+
+struct TFallbackFont {
+  TFontFileMatch File;
+  TCharCoverage Coverage;
+};
+
+// fontconfig's sorted font set for the family and style, best first, each font adding
+// characters the ones before it lack: where a character missing from the first face is found.
+std::vector<TFallbackFont> MatchFallbackFonts(const AnsiString& family, bool bold, bool italic);

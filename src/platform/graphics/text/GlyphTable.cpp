@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/graphics/text/Cp1252.h"
 
 namespace TextEngine {
 
@@ -62,33 +61,53 @@ void CopyCoverage(const FT_GlyphSlot slot, TGlyph& glyph) {
 
 }  // namespace
 
-FT_UInt TGlyphTable::GlyphIndex(uint8_t code) const {
-  const FT_ULong charCode = FFace.SymbolMap ? 0xF000u + code : Cp1252ToUnicode(code);
-  return FT_Get_Char_Index(FFace.Face, charCode);
+FT_ULong TGlyphTable::CharCode(char32_t code) const {
+  return FFace.SymbolMap && code < 256 ? 0xF000u + code : code;
 }
 
-void TGlyphTable::Render(uint8_t code, TGlyph& glyph) {
+const TSizedFace& TGlyphTable::FaceFor(char32_t code, FT_UInt& index) const {
+  index = FT_Get_Char_Index(FFace.Face, CharCode(code));
+  if (index != 0 || !FFallback) return FOwn;
+  if (const TSizedFace* other = FFallback(code)) {
+    index = FT_Get_Char_Index(other->Face->Face, code);
+    return *other;
+  }
+  return FOwn;  // no face has it: the missing-glyph box of the table's own face
+}
+
+const TGlyph& TGlyphTable::GlyphSlow(char32_t code) {
+  const size_t page = code >> 8;
+  if (page >= FPages.size()) FPages.resize(page + 1);
+  if (!FPages[page]) FPages[page] = std::make_unique<TPage>();
+  TGlyph& glyph = FOthers.emplace_back();
+  (*FPages[page])[code & 0xFF] = static_cast<uint32_t>(FOthers.size());
+  Render(code, glyph);
+  return glyph;
+}
+
+void TGlyphTable::Render(char32_t code, TGlyph& glyph) {
   glyph = TGlyph();
   glyph.Ready = true;
   ++FRenderCount;
 
-  FT_Face face = FFace.Face;
-  if (FT_Activate_Size(FSize) != 0) return;
+  FT_UInt index = 0;
+  const TSizedFace& source = FaceFor(code, index);
+  FT_Face face = source.Face->Face;
+  if (FT_Activate_Size(source.Size) != 0) return;
   const FT_Int32 loadFlags = FT_LOAD_TARGET_LIGHT;
-  if (FT_Load_Glyph(face, GlyphIndex(code), loadFlags) != 0 &&
-      FT_Load_Glyph(face, 0, loadFlags) != 0) {
+  if (FT_Load_Glyph(face, index, loadFlags) != 0 && FT_Load_Glyph(face, 0, loadFlags) != 0) {
     return;
   }
   FT_GlyphSlot slot = face->glyph;
   FT_Pos advance = slot->advance.x;
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-    if (FEmbolden) {
+    if (source.Embolden) {
       // The strength FreeType's own synthetic bold uses: a 24th of the em.
-      const FT_Pos strength = FT_MulFix(face->units_per_EM, FSize->metrics.y_scale) / 24;
+      const FT_Pos strength = FT_MulFix(face->units_per_EM, source.Size->metrics.y_scale) / 24;
       FT_Outline_Embolden(&slot->outline, strength);
       advance += strength;
     }
-    if (FOblique) {
+    if (source.Oblique) {
       FT_Matrix shear = {0x10000, ObliqueShear, 0, 0x10000};
       FT_Outline_Transform(&slot->outline, &shear);
     }

@@ -5,11 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace TextEngine {
 
-// One byte code at one face, pixel size and synthesized style: its whole-pixel advance and its
+// One character at one face, pixel size and synthesized style: its whole-pixel advance and its
 // anti-aliased coverage image, placed relative to the pen position on the baseline.
 struct TGlyph {
   bool Ready = false;
@@ -21,37 +24,64 @@ struct TGlyph {
   std::vector<uint8_t> Coverage;  // Rows rows of Width bytes, 0 clear to 255 solid
 };
 
-// A face opened once per (file, index), with the character map the byte codes go through.
+// A face opened once per (file, index), with the character map the codes go through.
 struct TFace {
   FT_Face Face = nullptr;
-  bool SymbolMap = false;  // a symbol font: byte codes live at 0xF000 + code
+  bool SymbolMap = false;  // a symbol font: the codes 0 to 255 live at 0xF000 + code
 };
 
-// The glyphs of all 256 byte codes at one face, size and synthesized style, rendered on first use
-// and kept: drawing the same text again renders nothing.
+// A face at a pixel size with the style the renderer synthesizes for it.
+struct TSizedFace {
+  const TFace* Face = nullptr;
+  FT_Size Size = nullptr;
+  bool Embolden = false;
+  bool Oblique = false;
+};
+
+// The face that draws a character the table's own face lacks; null when no face has it.
+using TFallbackFace = std::function<const TSizedFace*(char32_t code)>;
+
+// The glyphs of one face, size and synthesized style, rendered on first use and kept, whichever
+// face drew them: drawing the same text again renders nothing and looks for no face. The codes
+// 0 to 255 sit in a table of their own; others in pages of 256, made as they are first met, that
+// point into the glyphs rendered, so memory follows the characters met.
 class TGlyphTable {
  public:
-  TGlyphTable(const TFace& face, FT_Size size, bool embolden, bool oblique, long& renderCount)
-      : FFace(face), FSize(size), FEmbolden(embolden), FOblique(oblique), FRenderCount(renderCount) {}
+  TGlyphTable(const TFace& face, FT_Size size, bool embolden, bool oblique, long& renderCount,
+              TFallbackFace fallback = {})
+      : FOwn{&FFace, size, embolden, oblique}, FFace(face), FRenderCount(renderCount), FFallback(std::move(fallback)) {}
   TGlyphTable(const TGlyphTable&) = delete;
   TGlyphTable& operator=(const TGlyphTable&) = delete;
 
-  const TGlyph& Glyph(uint8_t code) {
-    TGlyph& glyph = FGlyphs[code];
-    if (!glyph.Ready) Render(code, glyph);
-    return glyph;
+  const TGlyph& Glyph(char32_t code) {
+    if (code < 256) {
+      TGlyph& glyph = FLatin1[code];
+      if (!glyph.Ready) Render(code, glyph);
+      return glyph;
+    }
+    const size_t page = code >> 8;
+    if (page < FPages.size() && FPages[page]) {
+      const uint32_t slot = (*FPages[page])[code & 0xFF];
+      if (slot != 0) return FOthers[slot - 1];
+    }
+    return GlyphSlow(code);
   }
 
  private:
-  void Render(uint8_t code, TGlyph& glyph);
-  FT_UInt GlyphIndex(uint8_t code) const;
+  using TPage = std::array<uint32_t, 256>;  // 1 + index into FOthers, 0 for not yet rendered
 
+  const TGlyph& GlyphSlow(char32_t code);
+  void Render(char32_t code, TGlyph& glyph);
+  FT_ULong CharCode(char32_t code) const;
+  const TSizedFace& FaceFor(char32_t code, FT_UInt& index) const;
+
+  TSizedFace FOwn;
   TFace FFace;
-  FT_Size FSize;
-  bool FEmbolden;
-  bool FOblique;
   long& FRenderCount;
-  std::array<TGlyph, 256> FGlyphs;
+  TFallbackFace FFallback;
+  std::array<TGlyph, 256> FLatin1;
+  std::vector<std::unique_ptr<TPage>> FPages;
+  std::deque<TGlyph> FOthers;
 };
 
 }  // namespace TextEngine

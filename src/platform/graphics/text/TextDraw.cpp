@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/graphics/Text.h"
+#include "platform/graphics/Utf8.h"
 #include "platform/graphics/text/FontCache.h"
 
 namespace TextEngine {
@@ -70,10 +71,12 @@ void DrawText(TPixel* pixels, int stride, const TRect& rawClip, int x, int y, co
   const TPixel color = ColorToPixel(font.Color());
   const int64_t baseline = static_cast<int64_t>(y) + instance.Metrics.Ascent;
   int64_t pen = x;
-  for (const char c : text) {
-    const TGlyph& glyph = glyphs.Glyph(static_cast<uint8_t>(c));
+  for (size_t pos = 0; pos < text.size();) {
+    const TCodePoint c = DecodeUtf8(text, pos);
+    const TGlyph& glyph = glyphs.Glyph(c.Code);
     if (glyph.Width > 0) BlendGlyph(pixels, stride, clip, pen + glyph.Left, baseline - glyph.Top, glyph, color);
     pen += glyph.Advance;
+    pos += static_cast<size_t>(c.Length);
   }
 
   const auto drawBar = [&](const TBar& bar) {

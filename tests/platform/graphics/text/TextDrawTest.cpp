@@ -15,13 +15,13 @@ using TextEngine::TextWidth;
 
 constexpr TPixel White = 0xFFFFFF;
 
-TEST(TextDrawTest, WindowsCodePageBytesDrawSomething) {
-  for (const char* text : {"\xE9", "\x80", "\xC4", "\x9F", "\x8A", "A"}) {
+TEST(TextDrawTest, WindowsCodePageCharactersDrawSomething) {
+  for (const char* text : {"\u00E9", "\u20AC", "\u00C4", "\u0178", "\u0160", "A"}) {
     TFont font;
     font.SetSize(12);
     TTextBuffer buffer(TextWidth(font, text) + 4, TextHeight(font) + 4, White);
     buffer.Draw(2, 2, font, text);
-    EXPECT_GT(buffer.CountNot(White, buffer.Whole()), 0) << "byte " << int(static_cast<unsigned char>(text[0]));
+    EXPECT_GT(buffer.CountNot(White, buffer.Whole()), 0) << text;
   }
 }
 
@@ -29,9 +29,9 @@ TEST(TextDrawTest, AccentedLetterDiffersFromItsBaseLetter) {
   TFont font;
   font.SetSize(14);
   TTextBuffer plain(TextWidth(font, "e") + 4, TextHeight(font) + 4, White);
-  TTextBuffer accented(TextWidth(font, "\xE9") + 4, TextHeight(font) + 4, White);
+  TTextBuffer accented(TextWidth(font, "\u00E9") + 4, TextHeight(font) + 4, White);
   plain.Draw(2, 2, font, "e");
-  accented.Draw(2, 2, font, "\xE9");
+  accented.Draw(2, 2, font, "\u00E9");
   EXPECT_NE(plain.Pixels, accented.Pixels);
 }
 

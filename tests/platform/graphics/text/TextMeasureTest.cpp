@@ -6,6 +6,7 @@
 
 #include <halvane/graphics/Font.h>
 #include "platform/graphics/Text.h"
+#include "platform/graphics/Utf8.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ std::string Describe(const TFontCase& c) {
 const std::vector<std::string> Texts = {
     "a", "Hello, World", "AV", "To", "fi", "Wj", "  ", "ff", "\xE9t\xE9 \x80 100", "iiiIIIlll",
     "The quick brown fox jumps over the lazy dog", "\x81\x8D\x8F\x90\x9D", std::string(1, '\0') + "x\t",
+    "Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105", "\u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC",
+    "\u041A\u0438\u0440\u0438\u043B\u043B\u0438\u0446\u0430", "\u05E2\u05D1\u05E8\u05D9\u05EA",
+    "\u4E2D\u6587 \u65E5\u672C\u8A9E", "e\u0301 \U0001F600 \xE9x",
 };
 
 TEST(TextMeasureTest, WidthOfAStringIsTheSumOfItsParts) {
@@ -47,10 +51,13 @@ TEST(TextMeasureTest, WidthOfAStringIsTheSumOfItsParts) {
     for (const std::string& text : Texts) {
       const int whole = TextWidth(font, text);
       int sum = 0;
-      for (size_t i = 0; i <= text.size(); ++i) {
+      for (size_t i = 0; i <= text.size();) {
         EXPECT_EQ(whole, TextWidth(font, text.substr(0, i)) + TextWidth(font, text.substr(i)))
             << Describe(c) << " split of \"" << text << "\" at " << i;
-        if (i < text.size()) sum += TextWidth(font, text.substr(i, 1));
+        if (i == text.size()) break;
+        const size_t length = static_cast<size_t>(DecodeUtf8(text, i).Length);
+        sum += TextWidth(font, text.substr(i, length));
+        i += length;
       }
       EXPECT_EQ(whole, sum) << Describe(c) << " \"" << text << "\"";
     }

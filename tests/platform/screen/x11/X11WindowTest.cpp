@@ -36,10 +36,10 @@ TEST_F(TX11WindowTest, WindowHasTheClientSizeAndTheCaptionAsTitle) {
   EXPECT_EQ(Geometry(Tool({"xdotool", "getwindowgeometry", Window(*form)})), "240x160");
   EXPECT_EQ(Tool({"xdotool", "getwindowname", Window(*form)}), "Sample\n");
 
-  // Windows-1252 bytes reach the window manager as the characters they stand for.
-  form->SetCaption("Caf\xE9 \x80");
+  // A UTF-8 caption reaches the window manager as the characters it holds.
+  form->SetCaption("Caf\u00E9 \u20AC \u4E2D\u6587");
   Settle();
-  EXPECT_EQ(Tool({"xdotool", "getwindowname", Window(*form)}), "Caf\xC3\xA9 \xE2\x82\xAC\n");
+  EXPECT_EQ(Tool({"xdotool", "getwindowname", Window(*form)}), "Caf\u00E9 \u20AC \u4E2D\u6587\n");
 
   form->SetClientWidth(300);
   form->SetClientHeight(90);
