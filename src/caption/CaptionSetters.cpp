@@ -1,15 +1,17 @@
 #include "core/PictureInputs.h"
+#include "platform/graphics/Utf8.h"
 
-// Any length is taken: an escape of other than one character turns quoting off.
+// Any length is taken: an escape of other than one character turns quoting off. A character is
+// a code point, so "exactly one" is one valid UTF-8 sequence, whatever its byte count.
 void THalvane::SetEscapeChar(const AnsiString& Value) { StoreShown(FEscapeChar, Value); }
 
 void THalvane::SetSubChar(const AnsiString& Value) {
-  if (Value.size() != 1) return;
+  if (!IsOneCodePoint(Value)) return;
   StoreShown(FSubChar, Value);
 }
 
 void THalvane::SetSuperChar(const AnsiString& Value) {
-  if (Value.size() != 1) return;
+  if (!IsOneCodePoint(Value)) return;
   StoreShown(FSuperChar, Value);
 }
 

@@ -10,22 +10,25 @@
 namespace {
 
 // Whether the first k characters of the text being cut fit, followed by "..." on a last line
-// that is cut short; k grows from call to call. Widths only grow with the prefix, and a prefix of
-// non-zero width w measures at least w + 1 whatever follows it, so once that exceeds the limit
-// no longer prefix can fit and the measuring stops there: a line costs the characters that fit
-// plus one, not the rest of the text.
+// that is cut short; k grows from call to call. A character here is what a line may end after:
+// a code point with the combining marks that follow it (`cuts` holds their byte ends). Widths
+// only grow with the prefix, and a prefix of non-zero width w measures at least w + 1 whatever
+// follows it, so once that exceeds the limit no longer prefix can fit and the measuring stops
+// there: a line costs the characters that fit plus one, not the rest of the text.
 class TCutMeasure {
  public:
-  TCutMeasure(const AnsiString& text, const TMarkupMarkers& markers, TScriptFont& font,
-              int widthLimit, bool lastLine)
+  TCutMeasure(const AnsiString& text, const std::vector<size_t>& cuts, const TMarkupMarkers& markers,
+              TScriptFont& font, int widthLimit, bool lastLine)
       : FMeasure(text, markers, font),
-        FTextLength(static_cast<int>(text.size())),
+        FCuts(cuts),
+        FTextLength(static_cast<int>(cuts.size()) - 1),
         FWidthLimit(widthLimit),
         FLastLine(lastLine) {}
 
   bool Fits(int k) {
-    while (!FHopeless && FMeasure.Length() < k) {
-      FMeasure.AdvanceTo(FMeasure.Length() + 1);
+    while (!FHopeless && FTaken < k) {
+      ++FTaken;
+      FMeasure.AdvanceTo(static_cast<int>(FCuts[static_cast<size_t>(FTaken)]));
       FHopeless = FMeasure.Sum() > 0 && FMeasure.Sum() + 1 > FWidthLimit;
     }
     if (FHopeless) return false;
@@ -35,11 +38,18 @@ class TCutMeasure {
 
  private:
   TPrefixMeasure FMeasure;
+  const std::vector<size_t>& FCuts;
+  int FTaken = 0;
   int FTextLength;
   int FWidthLimit;
   bool FLastLine;
   bool FHopeless = false;
 };
+
+// The k-th character (from 0) of the text is a lone space: a break opportunity.
+bool IsSpaceAt(const AnsiString& text, const std::vector<size_t>& cuts, size_t k) {
+  return cuts[k + 1] - cuts[k] == 1 && text[cuts[k]] == ' ';
+}
 
 // Lends a table of character widths to the control for one layout pass: the font and the size
 // differences do not change within it, so each character is measured once per mode.
@@ -251,29 +261,31 @@ AnsiString THalvane::GetACaptionLine(AnsiString& Text, int WidthLimit,
   const TMarkupMarkers markers =
       TMarkupMarkers::From(FAllowSubAndSuperChars, FEscapeChar, FSubChar, FSuperChar);
   TScriptFont font(FBufferBitmap->Canvas(), FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
-  const int length = static_cast<int>(Text.size());
+  const std::vector<size_t> cuts = CutPoints(Text);
+  const int length = static_cast<int>(cuts.size()) - 1;
 
-  if (TCutMeasure(Text, markers, font, WidthLimit, false).Fits(length)) {
+  if (TCutMeasure(Text, cuts, markers, font, WidthLimit, false).Fits(length)) {
     AnsiString line;
     line.swap(Text);
     return line;
   }
 
-  const size_t firstSpace = Text.find(' ');
-  const int p = firstSpace == AnsiString::npos ? 0 : static_cast<int>(firstSpace) + 1;
+  std::vector<int> spaces;  // positions, from 1, of the lone spaces
+  for (int k = 0; k < length; ++k)
+    if (IsSpaceAt(Text, cuts, static_cast<size_t>(k))) spaces.push_back(k + 1);
+  const int p = spaces.empty() ? 0 : spaces.front();
   int cut = 0;
-  if (p == 0 || !TCutMeasure(Text, markers, font, WidthLimit, LastLine).Fits(p - 1)) {
-    TCutMeasure pw(Text, markers, font, WidthLimit, LastLine);
+  if (p == 0 || !TCutMeasure(Text, cuts, markers, font, WidthLimit, LastLine).Fits(p - 1)) {
+    TCutMeasure pw(Text, cuts, markers, font, WidthLimit, LastLine);
     int k = 1;
     while (k <= length && pw.Fits(k)) ++k;
     cut = k - 1;
   } else {
-    TCutMeasure pw(Text, markers, font, WidthLimit, LastLine);
+    TCutMeasure pw(Text, cuts, markers, font, WidthLimit, LastLine);
     int lastTaken = p;
-    for (size_t s = Text.find(' ', firstSpace + 1); s != AnsiString::npos;
-         s = Text.find(' ', s + 1)) {
-      if (!pw.Fits(static_cast<int>(s))) break;
-      lastTaken = static_cast<int>(s) + 1;
+    for (size_t i = 1; i < spaces.size(); ++i) {
+      if (!pw.Fits(spaces[i] - 1)) break;
+      lastTaken = spaces[i];
     }
     cut = lastTaken - 1;
   }
@@ -282,18 +294,24 @@ AnsiString THalvane::GetACaptionLine(AnsiString& Text, int WidthLimit,
     Text.clear();
     return {};
   }
-  if (LastLine) return Text.substr(0, static_cast<size_t>(cut)) + "...";
+  const size_t cutBytes = cuts[static_cast<size_t>(cut)];
+  if (LastLine) return Text.substr(0, cutBytes) + "...";
 
-  AnsiString line = Text.substr(0, static_cast<size_t>(cut));
-  const size_t restStart =
-      static_cast<size_t>(cut) + (cut < length && Text[static_cast<size_t>(cut)] == ' ' ? 1 : 0);
+  AnsiString line = Text.substr(0, cutBytes);
+  const size_t restStart = cutBytes + (cut < length && IsSpaceAt(Text, cuts, static_cast<size_t>(cut)) ? 1 : 0);
   AnsiString prefix;
   if (FAllowSubAndSuperChars) {
     TMarkupScan scan(markers);
-    for (const char c : line) scan.Feed(c);
+    size_t lastStart = 0;
+    for (size_t pos = 0; pos < line.size();) {
+      const TCodePoint c = DecodeUtf8(line, pos);
+      scan.Feed(c);
+      lastStart = pos;
+      pos += static_cast<size_t>(c.Length);
+    }
     if (scan.Quoting()) {
-      prefix = line.back();
-      line.pop_back();
+      prefix = line.substr(lastStart);
+      line.erase(lastStart);
     }
     if (scan.Mode() == TScriptMode::Sub) prefix.insert(0, FSubChar);
     if (scan.Mode() == TScriptMode::Super) prefix.insert(0, FSuperChar);

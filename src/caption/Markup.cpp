@@ -13,10 +13,12 @@ int WithMargin(int64_t value) { return SaturatedInt(value != 0 ? value + 1 : 0);
 bool THalvane::HasSubOrSuperChars(const AnsiString& Text, bool LookForSub,
                                   bool LookForSuper) {
   TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
-  for (const char c : Text) {
+  for (size_t pos = 0; pos < Text.size();) {
+    const TCodePoint c = DecodeUtf8(Text, pos);
     const TScanEvent event = scan.Feed(c);
     if (LookForSub && event == TScanEvent::SubMarker) return true;
     if (LookForSuper && event == TScanEvent::SuperMarker) return true;
+    pos += static_cast<size_t>(c.Length);
   }
   return false;
 }
@@ -65,12 +67,15 @@ void THalvane::CanvasTextOut(int X, int Y, const AnsiString& Text) {
   TScriptFont font(canvas, FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
   TMarkupScan scan(TMarkupMarkers::From(true, FEscapeChar, FSubChar, FSuperChar));
   int64_t pen = X;
-  for (const char c : Text) {
+  for (size_t pos = 0; pos < Text.size();) {
+    const TCodePoint c = DecodeUtf8(Text, pos);
+    const AnsiString bytes = Text.substr(pos, static_cast<size_t>(c.Length));
+    pos += static_cast<size_t>(c.Length);
     if (scan.Feed(c) != TScanEvent::Ordinary) continue;
     const TScriptMode mode = scan.Mode();
-    const int width = font.CharWidth(mode, c);
+    const int width = font.CharWidth(mode, c, bytes);
     font.Select(mode);
-    canvas.TextOut(SaturatedInt(pen), rowOf[static_cast<int>(mode)], AnsiString(1, c));
+    canvas.TextOut(SaturatedInt(pen), rowOf[static_cast<int>(mode)], bytes);
     pen += width;
   }
 }

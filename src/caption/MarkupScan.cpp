@@ -4,8 +4,8 @@
 
 namespace {
 
-int MarkerCode(const AnsiString& marker) {
-  return marker.size() == 1 ? static_cast<unsigned char>(marker[0]) : -1;
+int64_t MarkerCode(const AnsiString& marker) {
+  return IsOneCodePoint(marker) ? static_cast<int64_t>(DecodeUtf8(marker, 0).Code) : -1;
 }
 
 size_t ModeIndex(TScriptMode mode) { return static_cast<size_t>(mode); }
@@ -38,28 +38,34 @@ void TScriptFont::Select(TScriptMode mode) {
     FCanvas.Font().SetSize(FSizes[ModeIndex(mode)]);
 }
 
-int TScriptFont::CharWidth(TScriptMode mode, char c) {
-  const auto code = static_cast<unsigned char>(c);
-  if (!FWidths.Known(mode, code)) {
+int TScriptFont::CharWidth(TScriptMode mode, const TCodePoint& c, std::string_view bytes) {
+  // Every byte that is not UTF-8 reads as the same replacement character, so one entry serves.
+  int width = FWidths.Find(mode, c.Code);
+  if (width < 0) {
     Select(mode);
-    FWidths.Learn(mode, code, FCanvas.TextWidth(AnsiString(1, c)));
+    width = FCanvas.TextWidth(AnsiString(bytes));
+    FWidths.Learn(mode, c.Code, width);
   }
-  return FWidths.Width(mode, code);
+  return width;
 }
 
 void TPrefixMeasure::AdvanceTo(int length) {
   const int end = std::min(length, static_cast<int>(FText.size()));
-  for (; FLength < end; ++FLength) {
-    const char c = FText[static_cast<size_t>(FLength)];
-    if (FScan.Feed(c) == TScanEvent::Ordinary) FSum += FFont.CharWidth(FScan.Mode(), c);
+  while (FLength < end) {
+    const auto at = static_cast<size_t>(FLength);
+    const TCodePoint c = DecodeUtf8(FText, at);
+    if (FScan.Feed(c) == TScanEvent::Ordinary)
+      FSum += FFont.CharWidth(FScan.Mode(), c, std::string_view(FText).substr(at, static_cast<size_t>(c.Length)));
+    FLength += c.Length;
   }
 }
 
 int TPrefixMeasure::WidthWithEllipsis() const {
   TMarkupScan scan = FScan;
   int sum = FSum;
-  for (const char c : AnsiString("...")) {
-    if (scan.Feed(c) == TScanEvent::Ordinary) sum += FFont.CharWidth(scan.Mode(), c);
+  for (int i = 0; i < 3; ++i) {
+    const TCodePoint dot{'.', 1, true};
+    if (scan.Feed(dot) == TScanEvent::Ordinary) sum += FFont.CharWidth(scan.Mode(), dot, ".");
   }
   return WithMargin(sum);
 }

@@ -3,21 +3,25 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include <halvane/graphics/Canvas.h>
 #include <halvane/graphics/Types.h>
+#include "platform/graphics/Utf8.h"
 
 enum class TScriptMode : uint8_t { Normal, Sub, Super };
 
 // What one character is to the scan.
 enum class TScanEvent : uint8_t { Ordinary, Escape, SubMarker, SuperMarker };
 
-// The three markers as bytes; a marker property that is not exactly one character long matches
-// nothing, and with the markup off nothing is a marker, so the same scan reads plain text too.
+// The three markers as code points; a marker property that is not exactly one character long
+// matches nothing, and with the markup off nothing is a marker, so the same scan reads plain text
+// too. A byte that is not UTF-8 is never a marker.
 struct TMarkupMarkers {
-  int Escape = -1;
-  int Sub = -1;
-  int Super = -1;
+  int64_t Escape = -1;
+  int64_t Sub = -1;
+  int64_t Super = -1;
 
   static TMarkupMarkers From(bool allowed, const AnsiString& escape, const AnsiString& sub,
                              const AnsiString& super);
@@ -30,12 +34,12 @@ class TMarkupScan {
   explicit TMarkupScan(const TMarkupMarkers& markers) : FMarkers(markers) {}
 
   // Escape wins over sub and sub over super when two markers hold the same character.
-  TScanEvent Feed(char c) {
+  TScanEvent Feed(const TCodePoint& c) {
     if (FQuoting) {
       FQuoting = false;
       return TScanEvent::Ordinary;
     }
-    const int code = static_cast<unsigned char>(c);
+    const int64_t code = c.Valid ? static_cast<int64_t>(c.Code) : -2;
     if (code == FMarkers.Escape) {
       FQuoting = true;
       return TScanEvent::Escape;
@@ -61,22 +65,33 @@ class TMarkupScan {
   bool FQuoting = false;
 };
 
-// Widths of single characters in each mode for one font, learnt as they are first met; only the
-// bits are cleared up front.
+// Widths of single characters in each mode for one font, learnt as they are first met. Codes
+// below 256 sit in tables whose bits alone are cleared up front; others in a map that allocates
+// nothing until a first one is met.
 class TCharWidths {
  public:
-  bool Known(TScriptMode mode, unsigned char c) const { return FKnown[Index(mode)][c]; }
-  int Width(TScriptMode mode, unsigned char c) const { return FWidths[Index(mode)][c]; }
-  void Learn(TScriptMode mode, unsigned char c, int width) {
-    FWidths[Index(mode)][c] = width;
-    FKnown[Index(mode)].set(c);
+  // The width, or -1 while not known.
+  int Find(TScriptMode mode, char32_t c) const {
+    if (c < 256) return FKnown[Index(mode)][c] ? FWidths[Index(mode)][c] : -1;
+    const auto found = FOthers.find(Key(mode, c));
+    return found == FOthers.end() ? -1 : found->second;
+  }
+  void Learn(TScriptMode mode, char32_t c, int width) {
+    if (c < 256) {
+      FWidths[Index(mode)][c] = width;
+      FKnown[Index(mode)].set(c);
+    } else {
+      FOthers[Key(mode, c)] = width;
+    }
   }
 
  private:
   static size_t Index(TScriptMode mode) { return static_cast<size_t>(mode); }
+  static uint64_t Key(TScriptMode mode, char32_t c) { return (static_cast<uint64_t>(c) << 2) | Index(mode); }
 
   std::array<std::bitset<256>, 3> FKnown;
   std::array<std::array<int, 256>, 3> FWidths;
+  std::unordered_map<uint64_t, int> FOthers;
 };
 
 // The canvas font at the size of each mode. The normal mode is the font exactly as it was found
@@ -93,7 +108,8 @@ class TScriptFont {
 
   TCanvas& Canvas() { return FCanvas; }
   void Select(TScriptMode mode);
-  int CharWidth(TScriptMode mode, char c);
+  // The width of the character `c`, whose bytes are `bytes`.
+  int CharWidth(TScriptMode mode, const TCodePoint& c, std::string_view bytes);
 
  private:
   TCanvas& FCanvas;
@@ -106,13 +122,14 @@ class TScriptFont {
 
 // The width of a growing prefix of one text, taken a character at a time: the scan state and the
 // running sum are carried along, so a prefix one character longer costs one character more.
+// Lengths are in bytes and always fall between characters.
 class TPrefixMeasure {
  public:
   TPrefixMeasure(const AnsiString& text, const TMarkupMarkers& markers, TScriptFont& font)
       : FText(text), FScan(markers), FFont(font) {}
 
   int Length() const { return FLength; }
-  // Takes characters up to `length`; never goes back.
+  // Takes characters up to byte `length`; never goes back.
   void AdvanceTo(int length);
   // The sum of the widths of the ordinary characters taken so far.
   int Sum() const { return FSum; }

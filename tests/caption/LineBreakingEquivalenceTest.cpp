@@ -20,17 +20,25 @@ const TMarkers MarkerSets[] = {
     {"dot sub", "\\", ".", "^"},           {"dot super", "\\", "_", "."},
     {"dot escape", ".", "_", "^"},         {"space escape", " ", "_", "^"},
     {"space sub", "\\", " ", "^"},
+    {"non-ASCII", "\u00A7", "\u2193", "\u00B2"},  // section sign, down arrow, superscript two
+    {"mark sub", "\\", "\u0301", "\U0001D11E"},  // a combining accent, a character beyond 16 bits
 };
 
 // Pieces a caption is made of: narrow and wide letters, single and double spaces, markers,
-// escapes, dots, a tab (no break) and a letter beyond ASCII.
-const char* const Pieces[] = {"a", "W", "i", "m",  "x",   " ",  "  ",  "\\",
-                              "_", "^", ".", "ab", "WWW", "\t", "\xE9"};
+// escapes, dots, a tab (no break), a byte that is not UTF-8, and characters of two, three and
+// four bytes, combining marks (after a letter, after a space, alone) and the non-ASCII markers.
+const char* const Pieces[] = {"a",      "W",      "i",       "m",           "x",           " ",
+                              "  ",     "\\",     "_",       "^",           ".",           "ab",
+                              "WWW",    "\t",     "\xE9",    "\u0142",      "\u00F3",      "\u4E2D\u6587",
+                              "\u05E9", "e\u0301", " \u0301", "\u0308",      "\U0001F600",   "\u00A7",
+                              "\u2193", "\u00B2",  "\u3042",  "\U0001D11E", "\u041A\u0438"};
 
 std::vector<AnsiString> Captions() {
   std::vector<AnsiString> captions = {
       "aaa bbb ccc", "a^bc def", "ab\\_cd",    "a\\ b",     "H_2_O x^2 a_1^2", "aaa  bbb",
       "_ ab",        "ab_ cd",   "WWWWWWWWWW", "x^ y_ z\\", "a.b.c ... d",     "\\\\ \\_ \\^",
+      "Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 ja\u017A\u0144", "\u4E2D\u6587\u5B57\u7B26 \u65E5\u672C\u8A9E",
+      "H\u2193\u2082\u2193O x\u00B2\u00B3", "a\u00A7 b\u00A7\u2193c",
   };
   std::mt19937 random(20261222);
   std::uniform_int_distribution<size_t> piece(0, std::size(Pieces) - 1);

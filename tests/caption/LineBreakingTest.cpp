@@ -1,5 +1,6 @@
 #include "CaptionFixture.h"
 #include "LiteralLineBreaking.h"
+#include "platform/graphics/Utf8.h"
 
 namespace {
 
@@ -213,3 +214,37 @@ TEST_F(TLineBreakingTest, TheDotsAreReadByTheMarkup) {
 }
 
 }  // namespace
+
+// A narrow control breaks text beyond ASCII between whole characters: every line is valid UTF-8,
+// none begins with a combining mark, and with lines enough nothing is lost but the spaces at the
+// breaks.
+TEST_F(TLineBreakingTest, LinesBeyondASCIIHoldWholeCharacters) {
+  const AnsiString captions[] = {
+      "Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 ja\u017A\u0144",
+      "\u0179d\u017Ab\u0142o \u017C\u00F3\u0142tej \u0142\u0105ki",
+      "Cafe\u0301 e\u0301e\u0301e\u0301e\u0301o\u0308o\u0308",
+      "\u4E2D\u6587\u5B57\u7B26\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8",
+  };
+  Control->SetCaptionNbLines(50);
+  for (const AnsiString& caption : captions) {
+    const int full = W(caption);
+    int widest = 0;  // the room for any one character, so that no line comes out empty
+    const std::vector<size_t> cuts = CutPoints(caption);
+    for (size_t i = 1; i < cuts.size(); ++i) widest = std::max(widest, W(caption.substr(cuts[i - 1], cuts[i] - cuts[i - 1])));
+    for (int room = widest; room <= full + 2; ++room) {
+      SCOPED_TRACE(caption + " in " + std::to_string(room));
+      Layout(caption, room, 2000);
+      AnsiString joined;
+      for (const AnsiString& line : Lines()) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_TRUE(IsValidUtf8(line)) << line;
+        EXPECT_FALSE(IsCombiningMark(DecodeUtf8(line, 0).Code)) << line;
+        joined += line;
+      }
+      AnsiString withoutSpaces = caption;
+      std::erase(withoutSpaces, ' ');
+      std::erase(joined, ' ');
+      EXPECT_EQ(joined, withoutSpaces);
+    }
+  }
+}

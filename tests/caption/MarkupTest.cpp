@@ -1,11 +1,12 @@
 #include <vector>
 
 #include "CaptionFixture.h"
+#include "platform/graphics/Utf8.h"
 
 namespace {
 
 // A string with the markup on, and what the scan makes of it: the characters drawn, the mode of
-// each (N normal, S subscript, P superscript), and what the two tests find.
+// each code point of them (N normal, S subscript, P superscript), and what the two tests find.
 struct TScanCase {
   AnsiString Text;
   AnsiString Drawn;
@@ -46,10 +47,20 @@ class TMarkupTest : public TCaptionTest {
     return BaseSize();
   }
 
+  static std::vector<AnsiString> CodePoints(const AnsiString& text) {
+    std::vector<AnsiString> points;
+    for (size_t pos = 0; pos < text.size();) {
+      const auto length = static_cast<size_t>(DecodeUtf8(text, pos).Length);
+      points.push_back(text.substr(pos, length));
+      pos += length;
+    }
+    return points;
+  }
+
   int ExpectedWidth(const TScanCase& c) {
     int w = 0;
-    for (size_t i = 0; i < c.Drawn.size(); ++i)
-      w += WidthAt(c.Drawn.substr(i, 1), SizeOf(c.Modes[i]));
+    const std::vector<AnsiString> drawn = CodePoints(c.Drawn);
+    for (size_t i = 0; i < drawn.size(); ++i) w += WidthAt(drawn[i], SizeOf(c.Modes[i]));
     return w != 0 ? w + 1 : 0;
   }
 
@@ -83,21 +94,22 @@ class TMarkupTest : public TCaptionTest {
     const int superHeight = HeightAt(SizeOf('P'));
     const int superAllowance = superHeight + Control->SuperCharDist() - half;
     const int base = c.HasSuper ? y + superAllowance : y;
+    const std::vector<AnsiString> drawn = CodePoints(c.Drawn);
     std::vector<int> pens;
     int pen = x;
-    for (size_t i = 0; i < c.Drawn.size(); ++i) {
+    for (size_t i = 0; i < drawn.size(); ++i) {
       pens.push_back(pen);
-      pen += WidthAt(c.Drawn.substr(i, 1), SizeOf(c.Modes[i]));
+      pen += WidthAt(drawn[i], SizeOf(c.Modes[i]));
     }
     const int baseHeight = canvas.Font().Height();
-    for (size_t i = 0; i < c.Drawn.size(); ++i) {
+    for (size_t i = 0; i < drawn.size(); ++i) {
       const char mode = c.Modes[i];
       int top = base;
       if (mode == 'S') top = base + (letter - half) + Control->SubCharDist();
       if (mode == 'P') top = base + half - superHeight - Control->SuperCharDist();
       canvas.Font().SetHeight(baseHeight);
       if (mode != 'N') canvas.Font().SetSize(SizeOf(mode));
-      canvas.TextOut(pens[i], top, c.Drawn.substr(i, 1));
+      canvas.TextOut(pens[i], top, drawn[i]);
     }
     canvas.Font().SetHeight(baseHeight);
   }
@@ -157,6 +169,13 @@ TEST_F(TMarkupTest, CollidingAndDisabledMarkers) {
       // A marker may quote or switch on a space.
       {" ", "_", "^", {"a _b", "a_b", "NNN", false, false}},
       {"\\", " ", "^", {"a b c", "abc", "NSN", true, false}},
+      // Markers beyond ASCII are one character each, whatever their byte count, and so is the
+      // text they mark.
+      {"\u00A7", "\u2193", "\u00B2", {"H\u21932\u2193O x\u00B23", "H2O x3", "NSNNNP", true, true}},
+      {"\\", "\u2193", "\u00B2",
+       {"Za\u017C\u2193\u00F3\u0142\u2193\u0107\u00B2\u0119", "Za\u017C\u00F3\u0142\u0107\u0119", "NNNSSNP", true, true}},
+      {"\u00A7", "_", "^", {"a\u00A7_b\u00A7\u00A7\u4E2D", "a_b\u00A7\u4E2D", "NNNNN", false, false}},
+      {"\\", "_", "\U0001D11E", {"\u4E2D\U0001D11E\u6587", "\u4E2D\u6587", "NP", false, true}},
   };
   Control->SetAllowSubAndSuperChars(true);
   for (const TMarkerCase& m : cases) {
@@ -229,6 +248,11 @@ TEST_F(TMarkupTest, MarkersOfOneCharacterAndEscapesOfAnyLength) {
       {SuperCharProperty, "xy", false},  {SuperCharProperty, "_", true},
       {EscapeCharProperty, "", true},    {EscapeCharProperty, "ab", true},
       {EscapeCharProperty, "ab", false},
+      // One character is one code point: two bytes, three, four, but not a letter with its mark
+      // nor a byte that is not UTF-8.
+      {SubCharProperty, "\u2193", true},    {SuperCharProperty, "\u00B2", true},
+      {SuperCharProperty, "\U0001D11E", true}, {SubCharProperty, "e\u0301", false},
+      {SubCharProperty, "\xE9", false},     {EscapeCharProperty, "\u00A7", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("\"" + c.Value + "\"");

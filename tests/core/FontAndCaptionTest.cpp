@@ -83,6 +83,9 @@ TEST(HalvaneCaption, TrimmingRemovesBlanksAndControlCharactersAtBothEndsOnly) {
       {" \x80\xA0middle\xFF ", "\x80\xA0middle\xFF"},
       {"\xA0", "\xA0"},
       {"a\nb", "a\nb"},
+      {"  \u00DCn\u00EFc\u00F6d\u00E9  ", "\u00DCn\u00EFc\u00F6d\u00E9"},
+      // Blanks beyond ASCII are characters above 32 and stay.
+      {"\t\u00A0\u4E2D\u6587\u3000\n", "\u00A0\u4E2D\u6587\u3000"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Assigned);

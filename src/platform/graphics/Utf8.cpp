@@ -97,3 +97,18 @@ bool IsOneCodePoint(std::string_view text) {
   const TCodePoint c = DecodeUtf8(text, 0);
   return c.Valid && static_cast<size_t>(c.Length) == text.size();
 }
+
+std::vector<size_t> CutPoints(std::string_view text) {
+  std::vector<size_t> points;
+  points.reserve(text.size() + 1);
+  points.push_back(0);
+  for (size_t pos = 0; pos < text.size();) {
+    const TCodePoint c = DecodeUtf8(text, pos);
+    pos += static_cast<size_t>(c.Length);
+    if (c.Valid && points.size() > 1 && IsCombiningMark(c.Code))
+      points.back() = pos;
+    else
+      points.push_back(pos);
+  }
+  return points;
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <halvane/graphics/Types.h>
 
@@ -44,3 +45,8 @@ bool IsOneCodePoint(std::string_view text);
 // Unicode's combining marks (general category M): they belong to the character before them, so a
 // line is never cut in front of one.
 bool IsCombiningMark(char32_t code);
+
+// Where text may be cut without splitting a character or parting a base character from the
+// combining marks after it: 0, then the byte offset after each such piece, the last being the
+// text's size. A mark at the very start is a piece of its own.
+std::vector<size_t> CutPoints(std::string_view text);
