@@ -31,7 +31,8 @@ AnsiString Quote(const AnsiString& text) {
 
 class TDumper {
  public:
-  explicit TDumper(std::ostream& out) : FOut(out) {}
+  // Strings are printed in the form-file spelling of the file the root was read from.
+  TDumper(std::ostream& out, TFormSpelling spelling) : FOut(out), FSpelling(spelling) {}
 
   void Component(TComponent& component, TComponent& root, int level) {
     const AnsiString pad(static_cast<size_t>(level) * 2, ' ');
@@ -77,16 +78,17 @@ class TDumper {
     if (values.empty()) field(property.Name, "null");
     for (const TFormProperty& value : values)
       field(value.Name, value.Value.Kind == TFormValue::TKind::Integer ? std::to_string(value.Value.Integer)
-                                                                        : Quote(WriteFormValueInline(value.Value)));
+                                                                        : Quote(WriteFormValueInline(value.Value, FSpelling)));
   }
 
   std::ostream& FOut;
+  TFormSpelling FSpelling;
 };
 
 }  // namespace
 
 void DumpComponentTree(TComponent& root, std::ostream& out) {
-  TDumper dumper(out);
+  TDumper dumper(out, FormSpellingOf(root));
   dumper.Component(root, root, 0);
   out << "\n";
 }

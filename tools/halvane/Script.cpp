@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/graphics/Utf8.h"
+
 namespace {
 
 struct TToken {
@@ -25,14 +27,24 @@ class TLineReader {
   }
   int Column() {
     SkipBlanks();
-    return static_cast<int>(FPos) + 1;
+    return ColumnAt(FPos);
+  }
+
+  // Scripts are UTF-8 and their columns count characters.
+  int ColumnAt(size_t pos) const {
+    return static_cast<int>(CodePointCount(std::string_view(FLine).substr(0, pos))) + 1;
+  }
+
+  void CheckUtf8() const {
+    const size_t bad = FirstInvalidUtf8(FLine);
+    if (bad != std::string_view::npos) Fail(ColumnAt(bad), "a byte that is not UTF-8; scripts are UTF-8");
   }
 
   TToken Word(const char* what) {
     SkipBlanks();
-    if (FPos >= FLine.size()) Fail(static_cast<int>(FPos) + 1, AnsiString(what) + " expected");
+    if (FPos >= FLine.size()) Fail(ColumnAt(FPos), AnsiString(what) + " expected");
     TToken token;
-    token.Column = static_cast<int>(FPos) + 1;
+    token.Column = ColumnAt(FPos);
     while (FPos < FLine.size() && !Blank(FLine[FPos])) token.Text += FLine[FPos++];
     return token;
   }
@@ -40,9 +52,9 @@ class TLineReader {
   // Everything up to the end of the line, without trailing blanks.
   TToken Rest(const char* what) {
     SkipBlanks();
-    if (FPos >= FLine.size()) Fail(static_cast<int>(FPos) + 1, AnsiString(what) + " expected");
+    if (FPos >= FLine.size()) Fail(ColumnAt(FPos), AnsiString(what) + " expected");
     TToken token;
-    token.Column = static_cast<int>(FPos) + 1;
+    token.Column = ColumnAt(FPos);
     token.Text = FLine.substr(FPos);
     while (!token.Text.empty() && Blank(token.Text.back())) token.Text.pop_back();
     FPos = FLine.size();
@@ -174,6 +186,7 @@ std::vector<TScriptStep> ParseScript(const AnsiString& text, const AnsiString& f
     start = end + 1;
     ++lineNumber;
     TLineReader reader(line, lineNumber, file);
+    reader.CheckUtf8();
     if (reader.AtEnd()) continue;
     if (line[static_cast<size_t>(reader.Column() - 1)] == '#') continue;
     steps.push_back(ReadStep(reader, lineNumber));

@@ -150,6 +150,40 @@ TEST(Program, SkipUnknownOpensFormsMadeWithOtherComponents) {
   EXPECT_EQ(Dumped(lenient.Out, "H", "Caption"), "\"'ok'\"");
 }
 
+// Strings come out in the spelling of the file they were read from: in the dump, in a saved
+// file, and from a script's UTF-8; a string that is not valid inside a skipped object stops
+// nothing.
+TEST(Program, KeepsTheSpellingOfEachFileForTextBeyondASCII) {
+  const std::filesystem::path folder = TestFolder();
+  const std::string body = "  ClientWidth = 90\n  ClientHeight = 60\n  object B: TButton\n    Caption = 'a'#55357\n  end\n"
+                           "  object H: THalvane\n    Caption = ";
+  WriteWhole(folder / "pl.lfm", "object F: TForm\n" + body + "'Za\u017C\u00F3\u0142\u0107'\n  end\nend\n");
+  WriteWhole(folder / "pl.dfm", "object F: TForm\n" + body + "'Za'#380#243#322#263\n  end\nend\n");
+  WriteWhole(folder / "set.txt", "set H.Caption '\u4E2D\u6587 \u00B2'\n");
+  const struct {
+    const char* File;
+    const char* Dumped;
+    const char* AfterScript;
+  } cases[] = {
+      {"pl.lfm", "\"'Za\u017C\u00F3\u0142\u0107'\"", "\"'\u4E2D\u6587 \u00B2'\""},
+      {"pl.dfm", "\"'Za'#380#243#322#263\"", "\"#20013#25991' '#178\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    const TProgramRun dumped = RunProgram(folder, {"render", c.File, "--skip-unknown", "--dump", "--save", "saved.txt"});
+    ASSERT_EQ(dumped.ExitCode, 0) << dumped.Errors;
+    EXPECT_EQ(Dumped(dumped.Out, "H", "Caption"), c.Dumped);
+    EXPECT_EQ(Dumped(dumped.Out, "H", "CaptionLines"), "[\"Za\u017C\u00F3\u0142\u0107\"]");
+    const std::string saved = ReadWhole(folder / "saved.txt");
+    EXPECT_NE(saved.find(std::string("Caption = ") + std::string(c.Dumped).substr(1, std::string(c.Dumped).size() - 2)),
+              std::string::npos)
+        << saved;
+    const TProgramRun scripted = RunProgram(folder, {"render", c.File, "--skip-unknown", "--dump", "--script", "set.txt"});
+    ASSERT_EQ(scripted.ExitCode, 0) << scripted.Errors;
+    EXPECT_EQ(Dumped(scripted.Out, "H", "Caption"), c.AfterScript);
+  }
+}
+
 struct TBadRun {
   std::vector<std::string> Args;
   const char* Form;    // written to bad.dfm when set
@@ -214,6 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.txt:1:20: ClientHeight: a form of 40 x 20000000 pixels exceeds the limit of 256 MiB of pixels"},
         TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  ClientWidth = 20000\n  ClientHeight = 20000\nend\n",
                 nullptr, "bad.dfm:3:18: ClientHeight: a form of 20000 x 20000 pixels exceeds the limit of 256 MiB of pixels"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "set P.Caption 'Za\xBF'\n",
+                "bad.txt:1:18: a byte that is not UTF-8; scripts are UTF-8"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "set P.Caption 'Za\u017C\xC5'\n",
+                "bad.txt:1:19: a byte that is not UTF-8; scripts are UTF-8"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "set P.Caption '\u00FC' + #56832\n",
+                "bad.txt:1:21: lone surrogate #56832: no high surrogate before it"},
+        TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  Caption = 'a'#55357\nend\n", nullptr,
+                "bad.dfm:2:16: lone surrogate #55357: no low surrogate after it"},
+        TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  Caption = 'Caf\xE9' + \xE9\nend\n", nullptr,
+                "bad.dfm:2:22: string expected after '+'"},
+        TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  Caption = \xE9\nend\n", nullptr,
+                "bad.dfm:2:13: unexpected character '\u00E9'"},
+        TBadRun{{"render", "bad.dfm", "--skip-unknown"}, "object F: TForm\n  Caption = '\u4E2D' + #70000\nend\n", nullptr,
+                "bad.dfm:2:19: character code #70000 is above #65535"},
         TBadRun{{"render", "bad.dfm", "--script", "missing.txt"}, OkForm, nullptr,
                 "missing.txt: cannot open: No such file or directory"},
         TBadRun{{"render", "bad.dfm"}, "object F: TForm\nend\n", nullptr,

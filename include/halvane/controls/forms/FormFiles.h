@@ -80,7 +80,9 @@ std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoad
 // spelling in its old place, and one newly stored after its published predecessor. The layout
 // (two spaces a level, line breaks "\n", long strings and binary data over several lines) is the
 // writer's own.
+// Strings are spelled as in the file the root was read from (FormSpellingOf).
 AnsiString SaveFormText(TComponent& root);
+AnsiString SaveFormText(TComponent& root, const TFormSpelling& spelling);
 // Written through a temporary file, so a failed write leaves an existing file as it was.
 void SaveFormFile(TComponent& root, const AnsiString& path);
 
@@ -91,6 +93,11 @@ const TClassInfo* ClassInfoOf(const TComponent& component);
 // components that the file put in it (all of them for the root when made in code), in the
 // order the file gave, then the rest.
 std::vector<TComponent*> FormChildren(TComponent& component, TComponent& root);
+// A Lazarus form, by its name's ending (.lfm, any case): written in UTF-8.
+bool IsLazarusFormName(const AnsiString& path);
+// How a root's strings are written: as the file it was read from spelled them; for a root made
+// in code, in UTF-8 when `path` is a Lazarus form, else with #nnn beyond ASCII.
+TFormSpelling FormSpellingOf(const TComponent& root, const AnsiString& path = {});
 
 // A property as the writer spells it: one entry, the parts of a font (Font.Charset,
 // Font.Color, Font.Height, Font.Name, Font.Style), or Name.Data for a picture. Nothing for an

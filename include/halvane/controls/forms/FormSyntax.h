@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include <halvane/controls/forms/FormSpelling.h>
 #include <halvane/graphics/Types.h>
 
 // The classic text form format as a tree, before any class or property is looked up, so that a
@@ -41,13 +42,21 @@ struct TFormLayout {
   bool CloseOnOwnLine = false;        // a list's ')' or binary data's '}' stood on a line of its own
 };
 
+// How the bytes inside quotes are read: UTF-8 when the whole file is valid UTF-8, else
+// Windows-1252, decided once per file. Strings are UTF-8 once read either way.
+enum class TFormBytes : uint8_t { Utf8, Windows1252 };
+
 struct TFormValue {
   enum class TKind : uint8_t { Integer, Float, String, Ident, Set, Binary, List, Collection };
   TKind Kind = TKind::Integer;
   TFormPosition At;
   int64_t Integer = 0;
   double Float = 0;
-  AnsiString Text;                                  // a string's bytes, an identifier's name
+  AnsiString Text;                                  // a string's UTF-8, an identifier's name
+  // A string that is not valid in its file's encoding: what is wrong and where. Text then holds
+  // it with U+FFFD in place of the fault. Using the value is an error; skipping it is not.
+  AnsiString Invalid;
+  TFormPosition InvalidAt;
   std::vector<AnsiString> Members;                  // a set's identifiers
   std::vector<uint8_t> Bytes;                       // binary data
   std::vector<TFormValue> Items;                    // a list's values
@@ -80,13 +89,18 @@ constexpr size_t MaxFormString = 1024 * 1024;
 // tree stays within a few hundred bytes an item however little text each item takes.
 constexpr size_t MaxFormItems = 1'000'000;
 
-// Parses a whole form file; `file` names it in errors.
-TFormObject ParseForm(const AnsiString& text, const AnsiString& file);
-// Parses one value in form-file spelling ("clRed", "'x'", "[fsBold]"), as a script gives it.
+// Parses a whole form file (without its byte-order mark); `file` names it in errors, where
+// columns count characters. A string not valid in the file's encoding (a lone surrogate, a code
+// above #65535, a byte that is not UTF-8) is an error, or with `keepInvalidStrings` is kept in
+// its value's Invalid, so that a reader that skips the value loses nothing else.
+TFormObject ParseForm(const AnsiString& text, const AnsiString& file, TFormBytes bytes = TFormBytes::Utf8,
+                      bool keepInvalidStrings = false);
+// Parses one value in form-file spelling ("clRed", "'x'", "[fsBold]"), as a UTF-8 script gives
+// it; a string that is not valid is an error at once.
 TFormValue ParseFormValue(const AnsiString& text, const AnsiString& file, int line);
 
 // Writes the tree in the layout the class library uses: two spaces a level, long strings and
 // binary data over several lines. ParseForm(WriteForm(x)) gives x back.
-AnsiString WriteForm(const TFormObject& root);
+AnsiString WriteForm(const TFormObject& root, TFormSpelling spelling = {});
 // One value as it stands after "Name = " on a line of its own (no line breaks).
-AnsiString WriteFormValueInline(const TFormValue& value);
+AnsiString WriteFormValueInline(const TFormValue& value, TFormSpelling spelling = {});

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "platform/controls/forms/FormRecord.h"
 #include "platform/controls/forms/PropertyApply.h"
 #include <halvane/graphics/ImageCodec.h>
+#include "platform/graphics/Utf8.h"
 
 namespace {
 
@@ -182,12 +184,24 @@ std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiStrin
                                          const TFormLoadOptions& options) {
   if (text.rfind("TPF0", 0) == 0)
     throw EFormError(file, {}, "a binary form file; only text form files are read");
-  // A byte-order mark says nothing the format needs: names are ASCII and other characters are
-  // #nnn codes.
+  // Quoted bytes are UTF-8 when the whole file is, else Windows-1252. The file is written back
+  // in UTF-8 when it is a Lazarus form or already holds UTF-8 beyond ASCII; a file of ASCII
+  // alone is Delphi's, with #nnn for the rest.
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
-  TFormObject tree = bom ? ParseForm(text.substr(3), file) : ParseForm(text, file);
+  const std::string_view body = std::string_view(text).substr(bom ? 3 : 0);
+  const bool utf8 = IsValidUtf8(body);
+  const bool beyondAscii = std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  TFormSpelling spelling;
+  spelling.Utf8 = IsLazarusFormName(file) || (utf8 && (bom || beyondAscii));
+  spelling.ByteOrderMark = bom && spelling.Utf8;
+  // Under SkipUnknown a string that is not valid stops the load only where it is used.
+  const TFormBytes bytes = utf8 ? TFormBytes::Utf8 : TFormBytes::Windows1252;
+  TFormObject tree = bom ? ParseForm(text.substr(3), file, bytes, options.SkipUnknown)
+                         : ParseForm(text, file, bytes, options.SkipUnknown);
   TFormLoader loader(file, options);
-  return loader.Load(tree);
+  std::unique_ptr<TComponent> root = loader.Load(tree);
+  root->SetFormSpelling(spelling);
+  return root;
 }
 
 std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoadOptions& options) {

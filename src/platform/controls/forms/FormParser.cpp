@@ -4,7 +4,8 @@
 #include <optional>
 
 #include <halvane/controls/forms/FormSyntax.h>
-#include "platform/controls/forms/Windows1252.h"
+#include "platform/graphics/Utf8.h"
+#include "platform/graphics/text/Cp1252.h"
 
 EFormError::EFormError(const AnsiString& file, TFormPosition at, const AnsiString& message)
     : std::runtime_error(file + ":" + std::to_string(at.Line) + ":" + std::to_string(at.Column) + ": " +
@@ -26,10 +27,17 @@ int HexValue(char c) {
   return -1;
 }
 
+// The first fault of a string that is not valid in its file's encoding.
+struct TStringFault {
+  AnsiString Message;
+  TFormPosition At;
+};
+
 // Reads the text one value or word at a time, keeping line and column for every error.
 class TFormReader {
  public:
-  TFormReader(const AnsiString& text, const AnsiString& file) : FText(text), FFile(file) {}
+  TFormReader(const AnsiString& text, const AnsiString& file, TFormBytes bytes, bool keepInvalidStrings)
+      : FText(text), FFile(file), FBytes(bytes), FKeepInvalidStrings(keepInvalidStrings) {}
 
   TFormObject ReadRoot() {
     SkipBlanks();
@@ -59,14 +67,25 @@ class TFormReader {
   bool AtEnd() const { return FPos >= FText.size(); }
   char Peek(size_t ahead = 0) const { return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0'; }
 
+  // Columns count characters: in a UTF-8 file the bytes after the first of a character add none.
   void Advance() {
-    if (FText[FPos] == '\n') {
+    const auto c = static_cast<unsigned char>(FText[FPos]);
+    if (c == '\n') {
       ++FLine;
       FColumn = 1;
-    } else {
+    } else if (FBytes != TFormBytes::Utf8 || (c & 0xC0) != 0x80) {
       ++FColumn;
     }
     ++FPos;
+  }
+
+  // The character at the reading position as UTF-8, for messages that quote it.
+  AnsiString CharacterHere() const {
+    const auto c = static_cast<unsigned char>(Peek());
+    if (c < 0x80) return AnsiString(1, static_cast<char>(c));
+    if (FBytes == TFormBytes::Windows1252) return Utf8Of(Cp1252ToUnicode(c));
+    const TCodePoint point = DecodeUtf8(FText, FPos);
+    return point.Valid ? FText.substr(FPos, static_cast<size_t>(point.Length)) : Utf8Of(ReplacementCharacter);
   }
 
   void SkipBlanks() {
@@ -175,7 +194,10 @@ class TFormReader {
     value.Layout.Read = true;
     if (c == '\'' || c == '#') {
       value.Kind = TFormValue::TKind::String;
-      value.Text = ReadStringSum(value.Layout.Pieces);
+      TStringFault fault;
+      value.Text = ReadStringSum(value.Layout.Pieces, fault);
+      value.Invalid = fault.Message;
+      value.InvalidAt = fault.At;
     } else if (c == '-' || c == '+' || c == '$' || IsDigit(c)) {
       value = ReadNumber();
     } else if (IsIdentStart(c)) {
@@ -205,7 +227,7 @@ class TFormReader {
       value.Kind = TFormValue::TKind::Collection;
       ReadCollection(value, depth);
     } else {
-      Fail(AnsiString("unexpected character '") + c + "'");
+      Fail("unexpected character '" + CharacterHere() + "'");
     }
     return value;
   }
@@ -268,8 +290,8 @@ class TFormReader {
 
   // Quoted pieces and #nnn codes side by side make one string; '+' joins strings across lines.
   // `pieces` receives the length of the text at each '+', when there is one.
-  AnsiString ReadStringSum(std::vector<uint32_t>& pieces) {
-    AnsiString text = ReadStringPieces();
+  AnsiString ReadStringSum(std::vector<uint32_t>& pieces, TStringFault& fault) {
+    AnsiString text = ReadStringPieces(fault);
     for (;;) {
       const size_t savedPos = FPos;
       const int savedLine = FLine, savedColumn = FColumn;
@@ -284,44 +306,94 @@ class TFormReader {
       SkipBlanks();
       if (Peek() != '\'' && Peek() != '#') Fail("string expected after '+'");
       pieces.push_back(static_cast<uint32_t>(text.size()));
-      text += ReadStringPieces();
+      text += ReadStringPieces(fault);
       CheckLength(text);
     }
   }
 
-  AnsiString ReadStringPieces() {
+  AnsiString ReadStringPieces(TStringFault& fault) {
     AnsiString text;
     while (Peek() == '\'' || Peek() == '#') {
-      if (Peek() == '\'') {
-        const TFormPosition start = Here();
-        Advance();
-        for (;;) {
-          if (AtEnd() || Peek() == '\n' || Peek() == '\r') FailAt(start, "unterminated string");
-          if (Peek() == '\'') {
-            if (Peek(1) == '\'') {
-              text += '\'';
-              Advance();
-              Advance();
-              continue;
-            }
-            Advance();
-            break;
-          }
-          text += Peek();
-          Advance();
-        }
-      } else {
-        const TFormPosition start = Here();
-        Advance();
-        TFormValue code = ReadNumber();
-        if (code.Kind != TFormValue::TKind::Integer || code.Integer < 0) FailAt(start, "bad character code");
-        const std::optional<char> byte = Windows1252FromCode(code.Integer);
-        if (!byte) FailAt(start, "character #" + std::to_string(code.Integer) + " has no Windows-1252 byte");
-        text += *byte;
-      }
+      if (Peek() == '\'')
+        ReadQuoted(text, fault);
+      else
+        ReadCode(text, fault);
       CheckLength(text);
     }
     return text;
+  }
+
+  // A string that is not valid stops the reading at once, or, while invalid strings are kept,
+  // is noted (the first fault) and read on with U+FFFD in place of the fault.
+  void Fault(TStringFault& fault, TFormPosition at, const AnsiString& message, AnsiString& text) {
+    if (!FKeepInvalidStrings) FailAt(at, message);
+    if (fault.Message.empty()) fault = {message, at};
+    AppendUtf8(text, ReplacementCharacter);
+  }
+
+  void ReadQuoted(AnsiString& text, TStringFault& fault) {
+    const TFormPosition start = Here();
+    Advance();
+    for (;;) {
+      if (AtEnd() || Peek() == '\n' || Peek() == '\r') FailAt(start, "unterminated string");
+      const auto c = static_cast<unsigned char>(Peek());
+      if (c == '\'') {
+        Advance();
+        if (Peek() != '\'') break;
+        text += '\'';
+        Advance();
+      } else if (c < 0x80) {
+        text += static_cast<char>(c);
+        Advance();
+      } else if (FBytes == TFormBytes::Windows1252) {
+        AppendUtf8(text, Cp1252ToUnicode(c));
+        Advance();
+      } else {
+        const TCodePoint point = DecodeUtf8(FText, FPos);
+        if (point.Valid)
+          text.append(FText, FPos, static_cast<size_t>(point.Length));
+        else
+          Fault(fault, Here(), "a string holds a byte that is not UTF-8", text);
+        for (int i = 0; i < point.Length; ++i) Advance();
+      }
+    }
+  }
+
+  // #nnn is a UTF-16 code unit; a character beyond U+FFFF is a high and a low surrogate in a row.
+  // The codes 128 to 159, C1 controls in UTF-16, are the Windows-1252 characters there (#128 the
+  // euro sign), as files of the byte-string era meant them.
+  void ReadCode(AnsiString& text, TStringFault& fault) {
+    const TFormPosition start = Here();
+    const int64_t unit = ReadCodeUnit();
+    const AnsiString spelled = "#" + std::to_string(unit);
+    if (unit > 0xFFFF) return Fault(fault, start, "character code " + spelled + " is above #65535", text);
+    if (unit >= 0xDC00 && unit <= 0xDFFF)
+      return Fault(fault, start, "lone surrogate " + spelled + ": no high surrogate before it", text);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      const size_t savedPos = FPos;
+      const int savedLine = FLine, savedColumn = FColumn;
+      if (Peek() == '#') {
+        const int64_t low = ReadCodeUnit();
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+          AppendUtf8(text, static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
+          return;
+        }
+        FPos = savedPos;
+        FLine = savedLine;
+        FColumn = savedColumn;
+      }
+      return Fault(fault, start, "lone surrogate " + spelled + ": no low surrogate after it", text);
+    }
+    AppendUtf8(text, unit >= 0x80 && unit <= 0x9F ? Cp1252ToUnicode(static_cast<uint8_t>(unit))
+                                                   : static_cast<char32_t>(unit));
+  }
+
+  int64_t ReadCodeUnit() {
+    const TFormPosition start = Here();
+    Advance();
+    TFormValue code = ReadNumber();
+    if (code.Kind != TFormValue::TKind::Integer || code.Integer < 0) FailAt(start, "bad character code");
+    return code.Integer;
   }
 
   void CheckLength(const AnsiString& text) const {
@@ -364,7 +436,7 @@ class TFormReader {
       }
       lineAfterDigits = false;
       const int digit = HexValue(c);
-      if (digit < 0) Fail(AnsiString("bad hex digit '") + c + "'");
+      if (digit < 0) Fail("bad hex digit '" + CharacterHere() + "'");
       if (high < 0) {
         high = digit;
       } else {
@@ -417,6 +489,8 @@ class TFormReader {
 
   const AnsiString& FText;
   const AnsiString& FFile;
+  TFormBytes FBytes;
+  bool FKeepInvalidStrings;
   size_t FPos = 0;
   int FLine = 1;
   int FColumn = 1;
@@ -425,13 +499,13 @@ class TFormReader {
 
 }  // namespace
 
-TFormObject ParseForm(const AnsiString& text, const AnsiString& file) {
-  TFormReader reader(text, file);
+TFormObject ParseForm(const AnsiString& text, const AnsiString& file, TFormBytes bytes, bool keepInvalidStrings) {
+  TFormReader reader(text, file, bytes, keepInvalidStrings);
   return reader.ReadRoot();
 }
 
 TFormValue ParseFormValue(const AnsiString& text, const AnsiString& file, int line) {
-  TFormReader reader(text, file);
+  TFormReader reader(text, file, TFormBytes::Utf8, false);
   reader.StartAtLine(line);
   return reader.ReadLoneValue();
 }

@@ -211,12 +211,25 @@ std::vector<TFormProperty> PropertyToForm(TComponent& component, const TPropInfo
   return {};
 }
 
-AnsiString SaveFormText(TComponent& root) {
+bool IsLazarusFormName(const AnsiString& path) {
+  return path.size() >= 4 && SameText(std::string_view(path).substr(path.size() - 4), ".lfm");
+}
+
+TFormSpelling FormSpellingOf(const TComponent& root, const AnsiString& path) {
+  if (const TFormSpelling* spelling = root.FormSpelling()) return *spelling;
+  TFormSpelling spelling;
+  spelling.Utf8 = IsLazarusFormName(path);
+  return spelling;
+}
+
+AnsiString SaveFormText(TComponent& root) { return SaveFormText(root, FormSpellingOf(root)); }
+
+AnsiString SaveFormText(TComponent& root, const TFormSpelling& spelling) {
   TFormSaver saver(root);
-  return WriteForm(saver.Object(root));
+  return WriteForm(saver.Object(root), spelling);
 }
 
 void SaveFormFile(TComponent& root, const AnsiString& path) {
-  const AnsiString text = SaveFormText(root);
+  const AnsiString text = SaveFormText(root, FormSpellingOf(root, path));
   ImageCodec::WriteFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }

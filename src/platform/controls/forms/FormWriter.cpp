@@ -3,37 +3,68 @@
 #include <cstdio>
 
 #include <halvane/controls/forms/FormSyntax.h>
+#include "platform/graphics/Utf8.h"
 
 namespace {
 
 constexpr size_t StringPieceLength = 64;
 constexpr size_t HexBytesPerLine = 32;
 
-bool Printable(unsigned char c) { return c >= 32 && c < 127; }
+bool Printable(char32_t c) { return c >= 32 && c < 127; }
 
-// One string as quoted pieces and #nnn codes, the way the class library writes them.
-AnsiString QuoteString(const AnsiString& text) {
+// One string as quoted pieces and #nnn codes, the way the class library writes them. A byte
+// that is not UTF-8 has no character to write and is written as U+FFFD.
+AnsiString QuoteString(const AnsiString& text, TFormSpelling spelling) {
   if (text.empty()) return "''";
   AnsiString out;
   bool inQuote = false;
-  for (char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (Printable(c)) {
-      if (!inQuote) {
-        out += '\'';
-        inQuote = true;
-      }
-      out += c == '\'' ? AnsiString("''") : AnsiString(1, ch);
+  const auto quoted = [&](std::string_view bytes) {
+    if (!inQuote) out += '\'';
+    inQuote = true;
+    out += bytes == "'" ? std::string_view("''") : bytes;
+  };
+  const auto code = [&](unsigned unit) {
+    if (inQuote) out += '\'';
+    inQuote = false;
+    out += '#' + std::to_string(unit);
+  };
+  for (size_t pos = 0; pos < text.size();) {
+    const TCodePoint c = DecodeUtf8(text, pos);
+    const std::string_view bytes = std::string_view(text).substr(pos, static_cast<size_t>(c.Length));
+    pos += static_cast<size_t>(c.Length);
+    if (Printable(c.Code)) {
+      quoted(bytes);
+    } else if (c.Code < 0x80) {
+      code(c.Code);
+    } else if (spelling.Utf8) {
+      quoted(c.Valid ? bytes : std::string_view("\xEF\xBF\xBD"));
+    } else if (c.Code > 0xFFFF) {
+      code(0xD800 + ((c.Code - 0x10000) >> 10));
+      code(0xDC00 + ((c.Code - 0x10000) & 0x3FF));
     } else {
-      if (inQuote) {
-        out += '\'';
-        inQuote = false;
-      }
-      out += '#' + std::to_string(c);
+      code(c.Code);
     }
   }
   if (inQuote) out += '\'';
   return out;
+}
+
+// The string in pieces of at most `length` characters, never parting the bytes of one.
+std::vector<AnsiString> StringPieces(const AnsiString& text, size_t length) {
+  std::vector<AnsiString> pieces;
+  size_t start = 0;
+  size_t count = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    if (count == length) {
+      pieces.push_back(text.substr(start, pos - start));
+      start = pos;
+      count = 0;
+    }
+    pos += static_cast<size_t>(DecodeUtf8(text, pos).Length);
+    ++count;
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
 }
 
 AnsiString FloatText(double value) {
@@ -59,6 +90,7 @@ AnsiString HexLine(const std::vector<uint8_t>& bytes, size_t from, size_t count)
 
 class TFormTextWriter {
  public:
+  explicit TFormTextWriter(TFormSpelling spelling) : FSpelling(spelling) {}
   AnsiString Take() { return std::move(FOut); }
 
   void WriteObject(const TFormObject& object, int level) {
@@ -109,10 +141,12 @@ class TFormTextWriter {
           return;
         }
         if (value.Text.size() > StringPieceLength) {
-          for (size_t from = 0; from < value.Text.size(); from += StringPieceLength) {
-            FOut += from == 0 ? "\n" : " +\n";
+          const std::vector<AnsiString> pieces = StringPieces(value.Text, StringPieceLength);
+          if (pieces.size() == 1) break;
+          for (size_t i = 0; i < pieces.size(); ++i) {
+            FOut += i == 0 ? "\n" : " +\n";
             Indent(level + 1);
-            FOut += QuoteString(value.Text.substr(from, StringPieceLength));
+            FOut += QuoteString(pieces[i], FSpelling);
           }
           return;
         }
@@ -135,7 +169,7 @@ class TFormTextWriter {
         for (const TFormValue& item : value.Items) {
           FOut += "\n";
           Indent(level + 1);
-          FOut += WriteFormValueInline(item);
+          FOut += WriteFormValueInline(item, FSpelling);
         }
         if (value.Layout.CloseOnOwnLine) {
           FOut += "\n";
@@ -159,15 +193,16 @@ class TFormTextWriter {
         break;
     }
     FOut += ' ';
-    FOut += WriteFormValueInline(value);
+    FOut += WriteFormValueInline(value, FSpelling);
   }
 
+  TFormSpelling FSpelling;
   AnsiString FOut;
 };
 
 }  // namespace
 
-AnsiString WriteFormValueInline(const TFormValue& value) {
+AnsiString WriteFormValueInline(const TFormValue& value, TFormSpelling spelling) {
   using K = TFormValue::TKind;
   switch (value.Kind) {
     case K::Integer:
@@ -175,7 +210,7 @@ AnsiString WriteFormValueInline(const TFormValue& value) {
     case K::Float:
       return FloatText(value.Float);
     case K::String:
-      return QuoteString(value.Text);
+      return QuoteString(value.Text, spelling);
     case K::Ident:
       return value.Text;
     case K::Set: {
@@ -189,7 +224,7 @@ AnsiString WriteFormValueInline(const TFormValue& value) {
       AnsiString out = "(";
       for (size_t i = 0; i < value.Items.size(); ++i) {
         if (i) out += ' ';
-        out += WriteFormValueInline(value.Items[i]);
+        out += WriteFormValueInline(value.Items[i], spelling);
       }
       return out + ")";
     }
@@ -197,7 +232,7 @@ AnsiString WriteFormValueInline(const TFormValue& value) {
       AnsiString out = "<";
       for (const std::vector<TFormProperty>& entry : value.Entries) {
         out += " item";
-        for (const TFormProperty& property : entry) out += " " + property.Name + " = " + WriteFormValueInline(property.Value);
+        for (const TFormProperty& property : entry) out += " " + property.Name + " = " + WriteFormValueInline(property.Value, spelling);
         out += " end";
       }
       return out + ">";
@@ -206,8 +241,8 @@ AnsiString WriteFormValueInline(const TFormValue& value) {
   return {};
 }
 
-AnsiString WriteForm(const TFormObject& root) {
-  TFormTextWriter writer;
+AnsiString WriteForm(const TFormObject& root, TFormSpelling spelling) {
+  TFormTextWriter writer(spelling);
   writer.WriteObject(root, 0);
-  return writer.Take();
+  return (spelling.ByteOrderMark ? "\xEF\xBB\xBF" : "") + writer.Take();
 }

@@ -153,6 +153,7 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
     Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
     return nullptr;
   }
+  RejectInvalidStrings(value);
   if (prop->Kind == TPropKind::Font) return ApplyFontPart(component, *prop, part, property) ? prop : nullptr;
   if (prop->Kind == TPropKind::Bitmap || prop->Kind == TPropKind::Picture || prop->Kind == TPropKind::Icon) {
     if (!SameText(part, "Data")) {
@@ -278,6 +279,13 @@ int64_t TPropertyApplier::ReadOrdinal(const TPropInfo& info, const TFormValue& v
     default:
       Fail(value.At, info.Name + " is not an ordinal property");
   }
+}
+
+void TPropertyApplier::RejectInvalidStrings(const TFormValue& value) const {
+  if (!value.Invalid.empty()) Fail(value.InvalidAt, value.Invalid);
+  for (const TFormValue& item : value.Items) RejectInvalidStrings(item);
+  for (const std::vector<TFormProperty>& entry : value.Entries)
+    for (const TFormProperty& part : entry) RejectInvalidStrings(part.Value);
 }
 
 void TPropertyApplier::ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value) {

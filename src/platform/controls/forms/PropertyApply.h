@@ -43,6 +43,8 @@ class TPropertyApplier {
   const TPropInfo* ApplyValue(TComponent& component, const TClassInfo& info, const TFormProperty& property);
   // A property set by a single value (not Font, Bitmap, Picture or Icon).
   bool ApplyWhole(TComponent& component, const TPropInfo& property, const TFormValue& value);
+  // A string kept although not valid in its file's encoding stops the load once it is used.
+  void RejectInvalidStrings(const TFormValue& value) const;
   void ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value);
   bool ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
                      const TFormProperty& property);

@@ -136,6 +136,45 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLoad{"object F: TForm\n  object I: TImage\n    object P: TProbe\n    end\n  end\nend\n", 3, 5,
                  "a TImage cannot hold controls"},
         TBadLoad{"object F: TForm\n  object G: TForm\n  end\nend\n", 2, 3, "a form cannot stand inside"},
-        TBadLoad{"TPF0\x06TForm", 1, 1, "binary form file"}));
+        TBadLoad{"TPF0\x06TForm", 1, 1, "binary form file"},
+        // Strings not valid in their file's encoding; columns count characters, and a message
+        // quotes what it names in UTF-8 whatever the file's encoding.
+        TBadLoad{InProbe("Label = 'a'#55357'b'"), 3, 16, "lone surrogate #55357: no low surrogate after it"},
+        TBadLoad{InProbe("Label = #55357#55357"), 3, 13, "lone surrogate #55357"},
+        TBadLoad{InProbe("Label = #56832"), 3, 13, "lone surrogate #56832: no high surrogate before it"},
+        TBadLoad{InProbe("Label = #65536"), 3, 13, "character code #65536 is above #65535"},
+        TBadLoad{InProbe("Label = 'Za\u017C\u00F3\u0142\u0107' + #55357"), 3, 24, "lone surrogate #55357"},
+        TBadLoad{InProbe("Count = \u017C"), 3, 13, "unexpected character '\u017C'"},
+        TBadLoad{InProbe("Count = \xBF"), 3, 13, "unexpected character '\u00BF'"}));
+
+// Under SkipUnknown a string that is not valid stops the load only where the value is used: in
+// a skipped object or a skipped property it is passed over with the rest.
+TEST(FormLoadInvalidStrings, StopTheLoadOnlyWhereTheyAreUsed) {
+  RegisterTestClasses();
+  TFormLoadOptions options;
+  options.SkipUnknown = true;
+  std::vector<AnsiString> warnings;
+  options.Warning = [&warnings](const AnsiString& line) { warnings.push_back(line); };
+  const std::unique_ptr<TComponent> root = LoadFormText(
+      "object F: TForm\n"
+      "  object W: TWidget\n"
+      "    Caption = 'ControlItem'#55357\n"
+      "  end\n"
+      "  object P: TProbe\n"
+      "    Tooltip = #70000\n"
+      "    Label = 'Za'#380#243#322#263\n"
+      "  end\n"
+      "end\n",
+      "skip.dfm", options);
+  EXPECT_EQ(static_cast<TProbe*>(root->FindComponent("P"))->Label, "Za\u017C\u00F3\u0142\u0107");
+  EXPECT_EQ(warnings.size(), 2u);
+  try {
+    LoadFormText("object F: TForm\n  object P: TProbe\n    Label = 'x'#55357\n  end\nend\n", "skip.dfm", options);
+    FAIL() << "a used string that is not valid loads";
+  } catch (const EFormError& error) {
+    EXPECT_EQ(AnsiString(error.what()), "skip.dfm:3:16: lone surrogate #55357: no low surrogate after it");
+  }
+  EXPECT_EQ(TProbe::Live, 1) << "only the probe of the first form";
+}
 
 }  // namespace

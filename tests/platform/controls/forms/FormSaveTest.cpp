@@ -139,7 +139,7 @@ TEST_F(FormSave, LoadingWhatItWroteAndWritingAgainGivesTheSameText) {
 
   auto& probe = static_cast<TProbe&>(*second->FindComponent("Q"));
   EXPECT_EQ(probe.Count, -2147483648LL);
-  EXPECT_EQ(probe.Label, "x\ty\xE9");
+  EXPECT_EQ(probe.Label, "x\ty\u00E9");
   EXPECT_EQ(probe.Pointer, -100);
   EXPECT_TRUE(probe.Glyph.SamePixels(glyph));
   EXPECT_EQ(probe.Buddy, second->FindComponent("Back"));

@@ -57,7 +57,7 @@ TEST(FormSyntax, ParsesEveryValueKind) {
   ASSERT_EQ(p[11].Value.Entries.size(), 2u);
   EXPECT_EQ(p[11].Value.Entries[1][0].Value.Text, "b");
   ASSERT_EQ(form.Children.size(), 2u);
-  EXPECT_EQ(form.Children[0].Properties[0].Value.Text, "\x80" "5");
+  EXPECT_EQ(form.Children[0].Properties[0].Value.Text, "\u20AC" "5");
   EXPECT_EQ(form.Children[1].Kind, "inherited");
   EXPECT_EQ(form.Children[0].At.Line, 25);
 }
@@ -66,7 +66,7 @@ TEST(FormSyntax, WriterOutputReadsBackToTheSameText) {
   TFormObject form = ParseForm(SampleForm, "sample.dfm");
   TFormValue longText;
   longText.Kind = TFormValue::TKind::String;
-  longText.Text = AnsiString(150, 'x') + "\x01\xE9'";
+  longText.Text = AnsiString(150, 'x') + "\x01\u00E9'";
   form.Properties.push_back({"Hint", {}, longText});
   TFormValue blob;
   blob.Kind = TFormValue::TKind::Binary;
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadForm{"object A: TForm\n  S = [a, b\nend\n", 3, 1, "',' or ']' expected"},
                     TBadForm{"thing A: TForm\nend\n", 1, 1, "'object' expected"},
                     TBadForm{"object A: TForm\nend\nend\n", 3, 1, "unexpected text"},
-                    TBadForm{"object A: TForm\n  C = #99999\nend\n", 2, 7, "no Windows-1252 byte"}));
+                    TBadForm{"object A: TForm\n  C = #99999\nend\n", 2, 7, "is above #65535"}));
 
 TEST(FormSyntax, RefusesNestingDeeperThanTheLimit) {
   AnsiString text;
