@@ -63,4 +63,31 @@ void BM_MemcpyTextCell(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyTextCell);
 
+// 20 ideographs drawn once the cache holds them, through a family whose first face lacks them
+// (each comes from the fallback face) and through the fallback face's own family (each from the
+// first face): the same glyphs and pixels, so any difference is the cost of falling back.
+const std::string Ideographs =
+    "\u4E2D\u6587\u5B57\u7B26\u65E5\u672C\u8A9E\u6F22\u5B57\u6E2C"
+    "\u8A66\u6587\u672C\u8868\u793A\u6309\u9215\u6A19\u984C\u7DDA";  // 20 characters
+
+void BM_TextOutCachedIdeographs(benchmark::State& state) {
+  TFont font;
+  font.SetName(state.range(0) == 0 ? "Tahoma" : "WenQuanYi Micro Hei");
+  font.SetSize(8);
+  font.SetColor(clBlack);
+  const int width = TextEngine::TextWidth(font, Ideographs);
+  const int height = TextEngine::TextHeight(font);
+  std::vector<TPixel> pixels(static_cast<size_t>(width) * height, 0xFFFFFF);
+  const TRect clip{0, 0, width, height};
+  TextEngine::DrawText(pixels.data(), width, clip, 0, 0, font, Ideographs);  // fills the cache
+  for (auto _ : state) {
+    TextEngine::DrawText(pixels.data(), width, clip, 0, 0, font, Ideographs);
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 20);
+  state.SetLabel(state.range(0) == 0 ? "fallback face" : "first face");
+}
+BENCHMARK(BM_TextOutCachedIdeographs)->Arg(0)->Arg(1);
+
 }  // namespace
