@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <halvane/controls/forms/FormSpelling.h>
 #include <halvane/graphics/Types.h>
 
 struct TFormRecord;
@@ -82,14 +81,6 @@ class TComponent : public TObject {
   AnsiString EventBinding(const AnsiString& property) const;
   void SetEventBinding(const AnsiString& property, const AnsiString& handler);
 
-  // The spelling of the form file this component was read from as the root, which saving it
-  // keeps; a component not read from a file has none.
-  const TFormSpelling* FormSpelling() const { return FHasFormSpelling ? &FFormSpelling : nullptr; }
-  void SetFormSpelling(const TFormSpelling& spelling) {
-    FFormSpelling = spelling;
-    FHasFormSpelling = true;
-  }
-
   TAliveGuard Guard() const { return FAlive; }
 
   // What a form file said of this component beyond what the component holds itself (its class
@@ -108,8 +99,6 @@ class TComponent : public TObject {
   int FTag = 0;
   bool FLoading = false;
   std::map<AnsiString, AnsiString> FEventBindings;
-  TFormSpelling FFormSpelling;
-  bool FHasFormSpelling = false;
   TAliveGuard FAlive{new TAliveGuard::TFlag};
   // Shared only so that this header need not know the record's type.
   std::shared_ptr<TFormRecord> FFormRecord;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include <halvane/controls/forms/FormSpelling.h>
 #include <halvane/graphics/Types.h>
 
 // The classic text form format as a tree, before any class or property is looked up, so that a
@@ -40,6 +39,16 @@ struct TFormLayout {
   bool OwnLine = false;               // a string began on the line after "Name ="
   std::vector<uint32_t> Pieces;       // a string's pieces joined by '+', as lengths of Text
   bool CloseOnOwnLine = false;        // a list's ')' or binary data's '}' stood on a line of its own
+};
+
+// How a form file spells characters beyond ASCII, so that a form read from a file is written
+// back the same way: as they are, in UTF-8 (Lazarus' .lfm, Delphi files saved as UTF-8), or as
+// #nnn UTF-16 code units (a pair for a character beyond U+FFFF), as Delphi's .dfm has them.
+// Characters below 32 are #nnn either way.
+struct TFormSpelling {
+  bool Utf8 = false;
+  bool ByteOrderMark = false;  // the file starts with one
+  friend bool operator==(const TFormSpelling&, const TFormSpelling&) = default;
 };
 
 // How the bytes inside quotes are read: UTF-8 when the whole file is valid UTF-8, else

@@ -200,7 +200,7 @@ std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiStrin
                          : ParseForm(text, file, bytes, options.SkipUnknown);
   TFormLoader loader(file, options);
   std::unique_ptr<TComponent> root = loader.Load(tree);
-  root->SetFormSpelling(spelling);
+  if (TFormRecord* record = root->FormRecord()) record->Spelling = spelling;
   return root;
 }
 

@@ -31,6 +31,8 @@ struct TFormRecord {
   std::vector<TFormRecordItem> Items;
   // Each applied property's value once loading was done, to tell whether it changed since.
   std::map<const TPropInfo*, AnsiString> Loaded;
+  // The root's: how its file spelled characters beyond ASCII.
+  TFormSpelling Spelling;
 
   bool ReadIn(const TComponent& parent) const { return ParentAlive.Alive() && Parent == &parent; }
 };

@@ -216,7 +216,7 @@ bool IsLazarusFormName(const AnsiString& path) {
 }
 
 TFormSpelling FormSpellingOf(const TComponent& root, const AnsiString& path) {
-  if (const TFormSpelling* spelling = root.FormSpelling()) return *spelling;
+  if (const TFormRecord* record = root.FormRecord()) return record->Spelling;
   TFormSpelling spelling;
   spelling.Utf8 = IsLazarusFormName(path);
   return spelling;

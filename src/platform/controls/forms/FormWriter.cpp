@@ -135,7 +135,7 @@ class TFormTextWriter {
               FOut += " +\n";
               Indent(level + 1);
             }
-            FOut += QuoteString(value.Text.substr(from, to - std::min(from, to)));
+            FOut += QuoteString(value.Text.substr(from, to - std::min(from, to)), FSpelling);
             from = std::max(from, to);
           }
           return;
