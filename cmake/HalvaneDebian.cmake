@@ -30,6 +30,8 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION graphics)
 # program's looks are checked with.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Captions in Chinese and Japanese fall back to a CJK face; without one they show boxes.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
 
 if(BUILD_SHARED_LIBS)
   list(APPEND CPACK_COMPONENTS_ALL lib)
