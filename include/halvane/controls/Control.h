@@ -207,6 +207,14 @@ class TControl : public TComponent {
   // The control's place on the form's surface, for canvases onto it: origin in form
   // coordinates, clipped to the control, its parents and the form's current paint clip.
   TCanvasSurface FormSurface() const;
+
+  // A setting's setter: a new value is stored and the control painted again.
+  template <class T, class V>
+  void SetAndInvalidate(T& field, V value) {
+    if (field == value) return;
+    field = value;
+    Invalidate();
+  }
   // A top-level control with a surface of its own (a form) is the paint host of its children.
   void SetOwnPaintHost(TPaintHost* host) { FOwnPaintHost = host; }
 

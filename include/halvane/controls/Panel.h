@@ -41,12 +41,6 @@ class TPanel : public TWinControl {
   void DefaultHandler(TMessage& message) override;
 
  private:
-  void Set(auto& field, auto value) {
-    if (field == value) return;
-    field = value;
-    Invalidate();
-  }
-
   TBevelCut FBevelOuter = bvRaised;
   TBevelCut FBevelInner = bvNone;
   int FBevelWidth = 1;

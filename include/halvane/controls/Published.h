@@ -32,6 +32,12 @@ enum class TPropKind : uint8_t {
   Event,        // SetEvent with a handler of EventType in a std::any; IsAssigned
 };
 
+// The kinds held as an ordinal through GetOrdinal/SetOrdinal.
+constexpr bool IsOrdinalKind(TPropKind kind) {
+  return kind == TPropKind::Integer || kind == TPropKind::Boolean || kind == TPropKind::Enumeration ||
+         kind == TPropKind::Set || kind == TPropKind::Color || kind == TPropKind::Cursor;
+}
+
 struct TPropInfo {
   AnsiString Name;
   TPropKind Kind = TPropKind::Integer;

@@ -31,12 +31,6 @@ class TShape : public TGraphicControl {
   void Paint() override;
 
  private:
-  void Set(auto& field, auto value) {
-    if (field == value) return;
-    field = value;
-    Invalidate();
-  }
-
   TShapeType FShape = stRectangle;
   TColor FBrushColor = clWhite;
   TBrushStyle FBrushStyle = bsSolid;

@@ -33,17 +33,8 @@ TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 50, 50);
 }
 
-void TBevel::SetShape(TBevelShape value) {
-  if (value == FShape) return;
-  FShape = value;
-  Invalidate();
-}
-
-void TBevel::SetStyle(TBevelStyle value) {
-  if (value == FStyle) return;
-  FStyle = value;
-  Invalidate();
-}
+void TBevel::SetShape(TBevelShape value) { SetAndInvalidate(FShape, value); }
+void TBevel::SetStyle(TBevelStyle value) { SetAndInvalidate(FStyle, value); }
 
 void TBevel::Paint() {
   TCanvas& canvas = Canvas();

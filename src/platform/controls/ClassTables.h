@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <typeinfo>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,20 @@ TPropInfo Flag(const AnsiString& name, bool (C::*get)() const, void (C::*set)(bo
   return Ordinal(
       name, TPropKind::Boolean, [get](TComponent& c) { return (As<C>(c).*get)(); },
       [set](TComponent& c, int64_t v) { (As<C>(c).*set)(v != 0); }, stDefault);
+}
+
+// An event property through a field of a class.
+template <class C, class TEvent>
+TPropInfo Event(const AnsiString& name, TEvent C::*field) {
+  TPropInfo info;
+  info.Name = name;
+  info.Kind = TPropKind::Event;
+  info.EventType = &typeid(TEvent);
+  info.SetEvent = [field](TComponent& component, const std::any& handler) {
+    As<C>(component).*field = handler.has_value() ? std::any_cast<TEvent>(handler) : TEvent();
+  };
+  info.IsAssigned = [field](TComponent& component) { return static_cast<bool>(As<C>(component).*field); };
+  return info;
 }
 
 // A form's window settings and events, after the properties it shares with other controls.

@@ -6,19 +6,6 @@
 
 namespace {
 
-template <class TEvent>
-TPropInfo FormEvent(const AnsiString& name, TEvent TForm::*field) {
-  TPropInfo info;
-  info.Name = name;
-  info.Kind = TPropKind::Event;
-  info.EventType = &typeid(TEvent);
-  info.SetEvent = [field](TComponent& component, const std::any& handler) {
-    As<TForm>(component).*field = handler.has_value() ? std::any_cast<TEvent>(handler) : TEvent();
-  };
-  info.IsAssigned = [field](TComponent& component) { return static_cast<bool>(As<TForm>(component).*field); };
-  return info;
-}
-
 TPropInfo FormFlag(const AnsiString& name, bool (TForm::*get)() const, void (TForm::*set)(bool), int64_t stDefault) {
   return Flag<TForm>(name, get, set, stDefault);
 }
@@ -87,16 +74,16 @@ std::vector<TPropInfo> BuildFormWindowProperties() {
   list.push_back(String(
       "LCLVersion", [](TComponent& c) { return As<TForm>(c).LCLVersion(); },
       [](TComponent& c, const AnsiString& v) { As<TForm>(c).SetLCLVersion(v); }));
-  list.push_back(FormEvent("OnActivate", &TForm::OnActivate));
-  list.push_back(FormEvent("OnClose", &TForm::OnClose));
-  list.push_back(FormEvent("OnCloseQuery", &TForm::OnCloseQuery));
-  list.push_back(FormEvent("OnCreate", &TForm::OnCreate));
-  list.push_back(FormEvent("OnDeactivate", &TForm::OnDeactivate));
-  list.push_back(FormEvent("OnDestroy", &TForm::OnDestroy));
-  list.push_back(FormEvent("OnHide", &TForm::OnHide));
-  list.push_back(FormEvent("OnPaint", &TForm::OnPaint));
-  list.push_back(FormEvent("OnResize", &TForm::OnResize));
-  list.push_back(FormEvent("OnShow", &TForm::OnShow));
+  list.push_back(Event("OnActivate", &TForm::OnActivate));
+  list.push_back(Event("OnClose", &TForm::OnClose));
+  list.push_back(Event("OnCloseQuery", &TForm::OnCloseQuery));
+  list.push_back(Event("OnCreate", &TForm::OnCreate));
+  list.push_back(Event("OnDeactivate", &TForm::OnDeactivate));
+  list.push_back(Event("OnDestroy", &TForm::OnDestroy));
+  list.push_back(Event("OnHide", &TForm::OnHide));
+  list.push_back(Event("OnPaint", &TForm::OnPaint));
+  list.push_back(Event("OnResize", &TForm::OnResize));
+  list.push_back(Event("OnShow", &TForm::OnShow));
   return list;
 }
 

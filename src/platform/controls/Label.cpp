@@ -16,17 +16,9 @@ void TLabel::Changed() {
   Invalidate();
 }
 
-void TLabel::SetAlignment(TAlignment value) {
-  if (value == FAlignment) return;
-  FAlignment = value;
-  Invalidate();
-}
+void TLabel::SetAlignment(TAlignment value) { SetAndInvalidate(FAlignment, value); }
 
-void TLabel::SetLayout(TTextLayout value) {
-  if (value == FLayout) return;
-  FLayout = value;
-  Invalidate();
-}
+void TLabel::SetLayout(TTextLayout value) { SetAndInvalidate(FLayout, value); }
 
 void TLabel::SetWordWrap(bool value) {
   if (value == FWordWrap) return;
@@ -40,11 +32,7 @@ void TLabel::SetAutoSize(bool value) {
   Changed();
 }
 
-void TLabel::SetTransparent(bool value) {
-  if (value == FTransparent) return;
-  FTransparent = value;
-  Invalidate();
-}
+void TLabel::SetTransparent(bool value) { SetAndInvalidate(FTransparent, value); }
 
 void TLabel::SetShowAccelChar(bool value) {
   if (value == FShowAccelChar) return;
@@ -61,11 +49,7 @@ void TLabel::SetColor(TColor value) {
   Invalidate();
 }
 
-void TLabel::SetParentColor(bool value) {
-  if (value == FParentColor) return;
-  FParentColor = value;
-  Invalidate();
-}
+void TLabel::SetParentColor(bool value) { SetAndInvalidate(FParentColor, value); }
 
 void TLabel::DefaultHandler(TMessage& message) {
   TGraphicControl::DefaultHandler(message);

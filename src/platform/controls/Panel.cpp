@@ -26,13 +26,13 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
   SetControlStyle(style);
 }
 
-void TPanel::SetBevelOuter(TBevelCut value) { Set(FBevelOuter, value); }
-void TPanel::SetBevelInner(TBevelCut value) { Set(FBevelInner, value); }
-void TPanel::SetBevelWidth(int value) { Set(FBevelWidth, std::clamp(value, 1, MaxRingWidth)); }
-void TPanel::SetBorderWidth(int value) { Set(FBorderWidth, std::clamp(value, 0, MaxRingWidth)); }
-void TPanel::SetBorderStyle(TFormBorderStyle value) { Set(FBorderStyle, value == bsSingle ? bsSingle : bsNone); }
-void TPanel::SetAlignment(TAlignment value) { Set(FAlignment, value); }
-void TPanel::SetParentColor(bool value) { Set(FParentColor, value); }
+void TPanel::SetBevelOuter(TBevelCut value) { SetAndInvalidate(FBevelOuter, value); }
+void TPanel::SetBevelInner(TBevelCut value) { SetAndInvalidate(FBevelInner, value); }
+void TPanel::SetBevelWidth(int value) { SetAndInvalidate(FBevelWidth, std::clamp(value, 1, MaxRingWidth)); }
+void TPanel::SetBorderWidth(int value) { SetAndInvalidate(FBorderWidth, std::clamp(value, 0, MaxRingWidth)); }
+void TPanel::SetBorderStyle(TFormBorderStyle value) { SetAndInvalidate(FBorderStyle, value == bsSingle ? bsSingle : bsNone); }
+void TPanel::SetAlignment(TAlignment value) { SetAndInvalidate(FAlignment, value); }
+void TPanel::SetParentColor(bool value) { SetAndInvalidate(FParentColor, value); }
 
 void TPanel::SetPanelColor(TColor value) {
   FParentColor = false;

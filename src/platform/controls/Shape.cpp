@@ -36,15 +36,15 @@ TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 65, 65);
 }
 
-void TShape::SetShape(TShapeType value) { Set(FShape, value); }
+void TShape::SetShape(TShapeType value) { SetAndInvalidate(FShape, value); }
 void TShape::SetBrushColor(TColor value) {
   FBrushStyle = bsSolid;
-  Set(FBrushColor, value);
+  SetAndInvalidate(FBrushColor, value);
 }
-void TShape::SetBrushStyle(TBrushStyle value) { Set(FBrushStyle, value); }
-void TShape::SetPenColor(TColor value) { Set(FPenColor, value); }
-void TShape::SetPenWidth(int value) { Set(FPenWidth, std::clamp(value, 0, 10000)); }
-void TShape::SetPenStyle(TPenStyle value) { Set(FPenStyle, value); }
+void TShape::SetBrushStyle(TBrushStyle value) { SetAndInvalidate(FBrushStyle, value); }
+void TShape::SetPenColor(TColor value) { SetAndInvalidate(FPenColor, value); }
+void TShape::SetPenWidth(int value) { SetAndInvalidate(FPenWidth, std::clamp(value, 0, 10000)); }
+void TShape::SetPenStyle(TPenStyle value) { SetAndInvalidate(FPenStyle, value); }
 
 void TShape::Paint() {
   // The figure's box, as the class library computes it: half the pen inside the control, the

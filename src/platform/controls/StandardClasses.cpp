@@ -75,19 +75,6 @@ TPropInfo WinControlColor() {
 
 namespace {
 
-template <class TEvent>
-TPropInfo Event(const AnsiString& name, TEvent TControl::*field) {
-  TPropInfo info;
-  info.Name = name;
-  info.Kind = TPropKind::Event;
-  info.EventType = &typeid(TEvent);
-  info.SetEvent = [field](TComponent& component, const std::any& handler) {
-    As<TControl>(component).*field = handler.has_value() ? std::any_cast<TEvent>(handler) : TEvent();
-  };
-  info.IsAssigned = [field](TComponent& component) { return static_cast<bool>(As<TControl>(component).*field); };
-  return info;
-}
-
 std::vector<TPropInfo> BuildControlProperties() {
   using P = TPropKind;
   std::vector<TPropInfo> list;

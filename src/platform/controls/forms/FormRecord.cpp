@@ -24,14 +24,8 @@ uint64_t PixelDigest(const TBitmap& bitmap) {
 }  // namespace
 
 AnsiString PropertyFingerprint(TComponent& component, const TPropInfo& property) {
+  if (IsOrdinalKind(property.Kind)) return std::to_string(property.GetOrdinal(component));
   switch (property.Kind) {
-    case TPropKind::Integer:
-    case TPropKind::Boolean:
-    case TPropKind::Enumeration:
-    case TPropKind::Set:
-    case TPropKind::Color:
-    case TPropKind::Cursor:
-      return std::to_string(property.GetOrdinal(component));
     case TPropKind::String:
       return property.GetString(component);
     case TPropKind::Font: {
@@ -56,8 +50,9 @@ AnsiString PropertyFingerprint(TComponent& component, const TPropInfo& property)
     }
     case TPropKind::Event:
       return property.IsAssigned(component) ? component.EventBinding(property.Name) : AnsiString();
+    default:
+      return {};
   }
-  return {};
 }
 
 const TClassInfo* ClassInfoOf(const TComponent& component) {

@@ -176,15 +176,11 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
 
 bool TPropertyApplier::ApplyWhole(TComponent& component, const TPropInfo& property, const TFormValue& value) {
   const TPropInfo* prop = &property;
+  if (IsOrdinalKind(prop->Kind)) {
+    ApplyOrdinal(component, *prop, value);
+    return true;
+  }
   switch (prop->Kind) {
-    case TPropKind::Integer:
-    case TPropKind::Boolean:
-    case TPropKind::Enumeration:
-    case TPropKind::Set:
-    case TPropKind::Color:
-    case TPropKind::Cursor:
-      ApplyOrdinal(component, *prop, value);
-      return true;
     case TPropKind::String:
       if (value.Kind != K::String)
         Fail(value.At, prop->Name + " takes a string, not " + KindName(value.Kind));
@@ -206,8 +202,9 @@ bool TPropertyApplier::ApplyWhole(TComponent& component, const TPropInfo& proper
       return true;
     case TPropKind::Event:
       return ApplyEvent(component, *prop, value);
+    default:
+      return false;
   }
-  return false;
 }
 
 bool TPropertyApplier::ApplyPicture(TPicture& picture, const TPropInfo& info, const TFormProperty& property) {
