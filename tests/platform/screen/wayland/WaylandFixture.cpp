@@ -81,10 +81,12 @@ std::string TWaylandFixture::Message(const std::vector<std::string>& arguments) 
   return result.Output;
 }
 
-TWindowPlace TWaylandFixture::Place(const TForm& form) {
+TWindowPlace TWaylandFixture::Place(const TForm& form) { return Place(std::string(form.Caption())); }
+
+TWindowPlace TWaylandFixture::Place(const std::string& title) {
   // The content's place: the container's rectangle moved by the window's within it.
   const std::string script =
-      "swaymsg -s \"$SWAYSOCK\" -t get_tree | jq -r --arg name " + Quoted(form.Caption()) +
+      "swaymsg -s \"$SWAYSOCK\" -t get_tree | jq -r --arg name " + Quoted(title) +
       " '.. | objects | select(.app_id == \"halvane\" and .name == $name) | "
       "\"\\(.rect.x + .window_rect.x) \\(.rect.y + .window_rect.y) \\(.window_rect.width) \\(.window_rect.height)\"'";
   const TProgramResult result = RunProgram({"sh", "-c", script}, Compositor->Environment());
@@ -94,7 +96,11 @@ TWindowPlace TWaylandFixture::Place(const TForm& form) {
 }
 
 void TWaylandFixture::Perform(TForm& form, const std::vector<TStep>& steps) {
-  const TWindowPlace place = Place(form);
+  Perform(Place(form), steps);
+  Settle(form);
+}
+
+void TWaylandFixture::Perform(const TWindowPlace& place, const std::vector<TStep>& steps) {
   std::string message;
   auto send = [&] {
     if (message.empty()) return;
@@ -124,11 +130,11 @@ void TWaylandFixture::Perform(TForm& form, const std::vector<TStep>& steps) {
     message += (message.empty() ? "" : "; ") + command;
   }
   send();
-  Settle(form);
 }
 
-std::unique_ptr<TBitmap> TWaylandFixture::Screenshot(const TForm& form) {
-  const TWindowPlace place = Place(form);
+std::unique_ptr<TBitmap> TWaylandFixture::Screenshot(const TForm& form) { return Screenshot(Place(form)); }
+
+std::unique_ptr<TBitmap> TWaylandFixture::Screenshot(const TWindowPlace& place) {
   const std::string path = ::testing::TempDir() + "halvane_wayland_" + std::to_string(getpid()) + ".png";
   const std::string area = std::to_string(place.X) + "," + std::to_string(place.Y) + " " +
                            std::to_string(place.Width) + "x" + std::to_string(place.Height);

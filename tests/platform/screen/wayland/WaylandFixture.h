@@ -38,12 +38,17 @@ class TWaylandFixture : public ::testing::Test {
   void Settle(TForm& form);
   // Shows the form and waits until the compositor shows its window where the tree says.
   void ShowAndSettle(TForm& form);
-  // The window of the form (found by its caption) in the compositor's tree; none: all zero.
+  // The window of the form, or of any program's window with this title, in the compositor's
+  // tree; none: all zero.
   TWindowPlace Place(const TForm& form);
-  // Performs the steps as real pointer input, chained steps in one message.
+  TWindowPlace Place(const std::string& title);
+  // Performs the steps as real pointer input in the window, chained steps in one message; with
+  // the form, also waits until its window shows what they changed.
   void Perform(TForm& form, const std::vector<TStep>& steps);
+  void Perform(const TWindowPlace& place, const std::vector<TStep>& steps);
   // What the compositor shows of the window, read back from its output.
   std::unique_ptr<TBitmap> Screenshot(const TForm& form);
+  std::unique_ptr<TBitmap> Screenshot(const TWindowPlace& place);
   // swaymsg with these arguments, which must succeed; what it printed.
   std::string Message(const std::vector<std::string>& arguments);
 
