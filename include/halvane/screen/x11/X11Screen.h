@@ -48,6 +48,7 @@ class TX11Screen : public TFormHost {
 
   void PaintsPending(TForm& form) override;
   void TitleChanged(TForm& form) override;
+  void IconChanged(TForm& form) override;
   void SizeChanged(TForm& form) override;
   void FormDestroyed(TForm& form) override;
 

@@ -12,6 +12,7 @@
 
 #include "platform/controls/PointerInput.h"
 #include "platform/screen/x11/X11Push.h"
+#include "platform/screen/x11/X11Icon.h"
 #include "platform/screen/x11/X11Title.h"
 
 namespace {
@@ -192,6 +193,7 @@ void TX11Screen::Show(TForm& form) {
   XSetClassHint(display, window->Id, &classHint);
   window->Title = form.Caption();
   SetWindowTitle(display, window->Id, window->Title);
+  SetWindowIcon(display, window->Id, form.Icon());
 
   window->Pusher = std::make_unique<TX11Push>(display, window->Id, F->TrueColorVisual, F->Depth, F->UseShm);
   window->Input = std::make_unique<TPointerInput>(form);
@@ -227,6 +229,13 @@ void TX11Screen::PaintsPending(TForm&) {
 
 void TX11Screen::TitleChanged(TForm& form) {
   if (TWindow* window = Find(form)) UpdateTitle(*window);
+}
+
+void TX11Screen::IconChanged(TForm& form) {
+  TWindow* window = Find(form);
+  if (!window) return;
+  SetWindowIcon(F->Connection, window->Id, form.Icon());
+  XFlush(F->Connection);
 }
 
 void TX11Screen::UpdateTitle(TWindow& window) {
