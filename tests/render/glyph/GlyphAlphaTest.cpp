@@ -5,7 +5,14 @@
 #include <vector>
 
 #include "GlyphAccess.h"
+#include "core/HalvaneProperties.h"
+#include "platform/controls/forms/FormTestText.h"
 #include "support/HeadlessForm.h"
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/forms/FormFiles.h>
+#include <halvane/graphics/ImageCodec.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 
 namespace {
 
@@ -76,6 +83,39 @@ TEST(GlyphAlphaTest, EveryCellIsBlendedByItsAlphaOverThePanel) {
     EXPECT_EQ(panel.Form.PixelAt(corner.X, corner.Y), clWhite);
     EXPECT_EQ(panel.Form.PixelAt(corner.X + kCell - 1, corner.Y + kCell / 2), clWhite);
     ExpectNear(panel.Form.PixelAt(corner.X + kCell / 2, corner.Y + kCell / 2), c.Expected);
+  }
+}
+
+// A form file whose glyph is a PNG with a clear corner and half-opaque red elsewhere, as a
+// user gives a modern icon: over the white panel the red is blended, and a save and load keep
+// the opacity.
+TEST(GlyphAlphaTest, PngGlyphFromAFormIsBlendedOverThePanel) {
+  RegisterStandardClasses();
+  RegisterClass(HalvaneClassInfo());
+  TRawImage png;
+  png.Width = png.Height = kCell;
+  png.Pixels.assign(kCell * kCell, 0xFF0000);
+  png.Alpha.assign(kCell * kCell, 128);
+  png.Alpha[static_cast<size_t>(kCell - 1) * kCell] = 0;  // the bottom-left corner
+  const std::vector<uint8_t> encoded = ImageCodec::EncodePng(png);
+  const std::vector<uint8_t> data = Joined(LittleEndian32(encoded.size()), encoded);
+  AnsiString text = "object F: TForm\n  ClientWidth = 80\n  ClientHeight = 80\n  Color = clWhite\n"
+                    "  object H: THalvane\n    Left = 20\n    Top = 20\n    Width = 40\n    Height = 40\n"
+                    "    BackgroundColor = clWhite\n    BevelOuter = bvNone\n    Look = loPanel\n"
+                    "    Bitmap.Data = {" + Hex(data) + "}\n  end\nend\n";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "as written" : "saved and loaded");
+    const std::unique_ptr<TComponent> root = LoadFormText(text, "glyph.dfm");
+    auto& form = static_cast<TForm&>(*root);
+    auto& control = static_cast<THalvane&>(*root->FindComponent("H"));
+    THeadlessScreen screen;
+    screen.Show(form);
+    screen.ProcessMessages();
+    const TPoint pos = TAccess::BitmapPos(control, TAccess::WorkableRegion(control));
+    const auto at = [&](int x, int y) { return PixelToRGB(form.Surface().ScanLine(20 + pos.Y + y)[20 + pos.X + x]); };
+    ExpectNear(at(kCell / 2, kCell / 2), RGB(255, 128, 128));
+    EXPECT_EQ(at(0, kCell - 1), clWhite);
+    text = SaveFormText(*root);
   }
 }
 
