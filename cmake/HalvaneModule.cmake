@@ -15,6 +15,12 @@ function(halvane_options target)
   if(HALVANE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
+    # The sanitizers' checks change what GCC's flow analysis sees inside the standard headers
+    # (std::regex, vector::resize after a subtraction), and it reports sizes and uninitialised
+    # reads that the plain build, built from the same code, shows cannot happen.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-error=maybe-uninitialized -Wno-error=stringop-overflow)
+    endif()
     target_link_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
   endif()
 endfunction()
