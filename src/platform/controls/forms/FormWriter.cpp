@@ -116,6 +116,24 @@ class TFormTextWriter {
     FOut += "\n";
   }
 
+  // A string in the pieces it was read in, joined by '+' at the ends of lines indented to
+  // `level`; the first on the next line, or after a space.
+  void WritePiecesAsRead(const TFormValue& value, int level, bool ownLine) {
+    size_t from = 0;
+    for (size_t i = 0; i <= value.Layout.Pieces.size(); ++i) {
+      const size_t to = i < value.Layout.Pieces.size() ? std::min<size_t>(value.Layout.Pieces[i], value.Text.size())
+                                                       : value.Text.size();
+      if (i > 0 || ownLine) {
+        FOut += i == 0 ? "\n" : " +\n";
+        Indent(level);
+      } else {
+        FOut += " ";
+      }
+      FOut += QuoteString(value.Text.substr(from, to - std::min(from, to)), FSpelling);
+      from = std::max(from, to);
+    }
+  }
+
   // Writes " value" or a value over several lines, without the final line break.
   void WriteValueAfterEquals(const TFormValue& value, int level) {
     using K = TFormValue::TKind;
@@ -124,20 +142,7 @@ class TFormTextWriter {
         if (value.Layout.Read) {
           // As read: on its line or the next, in the pieces it had.
           if (!value.Layout.OwnLine && value.Layout.Pieces.empty()) break;
-          size_t from = 0;
-          for (size_t i = 0; i <= value.Layout.Pieces.size(); ++i) {
-            const size_t to = i < value.Layout.Pieces.size() ? std::min<size_t>(value.Layout.Pieces[i], value.Text.size())
-                                                             : value.Text.size();
-            if (i == 0) {
-              FOut += value.Layout.OwnLine ? "\n" : " ";
-              if (value.Layout.OwnLine) Indent(level + 1);
-            } else {
-              FOut += " +\n";
-              Indent(level + 1);
-            }
-            FOut += QuoteString(value.Text.substr(from, to - std::min(from, to)), FSpelling);
-            from = std::max(from, to);
-          }
+          WritePiecesAsRead(value, level + 1, value.Layout.OwnLine);
           return;
         }
         if (value.Text.size() > StringPieceLength) {
@@ -169,6 +174,12 @@ class TFormTextWriter {
         for (const TFormValue& item : value.Items) {
           FOut += "\n";
           Indent(level + 1);
+          // A long item read in pieces stands on the lines after an empty one, as the class
+          // library writes it.
+          if (item.Kind == K::String && item.Layout.Read && !item.Layout.Pieces.empty()) {
+            WritePiecesAsRead(item, level + 2, true);
+            continue;
+          }
           FOut += WriteFormValueInline(item, FSpelling);
         }
         if (value.Layout.CloseOnOwnLine) {

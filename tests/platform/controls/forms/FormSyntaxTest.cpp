@@ -206,3 +206,27 @@ TEST(FormSyntax, ParsesALoneValueAsAScriptGivesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Value layouts of the class library's and Lazarus' writers, which a read and write keeps line
+// for line (blanks at the ends of lines and the line ends themselves are the writer's own).
+class FormLayoutKept : public testing::TestWithParam<const char*> {};
+
+TEST_P(FormLayoutKept, WritesAValueInTheLinesItWasReadIn) {
+  const AnsiString text = GetParam();
+  EXPECT_EQ(WriteForm(ParseForm(text, "layout.dfm")), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormLayoutKept,
+    testing::Values("object F: TForm\n  Filter =\n    'All files|*.*|Text' +\n    ' files|*.txt'\nend\n",
+                    "object F: TForm\n  Caption = 'one line that is longer than the writer would split at sixty-four'\nend\n",
+                    "object F: TForm\n  Items.Strings = (\n    'a'\n    'b'\n  )\nend\n",
+                    "object F: TForm\n  Items.Strings = (\n    'a'\n    'b')\nend\n",
+                    "object F: TForm\n  Lines.Strings = (\n    ''\n    \n      'a long' +\n      ' item'\n    'c')\nend\n",
+                    "object F: TForm\n  Glyph.Data = {\n    0A0B\n  }\nend\n",
+                    "object F: TForm\n  Glyph.Data = {\n    0A0B}\nend\n",
+                    "object F: TForm\n  inherited B: TButton [3]\n  end\nend\n"));
+
+}  // namespace
