@@ -97,6 +97,8 @@ constexpr size_t MaxFormString = 1024 * 1024;
 // Objects, property values, list and set members and collection items together, so that the
 // tree stays within a few hundred bytes an item however little text each item takes.
 constexpr size_t MaxFormItems = 1'000'000;
+// Objects on their own: each becomes a component of kilobytes.
+constexpr size_t MaxFormObjects = 10'000;
 
 // Parses a whole form file (without its byte-order mark); `file` names it in errors, where
 // columns count characters. A string not valid in the file's encoding (a lone surrogate, a code

@@ -126,6 +126,9 @@ class TFormReader {
   TFormObject ReadObject(int depth) {
     CheckDepth(depth);
     CountItem();
+    // Each object becomes a component, which takes far more memory than any value.
+    if (++FObjects > MaxFormObjects)
+      Fail("more than " + std::to_string(MaxFormObjects) + " objects in one file");
     TFormObject object;
     object.At = Here();
     const AnsiString kind = ReadIdent();
@@ -495,6 +498,7 @@ class TFormReader {
   int FLine = 1;
   int FColumn = 1;
   size_t FItems = 0;
+  size_t FObjects = 0;
 };
 
 }  // namespace

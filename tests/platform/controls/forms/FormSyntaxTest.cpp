@@ -181,6 +181,20 @@ TEST(FormSyntax, RefusesMoreItemsThanTheLimit) {
   }
 }
 
+TEST(FormSyntax, RefusesMoreObjectsThanTheLimit) {
+  const AnsiString object = " object THalvane end";
+  AnsiString text = "object F: TForm";
+  for (size_t i = 1; i < MaxFormObjects; ++i) text += object;
+  EXPECT_NO_THROW(ParseForm(text + " end", "objects.dfm"));
+  try {
+    ParseForm(text + object + " end", "objects.dfm");
+    FAIL();
+  } catch (const EFormError& error) {
+    EXPECT_EQ(error.Position().Column, static_cast<int>(text.size() + 2));
+    EXPECT_NE(error.Message().find("more than 10000 objects in one file"), AnsiString::npos) << error.what();
+  }
+}
+
 TEST(FormSyntax, RefusesStringsLongerThanTheLimit) {
   const AnsiString piece = "'" + AnsiString(60000, 'a') + "'";
   AnsiString text = "object A: TForm\n  Caption = " + piece;
