@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         TExtreme{"origin far up and left, size as large as int goes",
                  [](THeadlessForm&, THalvane& c) { c.SetBounds(-1000000, -1000000, INT_MAX, INT_MAX); },
                  {0, 0}},
+        TExtreme{"a drag waiting for the pointer to move",
+                 [](THeadlessForm&, THalvane& c) { c.SetDragMode(dmAutomatic); }, {30, 20}},
         TExtreme{"two bottom-aligned controls of 2e9",
                  [](THeadlessForm& f, THalvane& c) {
                    auto* other = f.Add<THalvane>(0, 0, 10, 2000000000);

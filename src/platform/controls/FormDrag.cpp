@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/controls/FormInput.h"
@@ -53,7 +54,9 @@ bool TForm::TInput::DragMove() {
       EndDrag();
       return false;
     }
-    if (std::abs(FPos.X - FDragStart.X) < FDragThreshold && std::abs(FPos.Y - FDragStart.Y) < FDragThreshold)
+    // In 64 bits: the pointer may have moved from one edge of int to the other.
+    if (std::abs(int64_t{FPos.X} - FDragStart.X) < FDragThreshold &&
+        std::abs(int64_t{FPos.Y} - FDragStart.Y) < FDragThreshold)
       return false;
     BeginDragging();
     return true;
