@@ -12,7 +12,7 @@ function(halvane_options target)
   if(HALVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  if(HALVANE_SANITIZE)
+  if(HALVANE_SANITIZE OR HALVANE_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
     # The sanitizers' checks change what GCC's flow analysis sees inside the standard headers
@@ -23,6 +23,20 @@ function(halvane_options target)
     endif()
     target_link_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all)
   endif()
+  if(HALVANE_FUZZ)
+    # Coverage for libFuzzer's guidance in everything it runs; only the targets link its main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# A libFuzzer executable of the given sources, linked with the whole library.
+function(halvane_fuzz name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE halvane)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz ${PROJECT_SOURCE_DIR}/tools/halvane)
+  target_compile_definitions(${name} PRIVATE HALVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  halvane_options(${name})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 
 # One part of the library: an object library of every .cpp in the calling folder, or in the

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: an optimised build, and one with AddressSanitizer
-# and UndefinedBehaviorSanitizer that halts on the first error.
+# and UndefinedBehaviorSanitizer that halts on the first error; then fuzzes each libFuzzer target
+# for HALVANE_FUZZ_SECONDS (60 unless set; 0 skips fuzzing), see scripts/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -22,3 +23,5 @@ echo "== optimised build"
 run_suite build/release -DCMAKE_BUILD_TYPE=Release
 echo "== sanitizer build"
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVANE_SANITIZE=ON -DHALVANE_BENCH=OFF
+echo "== fuzzing"
+bash scripts/fuzz.sh
