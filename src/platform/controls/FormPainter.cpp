@@ -108,18 +108,19 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened)
     TRect Clip;
     TPoint Origin;
     const TStep* Running;
-    TRect Fresh;
     ~TRestore() {
       if (!FormGuard.Alive()) return;
       --Painter.FDepth;
       Painter.FClip = Clip;
       Painter.FOrigin = Origin;
       Painter.FRunning = Running;
-      Painter.FFresh = Fresh;
+      // This paint drew controls that the outer one paints later, so the surface beneath the
+      // outer paint's coming steps is no longer as painted so far: nothing of it is fresh.
+      Painter.FFresh = {};
     }
   };
   const TAliveGuard formGuard = FForm.Guard();
-  const TRestore restore{*this, formGuard, FClip, FOrigin, FRunning, FFresh};
+  const TRestore restore{*this, formGuard, FClip, FOrigin, FRunning};
   ++FDepth;
   FFresh = {};
   for (const TStep& step : steps) {
