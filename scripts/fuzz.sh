@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang and runs each for HALVANE_FUZZ_SECONDS seconds
-# (60 unless set; 0 skips the runs) from the committed seeds. Any finding fails the run; its
-# reproducer is kept in build/fuzz/findings/TARGET/ and replays with
-# build/fuzz/fuzz/halvane_fuzz_TARGET FILE. Usage: scripts/fuzz.sh [TARGET...]
+# (60 unless set; 0 skips the runs) from the committed seeds, with the random seed
+# HALVANE_FUZZ_SEED (1 unless set). Any finding fails the run; its reproducer is kept in
+# build/fuzz/findings/TARGET/ and replays with build/fuzz/fuzz/halvane_fuzz_TARGET FILE.
+# Usage: scripts/fuzz.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${HALVANE_FUZZ_SECONDS:-60}
 seed=${HALVANE_FUZZ_SEED:-1}
+jobs=${HALVANE_JOBS:-$(nproc)}
+[[ "$seconds" =~ ^[0-9]+$ ]] || { echo "HALVANE_FUZZ_SECONDS must be a whole number, not '$seconds'" >&2; exit 2; }
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "HALVANE_JOBS must be a whole number above 0, not '$jobs'" >&2; exit 2; }
 build=build/fuzz
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(form image script controls)
 [ "$seconds" -eq 0 ] && exit 0
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVANE_FUZZ=ON \
-  -DHALVANE_TESTS=OFF -DHALVANE_BENCH=OFF -DHALVANE_X11=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+  -DHALVANE_TESTS=OFF -DHALVANE_BENCH=OFF -DHALVANE_EXAMPLES=OFF -DHALVANE_INSTALL=OFF -DHALVANE_X11=OFF \
+  -DHALVANE_WAYLAND=OFF >/dev/null
+cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
