@@ -121,7 +121,7 @@ struct TCaptionLayout {
   std::vector<AnsiString> Lines;
 };
 
-void THalvane::ComputeCaptionSize(bool LimitByHeight, bool Simulate) {
+void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
   TCanvas& canvas = FBufferBitmap->Canvas();
   // A pass over the same inputs as the last one gives the same results: they are taken back
   // instead of measuring the caption again at every paint.
@@ -145,10 +145,10 @@ void THalvane::ComputeCaptionSize(bool LimitByHeight, bool Simulate) {
       .CaptionNbLines = FCaptionNbLines,
       .Width = Width(),
       .Height = Height(),
-      .Simulate = Simulate,
-      .SimulatedWidth = Simulate ? FSimulatedWidth : 0,
-      .SimulatedHeight = Simulate ? FSimulatedHeight : 0,
-      .LimitByHeight = LimitByHeight,
+      .Simulate = simulate,
+      .SimulatedWidth = simulate ? FSimulatedWidth : 0,
+      .SimulatedHeight = simulate ? FSimulatedHeight : 0,
+      .LimitByHeight = limitByHeight,
       .AutoSize = FAutoSize,
       .AutoSizeParams = FAutoSizeParams,
       .Look = FLook,
@@ -211,7 +211,7 @@ void THalvane::ComputeCaptionSize(bool LimitByHeight, bool Simulate) {
   FCaptionHeight = SaturatedInt(int64_t{FCaptionHeight} + stackedDist);
 
   TRect room = ClientRect();
-  if (Simulate) {
+  if (simulate) {
     room.Right = SaturatedInt(int64_t{room.Right} + FSimulatedWidth - Width());
     room.Bottom = SaturatedInt(int64_t{room.Bottom} + FSimulatedHeight - Height());
   }
@@ -240,7 +240,7 @@ void THalvane::ComputeCaptionSize(bool LimitByHeight, bool Simulate) {
     bool lastLine = false;
     do {
       lastLine = budget == 1 ||
-                 (LimitByHeight && availableHeight < (int64_t{FCaptionLines->Count()} + 2) * lineHeight);
+                 (limitByHeight && availableHeight < (int64_t{FCaptionLines->Count()} + 2) * lineHeight);
       FCaptionLines->Add(GetACaptionLine(remaining, widthLimit, lastLine));
       --budget;
     } while (!lastLine && !remaining.empty());
@@ -256,32 +256,31 @@ void THalvane::ComputeCaptionSize(bool LimitByHeight, bool Simulate) {
   FCaptionHeight = SaturatedInt(height + 1 + stackedDist);
 }
 
-AnsiString THalvane::GetACaptionLine(AnsiString& Text, int WidthLimit,
-                                     bool LastLine) {
+AnsiString THalvane::GetACaptionLine(AnsiString& text, int widthLimit, bool lastLine) {
   const TMarkupMarkers markers =
       TMarkupMarkers::From(FAllowSubAndSuperChars, FEscapeChar, FSubChar, FSuperChar);
   TScriptFont font(FBufferBitmap->Canvas(), FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
-  const std::vector<size_t> cuts = CutPoints(Text);
+  const std::vector<size_t> cuts = CutPoints(text);
   const int length = static_cast<int>(cuts.size()) - 1;
 
-  if (TCutMeasure(Text, cuts, markers, font, WidthLimit, false).Fits(length)) {
+  if (TCutMeasure(text, cuts, markers, font, widthLimit, false).Fits(length)) {
     AnsiString line;
-    line.swap(Text);
+    line.swap(text);
     return line;
   }
 
   std::vector<int> spaces;  // positions, from 1, of the lone spaces
   for (int k = 0; k < length; ++k)
-    if (IsSpaceAt(Text, cuts, static_cast<size_t>(k))) spaces.push_back(k + 1);
+    if (IsSpaceAt(text, cuts, static_cast<size_t>(k))) spaces.push_back(k + 1);
   const int p = spaces.empty() ? 0 : spaces.front();
   int cut = 0;
-  if (p == 0 || !TCutMeasure(Text, cuts, markers, font, WidthLimit, LastLine).Fits(p - 1)) {
-    TCutMeasure pw(Text, cuts, markers, font, WidthLimit, LastLine);
+  if (p == 0 || !TCutMeasure(text, cuts, markers, font, widthLimit, lastLine).Fits(p - 1)) {
+    TCutMeasure pw(text, cuts, markers, font, widthLimit, lastLine);
     int k = 1;
     while (k <= length && pw.Fits(k)) ++k;
     cut = k - 1;
   } else {
-    TCutMeasure pw(Text, cuts, markers, font, WidthLimit, LastLine);
+    TCutMeasure pw(text, cuts, markers, font, widthLimit, lastLine);
     int lastTaken = p;
     for (size_t i = 1; i < spaces.size(); ++i) {
       if (!pw.Fits(spaces[i] - 1)) break;
@@ -291,14 +290,14 @@ AnsiString THalvane::GetACaptionLine(AnsiString& Text, int WidthLimit,
   }
 
   if (cut == 0) {
-    Text.clear();
+    text.clear();
     return {};
   }
   const size_t cutBytes = cuts[static_cast<size_t>(cut)];
-  if (LastLine) return Text.substr(0, cutBytes) + "...";
+  if (lastLine) return text.substr(0, cutBytes) + "...";
 
-  AnsiString line = Text.substr(0, cutBytes);
-  const size_t restStart = cutBytes + (cut < length && IsSpaceAt(Text, cuts, static_cast<size_t>(cut)) ? 1 : 0);
+  AnsiString line = text.substr(0, cutBytes);
+  const size_t restStart = cutBytes + (cut < length && IsSpaceAt(text, cuts, static_cast<size_t>(cut)) ? 1 : 0);
   AnsiString prefix;
   if (FAllowSubAndSuperChars) {
     TMarkupScan scan(markers);
@@ -316,6 +315,6 @@ AnsiString THalvane::GetACaptionLine(AnsiString& Text, int WidthLimit,
     if (scan.Mode() == TScriptMode::Sub) prefix.insert(0, FSubChar);
     if (scan.Mode() == TScriptMode::Super) prefix.insert(0, FSuperChar);
   }
-  Text = prefix + Text.substr(restStart);
+  text = prefix + text.substr(restStart);
   return line;
 }
