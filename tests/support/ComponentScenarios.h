@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cctype>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -95,11 +94,3 @@ inline const TComponentScenario ComponentScenarios[] = {
      "UDUU",
      {"RadioAClick", "RadioBClick", "RadioCClick", "RadioAClick"}},
 };
-
-// The scenario's name in the letters and digits a test name may hold.
-inline std::string ScenarioTestName(const TComponentScenario& scenario) {
-  std::string name;
-  for (const char* c = scenario.Name; *c; ++c)
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-  return name;
-}

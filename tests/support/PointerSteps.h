@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,13 @@ inline std::vector<std::vector<std::string>> XdotoolRuns(const std::vector<TStep
 inline std::string Lines(const std::vector<std::string>& log) {
   std::string text;
   for (auto& line : log) text += line + "\n";
+  return text;
+}
+
+// A case's name in the letters and digits a test name may hold.
+inline std::string TestNameOf(const char* name) {
+  std::string text;
+  for (const char* c = name; *c; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) text += *c;
   return text;
 }

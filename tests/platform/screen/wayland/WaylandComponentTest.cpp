@@ -42,4 +42,4 @@ TEST_P(TWaylandComponentTest, RealInputGivesTheHeadlessHandlersStatesAndPixels) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TWaylandComponentTest, ::testing::ValuesIn(ComponentScenarios),
-                         [](const auto& info) { return ScenarioTestName(info.param); });
+                         [](const auto& info) { return TestNameOf(info.param.Name); });

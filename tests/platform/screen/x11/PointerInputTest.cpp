@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LoggedPanel.h"
+#include "support/LoggedPanel.h"
 #include <halvane/controls/Form.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
 

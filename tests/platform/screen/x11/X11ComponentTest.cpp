@@ -43,4 +43,4 @@ TEST_P(TX11ComponentTest, RealInputGivesTheHeadlessHandlersStatesAndPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TX11ComponentTest, ::testing::ValuesIn(ComponentScenarios),
-                         [](const auto& info) { return ScenarioTestName(info.param); });
+                         [](const auto& info) { return TestNameOf(info.param.Name); });

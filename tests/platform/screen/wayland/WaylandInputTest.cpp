@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "WaylandFixture.h"
+#include "support/InputScenarios.h"
+
+namespace {
+
+// The compositor has no keyboard to press keys with, so the scenarios of the pointer alone.
+std::vector<TInputScenario> PointerScenarios() {
+  std::vector<TInputScenario> scenarios;
+  std::copy_if(InputScenarios.begin(), InputScenarios.end(), std::back_inserter(scenarios),
+               [](const TInputScenario& scenario) { return !UsesKeys(scenario); });
+  return scenarios;
+}
+
+class TWaylandInputTest : public TWaylandFixture, public ::testing::WithParamInterface<TInputScenario> {};
+
+}  // namespace
+
+TEST_P(TWaylandInputTest, RealPointerInputMatchesTheHeadlessRun) {
+  const TInputScenario& scenario = GetParam();
+  std::vector<std::string> expected;
+  TInputForm headless(expected);
+  THeadlessScreen screen;
+  screen.Show(*headless.Form);
+  screen.ProcessMessages();
+  THeadlessPointer pointer(*headless.Form);
+  for (const TStep& step : scenario.Steps) {
+    pointer.Apply(step);
+    screen.ProcessMessages();
+  }
+
+  std::vector<std::string> log;
+  TInputForm window(log);
+  ShowAndSettle(*window.Form);
+  Perform(*window.Form, scenario.Steps);
+
+  EXPECT_EQ(Lines(log), Lines(expected));
+  EXPECT_EQ(window.Hover(), headless.Hover());
+  EXPECT_EQ(window.Capture(), "none");
+  EXPECT_EQ(headless.Capture(), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, TWaylandInputTest, ::testing::ValuesIn(PointerScenarios()),
+                         [](const auto& info) { return TestNameOf(info.param.Name); });
+
+TEST_F(TWaylandFixture, LeavingTheWindowLeavesNoControlHovered) {
+  std::vector<std::string> log;
+  TInputForm window(log);
+  ShowAndSettle(*window.Form);
+  Perform(*window.Form, {MoveTo(40, 40)});
+  EXPECT_EQ(window.Hover(), "First");
+  Perform(*window.Form, {MoveTo(Outside, Outside)});
+  EXPECT_EQ(window.Hover(), "none");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "First.MouseLeave");
+}
+
+// A handler that closes the window as the button comes up beyond its edge: the screen must
+// not touch the closed window's input afterwards.
+TEST_F(TWaylandFixture, AHandlerMayCloseTheWindowOnTheRelease) {
+  std::vector<std::string> log;
+  TInputForm window(log);
+  window.First->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { Screen->Hide(*window.Form); };
+  ShowAndSettle(*window.Form);
+  const TWindowPlace place = Place(*window.Form);
+  Perform(place, {MoveTo(40, 40), Press(), MoveTo(Outside, Outside), Release()});
+  ASSERT_TRUE(WaitFor([&] { return !Screen->Showing(*window.Form); }));
+  EXPECT_EQ(Screen->WindowCount(), 0);
+  // The pointer is free again: another window gets its input.
+  std::vector<std::string> otherLog;
+  TInputForm other(otherLog);
+  ShowAndSettle(*other.Form);
+  Perform(*other.Form, {MoveTo(40, 40), Press(), Release()});
+  EXPECT_NE(std::find(otherLog.begin(), otherLog.end(), "First.MouseUp(mbLeft, [], 20, 20)"), otherLog.end())
+      << Lines(otherLog);
+}
