@@ -182,19 +182,18 @@ std::vector<TFormProperty> PropertyToForm(TComponent& component, const TPropInfo
     case TPropKind::Bitmap:
     case TPropKind::Picture:
     case TPropKind::Icon: {
+      const bool withClassName = property.Kind == TPropKind::Picture;
+      TFormValue data;
+      data.Kind = K::Binary;
       if (property.GetPicture) {
         const TPicture* picture = property.GetPicture(component);
         if (!picture || picture->Empty()) return {};
-        TFormValue data;
-        data.Kind = K::Binary;
-        data.Bytes = WritePictureData(*picture, property.Kind == TPropKind::Picture);
-        return {Entry(property.Name + ".Data", std::move(data))};
+        data.Bytes = WritePictureData(*picture, withClassName);
+      } else {
+        const TBitmap* bitmap = property.GetBitmap(component);
+        if (!bitmap || bitmap->Empty()) return {};
+        data.Bytes = EncodeImageData(*bitmap, withClassName);
       }
-      const TBitmap* bitmap = property.GetBitmap(component);
-      if (!bitmap || bitmap->Empty()) return {};
-      TFormValue data;
-      data.Kind = K::Binary;
-      data.Bytes = EncodeImageData(*bitmap, property.Kind == TPropKind::Picture);
       return {Entry(property.Name + ".Data", std::move(data))};
     }
     case TPropKind::Component: {

@@ -5,7 +5,6 @@
 
 #include "FormTestText.h"
 #include "platform/graphics/image/PictureBuilders.h"
-#include "platform/graphics/image/PngBuilder.h"
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
 #include <halvane/controls/StandardClasses.h>
@@ -61,12 +60,6 @@ void ExpectClose(TColor actual, TColor expected, int tolerance) {
   for (int shift : {0, 8, 16})
     EXPECT_LE(std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)), tolerance)
         << std::hex << actual << " against " << expected;
-}
-
-std::vector<uint8_t> FourColourGif() {
-  std::vector<uint8_t> indices;
-  for (TPixel p : FourColourImage().Pixels) indices.push_back(p == 0xFF0000 ? 0 : p == 0x00FF00 ? 1 : p == 0x0000FF ? 2 : 3);
-  return BuildGif(16, 16, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00}, indices);
 }
 
 class FormPictures : public testing::Test {
@@ -132,16 +125,6 @@ std::vector<uint8_t> HalfRedPng() {
   return ImageCodec::EncodePng(image);
 }
 
-std::vector<uint8_t> PalettePng() {
-  TPngRecipe recipe;
-  recipe.Width = 2;
-  recipe.ColorType = PNG_COLOR_TYPE_PALETTE;
-  recipe.Palette = {{0, 0, 0}, {0xFF, 0, 0}};
-  recipe.PaletteAlpha = {0};
-  recipe.Rows = {{0, 1}};
-  return BuildPng(recipe);
-}
-
 TRawImage ClearAndRed() {
   TRawImage image;
   image.Width = 2;
@@ -161,7 +144,7 @@ struct TClearCase {
 // TBitmap's setting, changes nothing here.
 TEST_F(FormPictures, TransparentPixelsShowTheFormBeneath) {
   const TClearCase cases[] = {
-      {"palette PNG", Named("TPngImage", PalettePng()), clRed},
+      {"palette PNG", Named("TPngImage", PalettePngWithClearIndex({0, 0, 0}, {0xFF, 0, 0})), clRed},
       {"alpha PNG", Named("TPngImage", HalfRedPng()), RGB(255, 128, 128)},
       {"GIF", Named("TGIFImage", BuildGif(2, 1, {0x000000, 0xFF0000}, {0, 1}, 0)), clRed},
       {"icon", Named("TIcon", BuildIco({{2, 1, IconBitmap(ClearAndRed(), 24)}})), clRed},

@@ -6,6 +6,7 @@
 
 #include <halvane/graphics/ImageCodec.h>
 #include "platform/graphics/image/BmpBuilder.h"
+#include "platform/graphics/image/PictureBuilders.h"
 
 namespace {
 
@@ -77,9 +78,36 @@ std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, size_t at, uint8_t valu
   return bytes;
 }
 
+// JPEG's frame header (SOF0) holds the height and width at 5 and 7 past its marker.
+std::vector<uint8_t> JpegOfSize(uint16_t width, uint16_t height) {
+  std::vector<uint8_t> jpeg = BuildJpeg(FourColourImage());
+  for (size_t i = 0; i + 9 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+      jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<uint8_t>(height);
+      jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<uint8_t>(width);
+      break;
+    }
+  return jpeg;
+}
+
+std::vector<uint8_t> GifOfScreen(uint16_t width, uint16_t height) {
+  std::vector<uint8_t> gif = FourColourGif();
+  gif[6] = static_cast<uint8_t>(width);
+  gif[7] = static_cast<uint8_t>(width >> 8);
+  gif[8] = static_cast<uint8_t>(height);
+  gif[9] = static_cast<uint8_t>(height >> 8);
+  return gif;
+}
+
 TEST(ImageReject, BadInputNamesTheSourceAndTheFault) {
   const std::vector<uint8_t> base = BuildBmp(Base());
   ASSERT_EQ(base.size(), 78u);
+  const std::vector<uint8_t> jpeg = BuildJpeg(FourColourImage());
+  const std::vector<uint8_t> gif = FourColourGif();
+  const std::vector<uint8_t> icon = BuildIco({{16, 16, IconBitmap(FourColourImage(), 24)}});
+  const std::vector<uint8_t> pngIcon = BuildIco({{16, 16, ImageCodec::EncodePng(FourColourImage())}});
   const std::vector<TRejectCase> cases = {
       {"empty", {}, "not a PNG, BMP, JPEG, GIF or icon image"},
       {"other format", {'I', 'I', '*', 0}, "not a PNG, BMP, JPEG, GIF or icon image"},
@@ -116,6 +144,15 @@ TEST(ImageReject, BadInputNamesTheSourceAndTheFault) {
       {"PNG cut short", Cut(SmallPng(), 40), "truncated PNG data"},
       {"PNG CRC", Patched(SmallPng(), 17, 9), "CRC error"},
       {"PNG huge", PngWithSize(100000, 100000), "image too large: 100000 x 100000 pixels"},
+      {"JPEG cut in its data", Cut(jpeg, jpeg.size() - 40), "truncated JPEG data"},
+      {"JPEG cut in its headers", Cut(jpeg, 30), "JPEG"},
+      {"JPEG too large", JpegOfSize(60000, 60000), "image too large: 60000 x 60000 pixels"},
+      {"GIF cut in its data", Cut(gif, gif.size() - 8), "truncated GIF data"},
+      {"GIF cut in its header", Cut(gif, 10), "GIF"},
+      {"GIF too large", GifOfScreen(60000, 60000), "image too large: 60000 x 60000 pixels"},
+      {"icon cut in its directory", Cut(icon, 12), "truncated icon directory"},
+      {"icon cut in its image", Cut(icon, icon.size() - 10), "truncated icon image"},
+      {"icon holding a cut PNG", Cut(pngIcon, pngIcon.size() - 10), "truncated icon image"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -5,10 +5,13 @@
 #include <gif_lib.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include <halvane/graphics/ImageCodec.h>
+
+#include "platform/graphics/image/PngBuilder.h"
 
 // Test images written with the libraries' own encoders, and icons put together by hand.
 
@@ -93,6 +96,26 @@ inline std::vector<uint8_t> BuildGif(int width, int height, std::vector<TPixel> 
   EGifCloseFile(gif, &error);
   GifFreeMapObject(map);
   return out;
+}
+
+// The four-colour image as a GIF: one palette index a quarter.
+inline std::vector<uint8_t> FourColourGif() {
+  const std::vector<TPixel> palette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+  std::vector<uint8_t> indices;
+  for (TPixel p : FourColourImage().Pixels)
+    indices.push_back(static_cast<uint8_t>(std::find(palette.begin(), palette.end(), p) - palette.begin()));
+  return BuildGif(16, 16, palette, indices);
+}
+
+// Two pixels of a two-colour palette whose first index is clear.
+inline std::vector<uint8_t> PalettePngWithClearIndex(png_color clear, png_color shown) {
+  TPngRecipe recipe;
+  recipe.Width = 2;
+  recipe.ColorType = PNG_COLOR_TYPE_PALETTE;
+  recipe.Palette = {clear, shown};
+  recipe.PaletteAlpha = {0};
+  recipe.Rows = {{0, 1}};
+  return BuildPng(recipe);
 }
 
 inline void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
