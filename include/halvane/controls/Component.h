@@ -9,6 +9,7 @@
 
 struct TFormRecord;
 
+// The root of the class tree: what an event's Sender is.
 class TObject {
  public:
   virtual ~TObject() = default;

@@ -273,6 +273,7 @@ class TGraphicControl : public TControl {
   std::unique_ptr<TCanvas> FCanvas;
 };
 
+// A context menu, kept by the controls that refer to it through PopupMenu; never shown.
 class TPopupMenu : public TComponent {
  public:
   using TComponent::TComponent;

@@ -38,6 +38,8 @@ constexpr bool IsOrdinalKind(TPropKind kind) {
          kind == TPropKind::Set || kind == TPropKind::Color || kind == TPropKind::Cursor;
 }
 
+// One published property of a class: its name and type, how it is read and applied, its
+// stream default and whether it is stored.
 struct TPropInfo {
   AnsiString Name;
   TPropKind Kind = TPropKind::Integer;

@@ -1,5 +1,7 @@
 #pragma once
 
+// THalvane, the component: a see-through bitmap button and panel, its enumerations and the
+// defaults of its published properties.
 #include <cstdint>
 #include <memory>
 
@@ -9,45 +11,71 @@
 #include <halvane/graphics/Color.h>
 #include <halvane/graphics/Types.h>
 
-enum THalvaneLook : uint8_t { loButton, loPanel, loClickablePanel };
-enum THalvaneState : uint8_t { stUp, stDown, stDisabled };
-enum THalvaneAutoSize : uint8_t { asWidthOnly, asHeightOnly, asBoth };
+// What the control is: its look and how it answers the mouse.
+enum THalvaneLook : uint8_t {
+  loButton,          // a button: see-through, with a raised or lowered frame by State
+  loPanel,           // a panel: filled, with bevels and border; it never goes down
+  loClickablePanel,  // a panel drawn as loPanel that goes down and clicks as a button does
+};
+// The state a button shows and keeps.
+enum THalvaneState : uint8_t {
+  stUp,        // up: the normal state
+  stDown,      // down: pressed, or a toggle or group member that stays down
+  stDisabled,  // disabled: takes no clicks and shows glyph cell 2
+};
+// Which dimensions auto-size may change.
+enum THalvaneAutoSize : uint8_t {
+  asWidthOnly,   // the width only, for the height the control has
+  asHeightOnly,  // the height only, for the width the control has
+  asBoth,        // both
+};
+// Where the glyph goes in the control, or the glyph and caption together when the caption is
+// beside or stacked with it: a column and a row.
 enum THalvaneBitmapDisplay : uint8_t {
-  bdTopLeft,
-  bdTopCenter,
-  bdTopRight,
-  bdMiddleLeft,
-  bdMiddleCenter,
-  bdMiddleRight,
-  bdBottomLeft,
-  bdBottomCenter,
-  bdBottomRight,
+  bdTopLeft,       // left column, top row
+  bdTopCenter,     // centre column, top row
+  bdTopRight,      // right column, top row
+  bdMiddleLeft,    // left column, middle row
+  bdMiddleCenter,  // centre column, middle row
+  bdMiddleRight,   // right column, middle row
+  bdBottomLeft,    // left column, bottom row
+  bdBottomCenter,  // centre column, bottom row
+  bdBottomRight,   // right column, bottom row
 };
-enum THalvaneBitmapNumber : uint8_t { bn1, bn2, bn3, bn4 };
+// How many glyph cells the bitmap holds side by side: up, disabled, down, hover.
+enum THalvaneBitmapNumber : uint8_t {
+  bn1,  // one cell, shown in every state
+  bn2,  // up and disabled
+  bn3,  // up, disabled and down
+  bn4,  // up, disabled, down and hover
+};
+// Where the caption goes: beside or stacked with the glyph (the pair placed by BitmapDisplay),
+// or at a place of its own in the control while the glyph keeps BitmapDisplay's place.
 enum THalvaneCaptionDisplay : uint8_t {
-  cdBitmapLeft,
-  cdBitmapRight,
-  cdBitmapTop,
-  cdBitmapBottom,
-  cdTopLeft,
-  cdTopCenter,
-  cdTopRight,
-  cdMiddleLeft,
-  cdMiddleCenter,
-  cdMiddleRight,
-  cdBottomLeft,
-  cdBottomCenter,
-  cdBottomRight,
+  cdBitmapLeft,    // beside: the glyph on the left, the caption to its right
+  cdBitmapRight,   // beside: the caption on the left, the glyph to its right
+  cdBitmapTop,     // stacked: the glyph on top, the caption below it
+  cdBitmapBottom,  // stacked: the caption on top, the glyph below it
+  cdTopLeft,       // on its own: left column, top row
+  cdTopCenter,     // on its own: centre column, top row
+  cdTopRight,      // on its own: right column, top row
+  cdMiddleLeft,    // on its own: left column, middle row
+  cdMiddleCenter,  // on its own: centre column, middle row
+  cdMiddleRight,   // on its own: right column, middle row
+  cdBottomLeft,    // on its own: left column, bottom row
+  cdBottomCenter,  // on its own: centre column, bottom row
+  cdBottomRight,   // on its own: right column, bottom row
 };
+// The direction of a panel's gradient, from GradientColor to BackgroundColor.
 enum THalvaneGradientType : uint8_t {
-  grLeftToRight,
-  grRightToLeft,
-  grTopToBottom,
-  grBottomToTop,
-  grHorizCenterToBorder,
-  grHorizBorderToCenter,
-  grVertCenterToBorder,
-  grVertBorderToCenter,
+  grLeftToRight,          // GradientColor at the left edge, BackgroundColor at the right
+  grRightToLeft,          // GradientColor at the right edge
+  grTopToBottom,          // GradientColor at the top
+  grBottomToTop,          // GradientColor at the bottom
+  grHorizCenterToBorder,  // GradientColor in the middle column, BackgroundColor at both sides
+  grHorizBorderToCenter,  // GradientColor at both sides, BackgroundColor in the middle column
+  grVertCenterToBorder,   // GradientColor in the middle row, BackgroundColor at top and bottom
+  grVertBorderToCenter,   // GradientColor at top and bottom, BackgroundColor in the middle row
 };
 
 class TCharWidths;
@@ -55,15 +83,17 @@ struct TCaptionLayout;
 
 // One colour split into channels, each 0 to 255 (or a signed change between two colours).
 struct THalvaneChannels {
-  int R = 0;
-  int G = 0;
-  int B = 0;
+  int R = 0;  // red
+  int G = 0;  // green
+  int B = 0;  // blue
 };
 
 // The value each published property of THalvane starts with, which is also its stream default
 // in the property table (a value equal to it is not written). The three markup strings have no
 // stream default: they are always written.
 struct THalvaneDefaults {
+  //@{
+  // Each is named after its property; THalvane's getter of that name says what it does.
   static constexpr bool HasFocus = false;
   static constexpr TAlignment Alignment = taCenter;
   static constexpr bool AllowAllUp = false;
@@ -103,63 +133,152 @@ struct THalvaneDefaults {
   static constexpr int SuperFontSizeDiff = 3;
   // The width and height of a new control, unless it is made with ANoDefaultSize.
   static constexpr int Size = 123;
+  //@}
 };
 
 // A see-through bitmap button and panel: glyph, multi-line caption with sub- and superscript
 // markup, bevels, hover frame, gradient, push, toggle and radio-group behaviour. Every paint is
 // composed in an off-screen buffer over a snapshot of what the parent shows beneath the control.
+//
+// Which properties make which control (every other property may keep its default):
+// - a push button: Look loButton, AllowDown false, GroupIndex 0 (the defaults). It goes down
+//   while pressed, comes up on release, and OnClick fires when released over it.
+// - a toggle: AllowDown true, GroupIndex 0. Each click flips State between stDown and stUp.
+// - a radio group: the same GroupIndex (not 0) on buttons of one parent. A click puts the
+//   clicked one down and the one that was down up; with AllowAllUp true (shared by the group)
+//   the down one may be clicked up, so that a group of one is a check box.
+// - a panel: Look loPanel, with BevelOuter, BevelInner, BevelWidth, BorderWidth and
+//   BackgroundColor (or GradientEnabled) for its frame and fill. It never goes down;
+//   loClickablePanel looks the same and clicks as a button does.
+//
+// The getters of the published properties come in published order (base-class ones keep the
+// base's accessors), each saying what the property does, its default and the values its setter
+// takes. Every setter ignores a value outside that range: the property keeps its value and
+// nothing is repainted. A setter that changes what is shown repaints at once.
 class THalvane : public TGraphicControl {
  public:
+  // A control of 123 x 123 pixels, owned (and freed) by owner when that is not nullptr.
   explicit THalvane(TComponent* owner);
+  // As above, but 0 x 0 when noDefaultSize is true.
   THalvane(TComponent* owner, bool noDefaultSize);
 
+  // "THalvane", the name form files give the class.
   const char* ClassName() const override { return "THalvane"; }
+  // Handles the font, text, pointer enter and leave and group messages; passes on the rest.
   void Dispatch(void* message) override;
   // A down member of a group that joins a parent announces itself as a press does, so that the
   // group keeps one member down.
   void SetParent(TWinControl* parent) override;
 
-  // Published properties, in published order (base-class ones keep the base's accessors).
+  // True while the pointer is over the control. Read-only, never written to a form file.
+  // Default false.
   bool HasFocus() const { return FHasFocus; }
+  // How each caption line is aligned: taLeftJustify, taRightJustify or taCenter. Default
+  // taCenter.
   TAlignment Alignment() const { return FAlignment; }
+  // In a group (GroupIndex not 0), the down member may be clicked up so that none is down. One
+  // setting for the whole group: setting it on a member sets it on all. Default false.
   bool AllowAllUp() const { return FAllowAllUp; }
+  // Outside a group, each click toggles the button between stDown and stUp: a toggle. Default
+  // false.
   bool AllowDown() const { return FAllowDown; }
+  // Keeps FocusWidth pixels free on every side for the hover frame, drawn in FocusColor while
+  // HasFocus. Default false.
   bool AllowFocus() const { return FAllowFocus; }
+  // Nothing is filled over the background seen through the control; only frame, glyph and
+  // caption are drawn. Default false.
   bool AllowFullTransparency() const { return FAllowFullTransparency; }
+  // The control paints only while this is true; switching it on repaints once. Clear it, change
+  // many properties, then set it again or call ForceRefresh: one paint. Default true.
   bool AutoRefresh() const { return FAutoRefresh; }
+  // The caption markup is read: SubChar and SuperChar switch subscript and superscript on and
+  // off, EscapeChar takes the next character literally. Default false.
   bool AllowSubAndSuperChars() const { return FAllowSubAndSuperChars; }
+  // The control sizes itself to its glyph and caption, in the dimensions AutoSizeParams allows.
+  // Default false.
   bool AutoSize() const { return FAutoSize; }
+  // Which dimensions auto-size may change. Default asBoth.
   THalvaneAutoSize AutoSizeParams() const { return FAutoSizeParams; }
+  // Fill and border colour of panels (loPanel, loClickablePanel) and the end colour of their
+  // gradient; buttons do not use it. Any colour. Default clBtnFace.
   TColor BackgroundColor() const { return FBackgroundColor; }
-  // The owned glyph bitmap; changing it in place neither repaints nor rebuilds the mask.
+  // The glyph: BitmapNumber cells side by side, each the bitmap's width / BitmapNumber wide and
+  // as high as the bitmap. Cell 1 is up (and every state without a cell of its own), 2
+  // disabled, 3 down, 4 hover. The bitmap's transparent colour (its bottom-left pixel unless
+  // fixed) is not drawn. Owned by the control: SetBitmap copies, and changing it in place
+  // neither repaints nor takes the new transparency. Default empty.
   TBitmap* Bitmap() const { return FBitmap.get(); }
+  // Where the glyph goes, or the glyph with the caption when the caption is beside or stacked
+  // with it. Default bdMiddleCenter.
   THalvaneBitmapDisplay BitmapDisplay() const { return FBitmapDisplay; }
+  // How many cells Bitmap holds: bn1 to bn4. Default bn1.
   THalvaneBitmapNumber BitmapNumber() const { return FBitmapNumber; }
+  // Inner bevel of panels: bvNone, bvLowered, bvRaised or bvSpace. Default bvNone.
   TBevelCut BevelInner() const { return FBevelInner; }
+  // Outer bevel of panels: bvNone, bvLowered, bvRaised or bvSpace. Default bvRaised.
   TBevelCut BevelOuter() const { return FBevelOuter; }
+  // Width of each bevel in pixels: 1 or more. Default 1.
   int BevelWidth() const { return FBevelWidth; }
+  // Width in pixels of the border between the outer and inner bevel of panels, in
+  // BackgroundColor: 0 or more. Default 0.
   int BorderWidth() const { return FBorderWidth; }
+  // Where the caption goes: beside or stacked with the glyph, or at a place of its own. Default
+  // cdBitmapTop (the glyph above the caption).
   THalvaneCaptionDisplay CaptionDisplay() const { return FCaptionDisplay; }
+  // Most lines the caption is broken into at spaces to fit the width; a caption that still does
+  // not fit is cut with an ellipsis. 1 or more. Default 3.
   int CaptionNbLines() const { return FCaptionNbLines; }
+  // Gap in pixels between glyph and caption when they are beside or stacked: 0 or more. Default
+  // 7.
   int CaptionToBitmapDist() const { return FCaptionToBitmapDist; }
+  // The markup's escape: the character after it is drawn as it is, a marker included. Any
+  // string (one that is not one character long never matches). Default "\\".
   const AnsiString& EscapeChar() const { return FEscapeChar; }
+  // Colour of the hover frame. Any colour. Default clHighlight.
   TColor FocusColor() const { return FFocusColor; }
+  // Width of the hover frame in pixels: 0 or more. Default 2.
   int FocusWidth() const { return FFocusWidth; }
+  // Start colour of a panel's gradient. Any colour. Default clBlack.
   TColor GradientColor() const { return FGradientColor; }
+  // Panels are filled with a gradient from GradientColor to BackgroundColor instead of a flat
+  // BackgroundColor. Default false.
   bool GradientEnabled() const { return FGradientEnabled; }
+  // Number of colour bands in the gradient: 2 to 256, or 0 to let the gradient choose. Default
+  // 0.
   int GradientNbOfColors() const { return FGradientNbOfColors; }
+  // Direction of the gradient. Default grLeftToRight.
   THalvaneGradientType GradientType() const { return FGradientType; }
+  // Group of mutually exclusive buttons among the controls of one parent: at most one member is
+  // down. 0 is no group. Any int. Default 0.
   int GroupIndex() const { return FGroupIndex; }
+  // Button, panel or clickable panel. Default loButton.
   THalvaneLook Look() const { return FLook; }
+  // Up, down or disabled. A member set down puts the down member of its group up; a push button
+  // (no group, AllowDown false) does not stay down, and the down member of a group without
+  // AllowAllUp comes up only when another member goes down. Default stUp.
   THalvaneState State() const { return FState; }
+  // The glyph cell is stretched over the control's free area instead of drawn at its own size.
+  // Default false.
   bool Stretch() const { return FStretch; }
+  // The markup character that switches subscript on and off: exactly one character. Default
+  // "_".
   const AnsiString& SubChar() const { return FSubChar; }
+  // Extra downward shift of subscript in pixels: 0 or more. Default 0.
   int SubCharDist() const { return FSubCharDist; }
+  // Points taken off the font size for subscript: 1 or more and below the font size. Default 3.
   int SubFontSizeDiff() const { return FSubFontSizeDiff; }
+  // The markup character that switches superscript on and off: exactly one character. Default
+  // "^".
   const AnsiString& SuperChar() const { return FSuperChar; }
+  // Extra upward shift of superscript in pixels: 0 or more. Default 0.
   int SuperCharDist() const { return FSuperCharDist; }
+  // Points taken off the font size for superscript: 1 or more and below the font size. Default
+  // 3.
   int SuperFontSizeDiff() const { return FSuperFontSizeDiff; }
 
+  //@{
+  // The setters of the properties above, one each. A value equal to the current one, or
+  // outside the range the property's getter names, is ignored; SetBitmap always copies.
   void SetAlignment(TAlignment value);
   void SetAllowAllUp(bool value);
   void SetAllowDown(bool value);
@@ -197,29 +316,47 @@ class THalvane : public TGraphicControl {
   void SetSuperChar(const AnsiString& value);
   void SetSuperCharDist(int value);
   void SetSuperFontSizeDiff(int value);
+  //@}
 
+  // Called when the pointer enters the control.
   TNotifyEvent OnMouseEnter;
+  // Called when the pointer leaves the control.
   TNotifyEvent OnMouseLeave;
 
   // Paints once, reusing the background snapshot, even while AutoRefresh is false.
   void ForceRefresh();
   // What auto-size would choose: the height for a given width, the width for a given height.
   int SimulateNewWidth(int newWidth);
+  // The width auto-size would choose for the height given.
   int SimulateNewHeight(int newHeight);
+  // Whether a point in client coordinates counts as over the control: inside the client area,
+  // less FocusWidth on every side with AllowFocus, the right and bottom edges included.
   bool OverControl(int x, int y);
+  // As above, for a point.
   bool OverControl(const TPoint& p);
 
-  // The layout of the last layout pass, read-only, for inspection.
+  // The layout of the last layout pass, read-only, for inspection: the caption as broken into
+  // lines (empty when it is not shown).
   const TStringList& CaptionLines() const { return *FCaptionLines; }
+  // The width of the caption block, with CaptionToBitmapDist when beside the glyph.
   int CaptionWidth() const { return FCaptionWidth; }
+  // The height of the caption block, with CaptionToBitmapDist when stacked with the glyph.
   int CaptionHeight() const { return FCaptionHeight; }
+  // The width of one glyph cell.
   int BitmapWidth() const { return FBitmapWidth; }
 
  protected:
+  // Composes the control over the background beneath it: fill or gradient, frame, glyph and
+  // caption, in the off-screen buffer, then copies it to the parent's surface.
   void Paint() override;
+  //@{
+  // The mouse as a button takes it: a left press over the control tracks it (a Ctrl press
+  // starts dragging instead), moves show it down while the pointer is over it, and the release
+  // sets State by the button's kind and fires OnClick when over the control.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  //@}
 
  private:
   friend class THalvaneTestAccess;

@@ -10,6 +10,7 @@
 
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
+// How areas are filled: a colour, or nothing with bsClear.
 class TBrush {
  public:
   TColor Color() const { return FColor; }
@@ -26,6 +27,7 @@ class TBrush {
   TBrushStyle FStyle = bsSolid;
 };
 
+// How lines and frames are drawn: their colour.
 class TPen {
  public:
   TColor Color() const { return FColor; }

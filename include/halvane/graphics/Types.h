@@ -15,6 +15,7 @@ inline int ClampToInt(int64_t value) {
   return static_cast<int>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
 }
 
+// A point, in pixels.
 struct TPoint {
   int X = 0;
   int Y = 0;

@@ -41,6 +41,7 @@ class TEventHandlers {
   TFallback FFallback;
 };
 
+// How a form file is loaded.
 struct TFormLoadOptions {
   // Unknown classes and properties become warnings instead of errors: an object of an unknown
   // class is read as a placeholder (a control that holds the controls inside it, or a

@@ -55,6 +55,7 @@ struct TFormSpelling {
 // Windows-1252, decided once per file. Strings are UTF-8 once read either way.
 enum class TFormBytes : uint8_t { Utf8, Windows1252 };
 
+// One value of a form file as written: its kind, its text and its parts.
 struct TFormValue {
   enum class TKind : uint8_t { Integer, Float, String, Ident, Set, Binary, List, Collection };
   TKind Kind = TKind::Integer;
@@ -73,12 +74,14 @@ struct TFormValue {
   TFormLayout Layout;
 };
 
+// One property line of a form file: the name and the value.
 struct TFormProperty {
   AnsiString Name;  // dotted where it names a sub-property: "Font.Style", "Bitmap.Data"
   TFormPosition At;
   TFormValue Value;
 };
 
+// One object of a form file: its name, class, properties and the objects inside it.
 struct TFormObject {
   AnsiString Kind = "object";  // "object", "inherited" or "inline"
   AnsiString Name;             // may be empty

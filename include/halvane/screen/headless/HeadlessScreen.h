@@ -13,15 +13,23 @@ class THeadlessScreen : public TFormHost {
   THeadlessScreen() = default;
   ~THeadlessScreen() override;
 
+  // Gives the form a surface of its client size; its paint runs at the next ProcessMessages.
   void Show(TForm& form);
+  // Hides the form and forgets it.
   void Hide(TForm& form);
   // Runs every pending paint of every shown form.
   void ProcessMessages();
+  // The form's pixels as painted so far.
   const TBitmap& Pixels(const TForm& form) const { return form.Surface(); }
+  // Writes the form's pixels as a PNG file; a failure (a form not shown, a file that cannot be
+  // written) is an EImageError naming the file.
   void SaveToPng(const TForm& form, const AnsiString& path) const;
 
+  //@{
+  // The form tells its screen it is gone or hidden: the screen forgets it.
   void FormDestroyed(TForm& form) override;
   void FormHidden(TForm& form) override;
+  //@}
 
  private:
   void Forget(TForm& form);

@@ -19,9 +19,13 @@ class TX11Screen : public TFormHost {
   TX11Screen(const TX11Screen&) = delete;
   TX11Screen& operator=(const TX11Screen&) = delete;
 
+  // Opens a window for the form, titled with its caption.
   void Show(TForm& form);
+  // Closes the form's window; the form stays.
   void Hide(TForm& form);
+  // Whether the form has a window on this screen.
   bool Showing(const TForm& form) const;
+  // How many forms have a window.
   int WindowCount() const;
 
   // Handles every event already received, runs the pending paints of every form and pushes
@@ -38,7 +42,9 @@ class TX11Screen : public TFormHost {
   // Shared memory is used when the server offers it on a local connection; switching it off
   // (before Show) sends pixels in the requests instead.
   bool SharedMemoryAvailable() const;
+  // Whether windows shown from now on use shared memory when the server offers it.
   void SetSharedMemory(bool enabled);
+  // Whether the form's window sends its pixels through shared memory.
   bool UsesSharedMemory(const TForm& form) const;
 
   // Sends an area of the form's surface to its window at once and waits for the server.
@@ -46,11 +52,14 @@ class TX11Screen : public TFormHost {
   // The X id of the form's window (0 when it has none), for tools that act on windows.
   unsigned long WindowId(const TForm& form) const;
 
+  //@{
+  // What the form tells its screen: paints are waiting, its caption or size changed, it is gone.
   void PaintsPending(TForm& form) override;
   void TitleChanged(TForm& form) override;
   void IconChanged(TForm& form) override;
   void SizeChanged(TForm& form) override;
   void FormDestroyed(TForm& form) override;
+  //@}
 
  private:
   struct TState;

@@ -1,0 +1,7 @@
+# The public headers' // comments as Doxygen sees them: a comment line before a declaration
+# documents it, a comment after a member on its line documents that member.
+s|^\( *\)// |\1/// |
+s|^\( *\)//$|\1///|
+s|\([^ /][^/]*[;,{]\) *// |\1 ///< |
+# //@{ and //@} open and close a group of members that share the first one's comment.
+s|^\( *\)//@\([{}]\)$|\1///@\2|
