@@ -41,6 +41,9 @@ if(BUILD_SHARED_LIBS)
   set(CPACK_COMPONENT_LIB_DESCRIPTION "The shared library of Halvane")
   set(CPACK_COMPONENT_DEV_DEPENDS lib)
   set(CPACK_COMPONENT_PROGRAM_DEPENDS lib)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/HalvaneDebianShared.cmake.in
+                 ${PROJECT_BINARY_DIR}/HalvaneDebianShared.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/HalvaneDebianShared.cmake)
 endif()
 
 include(CPack)
