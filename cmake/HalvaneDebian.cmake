@@ -13,17 +13,20 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 set(CPACK_COMPONENTS_ALL dev program)
 set(CPACK_COMPONENT_DEV_DESCRIPTION
-    "C++20 library of THalvane, a see-through bitmap button and panel, with its class-library layer, headless and X11 screens: static library, headers, CMake package and pkg-config files")
+    "C++20 library of THalvane, a see-through bitmap button and panel, with its class-library layer, headless, X11 and Wayland screens: static library, headers, CMake package and pkg-config files")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libhalvane-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(dev_depends "libfreetype-dev | libfreetype6-dev, libfontconfig-dev | libfontconfig1-dev, libpng-dev, libjpeg-dev, libgif-dev")
 if(TARGET halvane_screen_x11_library)
   string(APPEND dev_depends ", libx11-dev, libxext-dev")
 endif()
+if(TARGET halvane_screen_wayland_library)
+  string(APPEND dev_depends ", libwayland-dev, libxkbcommon-dev")
+endif()
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${dev_depends}")
 
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
-    "halvane renders form files made of THalvane buttons and panels to PNG, driven by scripts, or shows them in an X11 window")
+    "halvane renders form files made of THalvane buttons and panels to PNG, driven by scripts, or shows them in a Wayland or X11 window")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME halvane)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION graphics)
 # Its system libraries come from dpkg-shlibdeps; text needs a font, and DejaVu is the one the

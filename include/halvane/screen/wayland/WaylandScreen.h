@@ -20,9 +20,13 @@ class TWaylandScreen : public TFormHost {
   TWaylandScreen(const TWaylandScreen&) = delete;
   TWaylandScreen& operator=(const TWaylandScreen&) = delete;
 
+  // Opens a window for the form, titled with its caption.
   void Show(TForm& form);
+  // Closes the form's window; the form stays.
   void Hide(TForm& form);
+  // Whether the form has a window on this screen.
   bool Showing(const TForm& form) const;
+  // How many forms have a window.
   int WindowCount() const;
 
   // Handles every event already received, runs the pending paints of every form and pushes
@@ -47,16 +51,21 @@ class TWaylandScreen : public TFormHost {
   bool Presented(const TForm& form) const;
   // The compositor draws the window's frame (else the window has none).
   bool ServerSideDecorations(const TForm& form) const;
+  //@{
   // Buffers committed to the window so far, the area the last one was marked changed in, and
   // how many of its two buffers the compositor holds now.
   unsigned long Commits(const TForm& form) const;
   TRect LastDamage(const TForm& form) const;
   int BuffersHeld(const TForm& form) const;
+  //@}
 
+  //@{
+  // What the form tells its screen: paints are waiting, its caption or size changed, it is gone.
   void PaintsPending(TForm& form) override;
   void TitleChanged(TForm& form) override;
   void SizeChanged(TForm& form) override;
   void FormDestroyed(TForm& form) override;
+  //@}
 
   struct TState;
   struct TWindow;
