@@ -5,3 +5,5 @@ s|^\( *\)//$|\1///|
 s|\([^ /][^/]*[;,{]\) *// |\1 ///< |
 # //@{ and //@} open and close a group of members that share the first one's comment.
 s|^\( *\)//@\([{}]\)$|\1///@\2|
+# A '#' in a comment is the character itself ("#nnn" in form files), never a link.
+/^ *\/\/\//s|#\([A-Za-z0-9]\)|\\#\1|g
