@@ -39,6 +39,7 @@ struct TFormLayout {
   bool OwnLine = false;               // a string began on the line after "Name ="
   std::vector<uint32_t> Pieces;       // a string's pieces joined by '+', as lengths of Text
   bool CloseOnOwnLine = false;        // a list's ')' or binary data's '}' stood on a line of its own
+  AnsiString Spelling;                // a hex or fractional number as written ("$00E0E0E0", "1.000")
 };
 
 // How a form file spells characters beyond ASCII, so that a form read from a file is written

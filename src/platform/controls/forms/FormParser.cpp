@@ -238,6 +238,8 @@ class TFormReader {
   TFormValue ReadNumber() {
     TFormValue value;
     value.At = Here();
+    value.Layout.Read = true;
+    const size_t numberStart = FPos;
     bool negative = false;
     if (Peek() == '-' || Peek() == '+') {
       negative = Peek() == '-';
@@ -257,6 +259,7 @@ class TFormReader {
       const int64_t pattern = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
       value.Kind = TFormValue::TKind::Integer;
       value.Integer = negative ? -pattern : pattern;
+      value.Layout.Spelling = FText.substr(numberStart, FPos - numberStart);
       return value;
     }
     const size_t start = FPos;
@@ -279,6 +282,7 @@ class TFormReader {
     if (isFloat) {
       value.Kind = TFormValue::TKind::Float;
       value.Float = std::strtod(digits.c_str(), nullptr) * (negative ? -1 : 1);
+      value.Layout.Spelling = FText.substr(numberStart, FPos - numberStart);
       return value;
     }
     uint64_t magnitude = 0;

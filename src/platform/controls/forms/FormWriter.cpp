@@ -217,9 +217,10 @@ AnsiString WriteFormValueInline(const TFormValue& value, TFormSpelling spelling)
   using K = TFormValue::TKind;
   switch (value.Kind) {
     case K::Integer:
-      return std::to_string(value.Integer);
     case K::Float:
-      return FloatText(value.Float);
+      // A number read in hex or with its fraction digits keeps that spelling.
+      if (value.Layout.Read && !value.Layout.Spelling.empty()) return value.Layout.Spelling;
+      return value.Kind == K::Integer ? std::to_string(value.Integer) : FloatText(value.Float);
     case K::String:
       return QuoteString(value.Text, spelling);
     case K::Ident:

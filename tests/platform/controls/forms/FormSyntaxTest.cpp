@@ -241,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "object F: TForm\n  Lines.Strings = (\n    ''\n    \n      'a long' +\n      ' item'\n    'c')\nend\n",
                     "object F: TForm\n  Glyph.Data = {\n    0A0B\n  }\nend\n",
                     "object F: TForm\n  Glyph.Data = {\n    0A0B}\nend\n",
-                    "object F: TForm\n  inherited B: TButton [3]\n  end\nend\n"));
+                    "object F: TForm\n  inherited B: TButton [3]\n  end\nend\n",
+                    "object F: TForm\n  Color = $00E0E0E0\n  Ratio = 1.000000000000000000\n  Low = -$10\nend\n"));
 
 }  // namespace
