@@ -1,26 +1,43 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "LiteralLineBreaking.h"
+#include "platform/graphics/Utf8.h"
 #include "support/HalvaneAccess.h"
 #include "support/HeadlessForm.h"
 #include "support/MemcpyFloor.h"
 
 namespace {
 
-// Words of ordinary lengths up to exactly `length` characters; with markup, every fifth word
-// carries a subscript or superscript run.
-AnsiString MakeCaption(int length, bool markup) {
-  const char* const words[] = {"lorem",      "ipsum", "dolor", "sit", "amet",    "consectetur",
-                               "adipiscing", "elit",  "sed",   "do",  "eiusmod", "tempor"};
+enum TScript { Ascii, Polish, Cjk };
+
+// Words of ordinary lengths up to exactly `length` characters (code points) in a script; with
+// markup, every fifth word carries a subscript or superscript run.
+AnsiString MakeCaption(int length, bool markup, int script) {
+  static const std::vector<AnsiString> words[] = {
+      {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit", "sed", "do", "eiusmod",
+       "tempor"},
+      {"za\u017C\u00F3\u0142\u0107", "g\u0119\u015Bl\u0105", "ja\u017A\u0144", "\u017Adzb\u0142o",
+       "\u0142\u00F3d\u017A", "pchn\u0105\u0107", "chrz\u0105szcz", "brzmi", "w", "trzcinie",
+       "\u017C\u00F3\u0142w", "\u0107ma"},
+      {"\u4E2D\u6587", "\u5B57\u7B26", "\u65E5\u672C\u8A9E", "\u6F22\u5B57", "\u6E2C\u8A66",
+       "\u6587\u672C\u8868\u793A", "\u6309\u9215", "\u6A19\u984C", "\u7DDA", "\u6771\u4EAC",
+       "\u5317\u4EAC\u5E02", "\u756B\u9762"},
+  };
   const char* const marked[] = {"H_2_O", "x^2", "a_1^2"};
   AnsiString caption;
-  for (size_t i = 0; static_cast<int>(caption.size()) < length; ++i) {
-    if (!caption.empty()) caption += ' ';
-    caption += markup && i % 5 == 4 ? marked[(i / 5) % 3] : words[i % 12];
+  size_t count = 0;
+  for (size_t i = 0; static_cast<int>(count) < length; ++i) {
+    const AnsiString word = markup && i % 5 == 4 ? AnsiString(marked[(i / 5) % 3]) : words[script][i % 12];
+    const AnsiString piece = caption.empty() ? word : " " + word;
+    caption += piece;
+    count += CodePointCount(piece);
   }
-  caption.resize(static_cast<size_t>(length));
+  // Back to exactly `length` characters, never ending on a space.
+  const std::vector<size_t> cuts = CutPoints(caption);
+  caption.resize(cuts[static_cast<size_t>(length)]);
   if (caption.back() == ' ') caption.back() = 'x';
   return caption;
 }
@@ -31,7 +48,9 @@ struct TLayoutCase {
   explicit TLayoutCase(benchmark::State& state)
       : Control(Form.Add<THalvane>(0, 0, 100, 100)) {
     const bool markup = state.range(1) != 0;
-    Caption = MakeCaption(static_cast<int>(state.range(0)), markup);
+    Caption = MakeCaption(static_cast<int>(state.range(0)), markup, static_cast<int>(state.range(2)));
+    static const char* const Scripts[] = {"ASCII", "Polish", "CJK"};
+    state.SetLabel(Scripts[state.range(2)]);
     Control->SetAllowSubAndSuperChars(markup);
     Control->SetCaption(Caption);
     THalvaneTestAccess::CheckSize(*Control);
@@ -45,7 +64,7 @@ struct TLayoutCase {
   }
 
   void Report(benchmark::State& state, double nanoseconds) {
-    const auto chars = static_cast<double>(Caption.size());
+    const auto chars = static_cast<double>(CodePointCount(Caption));
     state.counters["ns_per_char"] = nanoseconds / chars;
     state.counters["chars"] = chars;
     ReportAgainstMemcpy(state, nanoseconds,
@@ -76,6 +95,16 @@ void BM_CaptionLayout(benchmark::State& state) {
            }));
 }
 
+// The three lines drawn into the buffer as a paint draws them, their layout done.
+void BM_CaptionDrawing(benchmark::State& state) {
+  TLayoutCase c(state);
+  const TRect region = THalvaneTestAccess::WorkableRegion(*c.Control);
+  c.Report(state, TimePerIteration(state, [&] {
+             THalvaneTestAccess::DisplayCaption(*c.Control, region);
+             benchmark::DoNotOptimize(THalvaneTestAccess::Buffer(*c.Control).Pixels());
+           }));
+}
+
 // The three lines cut as the control cuts them, each step extending the last measurement.
 void BM_CaptionLinesIncremental(benchmark::State& state) {
   TLayoutCase c(state);
@@ -98,14 +127,17 @@ void BM_CaptionLinesLiteral(benchmark::State& state) {
            }));
 }
 
+// Each length with and without markup, in ASCII, Polish and CJK text of as many characters.
 void Lengths(benchmark::internal::Benchmark* b) {
   for (const int markup : {0, 1})
-    for (const int length : {40, 400, 4000}) b->Args({length, markup});
-  b->ArgNames({"chars", "markup"});
+    for (const int length : {40, 400, 4000})
+      for (const int script : {Ascii, Polish, Cjk}) b->Args({length, markup, script});
+  b->ArgNames({"chars", "markup", "script"});
 }
 
 BENCHMARK(BM_CaptionLayout)->Apply(Lengths);
 BENCHMARK(BM_CaptionLinesIncremental)->Apply(Lengths);
+BENCHMARK(BM_CaptionDrawing)->Apply(Lengths);
 BENCHMARK(BM_CaptionLinesLiteral)->Apply(Lengths)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

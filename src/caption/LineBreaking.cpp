@@ -9,46 +9,57 @@
 
 namespace {
 
-// Whether the first k characters of the text being cut fit, followed by "..." on a last line
-// that is cut short; k grows from call to call. A character here is what a line may end after:
-// a code point with the combining marks that follow it (`cuts` holds their byte ends). Widths
-// only grow with the prefix, and a prefix of non-zero width w measures at least w + 1 whatever
-// follows it, so once that exceeds the limit no longer prefix can fit and the measuring stops
-// there: a line costs the characters that fit plus one, not the rest of the text.
+// Whether the text being cut fits up to a byte offset, followed by "..." on a last line that is
+// cut short; the offset is a cut point (platform/graphics/Utf8.h: a character with the combining
+// marks after it) and grows from call to call. Widths only grow with the prefix, and a prefix of
+// non-zero width w measures at least w + 1 whatever follows it, so once that exceeds the limit no
+// longer prefix can fit and the measuring stops there: a line costs the characters that fit plus
+// one, not the rest of the text.
 class TCutMeasure {
  public:
-  TCutMeasure(const AnsiString& text, const std::vector<size_t>& cuts, const TMarkupMarkers& markers,
-              TScriptFont& font, int widthLimit, bool lastLine)
-      : FMeasure(text, markers, font),
-        FCuts(cuts),
-        FTextLength(static_cast<int>(cuts.size()) - 1),
-        FWidthLimit(widthLimit),
-        FLastLine(lastLine) {}
+  TCutMeasure(const AnsiString& text, const TMarkupMarkers& markers, TScriptFont& font, int widthLimit,
+              bool lastLine)
+      : FText(text), FMeasure(text, markers, font), FWidthLimit(widthLimit), FLastLine(lastLine) {}
 
-  bool Fits(int k) {
-    while (!FHopeless && FTaken < k) {
-      ++FTaken;
-      FMeasure.AdvanceTo(static_cast<int>(FCuts[static_cast<size_t>(FTaken)]));
-      FHopeless = FMeasure.Sum() > 0 && FMeasure.Sum() + 1 > FWidthLimit;
-    }
+  bool Fits(size_t end) {
+    while (!FHopeless && Length() < end) TakeOne();
+    return FitsHere();
+  }
+  // Takes one character more and tells whether the prefix up to it fits.
+  bool FitsOneMore() {
+    if (!FHopeless) TakeOne();
+    return FitsHere();
+  }
+  size_t Length() const { return static_cast<size_t>(FMeasure.Length()); }
+
+ private:
+  void TakeOne() {
+    FMeasure.AdvancePiece();
+    FHopeless = FMeasure.Sum() > 0 && FMeasure.Sum() + 1 > FWidthLimit;
+  }
+  bool FitsHere() const {
     if (FHopeless) return false;
-    const bool ellipsis = FLastLine && k != FTextLength;
+    const bool ellipsis = FLastLine && Length() != FText.size();
     return (ellipsis ? FMeasure.WidthWithEllipsis() : FMeasure.Width()) <= FWidthLimit;
   }
 
- private:
+  const AnsiString& FText;
   TPrefixMeasure FMeasure;
-  const std::vector<size_t>& FCuts;
-  int FTaken = 0;
-  int FTextLength;
   int FWidthLimit;
   bool FLastLine;
   bool FHopeless = false;
 };
 
-// The k-th character (from 0) of the text is a lone space: a break opportunity.
-bool IsSpaceAt(const AnsiString& text, const std::vector<size_t>& cuts, size_t k) {
-  return cuts[k + 1] - cuts[k] == 1 && text[cuts[k]] == ' ';
+// A break opportunity: a space that is a character by itself, no combining mark after it.
+bool IsLoneSpaceAt(const AnsiString& text, size_t pos) {
+  return pos < text.size() && text[pos] == ' ' && NextCutPoint(text, pos) == pos + 1;
+}
+
+// The first lone space at or after `from`, or npos.
+size_t NextLoneSpace(const AnsiString& text, size_t from) {
+  for (size_t s = text.find(' ', from); s != AnsiString::npos; s = text.find(' ', s + 1))
+    if (IsLoneSpaceAt(text, s)) return s;
+  return AnsiString::npos;
 }
 
 // Lends a table of character widths to the control for one layout pass: the font and the size
@@ -259,45 +270,38 @@ void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
 AnsiString THalvane::GetACaptionLine(AnsiString& text, int widthLimit, bool lastLine) {
   const TMarkupMarkers markers =
       TMarkupMarkers::From(FAllowSubAndSuperChars, FEscapeChar, FSubChar, FSuperChar);
+  if (text.empty()) return {};
   TScriptFont font(FBufferBitmap->Canvas(), FSubFontSizeDiff, FSuperFontSizeDiff, FCaptionWidths);
-  const std::vector<size_t> cuts = CutPoints(text);
-  const int length = static_cast<int>(cuts.size()) - 1;
 
-  if (TCutMeasure(text, cuts, markers, font, widthLimit, false).Fits(length)) {
+  if (TCutMeasure(text, markers, font, widthLimit, false).Fits(text.size())) {
     AnsiString line;
     line.swap(text);
     return line;
   }
 
-  std::vector<int> spaces;  // positions, from 1, of the lone spaces
-  for (int k = 0; k < length; ++k)
-    if (IsSpaceAt(text, cuts, static_cast<size_t>(k))) spaces.push_back(k + 1);
-  const int p = spaces.empty() ? 0 : spaces.front();
-  int cut = 0;
-  if (p == 0 || !TCutMeasure(text, cuts, markers, font, widthLimit, lastLine).Fits(p - 1)) {
-    TCutMeasure pw(text, cuts, markers, font, widthLimit, lastLine);
-    int k = 1;
-    while (k <= length && pw.Fits(k)) ++k;
-    cut = k - 1;
+  // Positions are byte offsets at cut points: the first k characters are the bytes before one.
+  const size_t firstSpace = NextLoneSpace(text, 0);
+  size_t cut = 0;
+  if (firstSpace == AnsiString::npos || !TCutMeasure(text, markers, font, widthLimit, lastLine).Fits(firstSpace)) {
+    TCutMeasure pw(text, markers, font, widthLimit, lastLine);
+    while (pw.Length() < text.size() && pw.FitsOneMore()) cut = pw.Length();
   } else {
-    TCutMeasure pw(text, cuts, markers, font, widthLimit, lastLine);
-    int lastTaken = p;
-    for (size_t i = 1; i < spaces.size(); ++i) {
-      if (!pw.Fits(spaces[i] - 1)) break;
-      lastTaken = spaces[i];
+    TCutMeasure pw(text, markers, font, widthLimit, lastLine);
+    cut = firstSpace;
+    for (size_t s = NextLoneSpace(text, firstSpace + 1); s != AnsiString::npos; s = NextLoneSpace(text, s + 1)) {
+      if (!pw.Fits(s)) break;
+      cut = s;
     }
-    cut = lastTaken - 1;
   }
 
   if (cut == 0) {
     text.clear();
     return {};
   }
-  const size_t cutBytes = cuts[static_cast<size_t>(cut)];
-  if (lastLine) return text.substr(0, cutBytes) + "...";
+  if (lastLine) return text.substr(0, cut) + "...";
 
-  AnsiString line = text.substr(0, cutBytes);
-  const size_t restStart = cutBytes + (cut < length && IsSpaceAt(text, cuts, static_cast<size_t>(cut)) ? 1 : 0);
+  AnsiString line = text.substr(0, cut);
+  const size_t restStart = cut + (IsLoneSpaceAt(text, cut) ? 1 : 0);
   AnsiString prefix;
   if (FAllowSubAndSuperChars) {
     TMarkupScan scan(markers);

@@ -49,15 +49,53 @@ int TScriptFont::CharWidth(TScriptMode mode, const TCodePoint& c, std::string_vi
   return width;
 }
 
+void TCharWidths::Learn(TScriptMode mode, char32_t c, int width) {
+  if (c < 256) {
+    FWidths[Index(mode)][c] = width;
+    FKnown[Index(mode)].set(c);
+    return;
+  }
+  if (2 * (FOthersCount + 1) > FOthers.size()) {
+    std::vector<std::pair<uint32_t, int>> old(std::max<size_t>(64, 2 * FOthers.size()));
+    old.swap(FOthers);
+    FOthersCount = 0;
+    for (const auto& [key, value] : old)
+      if (key != 0) Insert(key, value);
+  }
+  Insert(Key(mode, c), width);
+}
+
+void TCharWidths::Insert(uint32_t key, int width) {
+  size_t i = Slot(key);
+  while (FOthers[i].first != 0 && FOthers[i].first != key) i = (i + 1) & (FOthers.size() - 1);
+  if (FOthers[i].first == 0) ++FOthersCount;
+  FOthers[i] = {key, width};
+}
+
+void TPrefixMeasure::Take(const TCodePoint& c, size_t at) {
+  if (FScan.Feed(c) == TScanEvent::Ordinary)
+    FSum += FFont.CharWidth(FScan.Mode(), c, std::string_view(FText).substr(at, static_cast<size_t>(c.Length)));
+}
+
 void TPrefixMeasure::AdvanceTo(int length) {
   const int end = std::min(length, static_cast<int>(FText.size()));
   while (FLength < end) {
     const auto at = static_cast<size_t>(FLength);
     const TCodePoint c = DecodeUtf8(FText, at);
-    if (FScan.Feed(c) == TScanEvent::Ordinary)
-      FSum += FFont.CharWidth(FScan.Mode(), c, std::string_view(FText).substr(at, static_cast<size_t>(c.Length)));
+    Take(c, at);
     FLength += c.Length;
   }
+}
+
+void TPrefixMeasure::AdvancePiece() {
+  auto pos = static_cast<size_t>(FLength);
+  for (bool first = true; pos < FText.size(); first = false) {
+    const TCodePoint c = DecodeUtf8(FText, pos);
+    if (!first && !(c.Valid && IsCombiningMark(c.Code))) break;
+    Take(c, pos);
+    pos += static_cast<size_t>(c.Length);
+  }
+  FLength = static_cast<int>(pos);
 }
 
 int TPrefixMeasure::WidthWithEllipsis() const {

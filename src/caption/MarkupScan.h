@@ -4,7 +4,8 @@
 #include <bitset>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <halvane/graphics/Canvas.h>
 #include <halvane/graphics/Types.h>
@@ -66,32 +67,35 @@ class TMarkupScan {
 };
 
 // Widths of single characters in each mode for one font, learnt as they are first met. Codes
-// below 256 sit in tables whose bits alone are cleared up front; others in a map that allocates
-// nothing until a first one is met.
+// below 256 sit in tables whose bits alone are cleared up front; others in a small open-addressed
+// table that allocates nothing until a first one is met.
 class TCharWidths {
  public:
   // The width, or -1 while not known.
   int Find(TScriptMode mode, char32_t c) const {
     if (c < 256) return FKnown[Index(mode)][c] ? FWidths[Index(mode)][c] : -1;
-    const auto found = FOthers.find(Key(mode, c));
-    return found == FOthers.end() ? -1 : found->second;
-  }
-  void Learn(TScriptMode mode, char32_t c, int width) {
-    if (c < 256) {
-      FWidths[Index(mode)][c] = width;
-      FKnown[Index(mode)].set(c);
-    } else {
-      FOthers[Key(mode, c)] = width;
+    if (FOthers.empty()) return -1;
+    const uint32_t key = Key(mode, c);
+    for (size_t i = Slot(key);; i = (i + 1) & (FOthers.size() - 1)) {
+      if (FOthers[i].first == key) return FOthers[i].second;
+      if (FOthers[i].first == 0) return -1;
     }
   }
+  void Learn(TScriptMode mode, char32_t c, int width);
 
  private:
   static size_t Index(TScriptMode mode) { return static_cast<size_t>(mode); }
-  static uint64_t Key(TScriptMode mode, char32_t c) { return (static_cast<uint64_t>(c) << 2) | Index(mode); }
+  // Never 0, which marks a free slot: code points fit in 21 bits.
+  static uint32_t Key(TScriptMode mode, char32_t c) {
+    return ((static_cast<uint32_t>(c) << 2) | static_cast<uint32_t>(Index(mode))) + 1;
+  }
+  size_t Slot(uint32_t key) const { return (key * 2654435761u) & (FOthers.size() - 1); }
+  void Insert(uint32_t key, int width);
 
   std::array<std::bitset<256>, 3> FKnown;
   std::array<std::array<int, 256>, 3> FWidths;
-  std::unordered_map<uint64_t, int> FOthers;
+  std::vector<std::pair<uint32_t, int>> FOthers;  // a power of two of slots, at most half full
+  size_t FOthersCount = 0;
 };
 
 // The canvas font at the size of each mode. The normal mode is the font exactly as it was found
@@ -131,6 +135,8 @@ class TPrefixMeasure {
   int Length() const { return FLength; }
   // Takes characters up to byte `length`; never goes back.
   void AdvanceTo(int length);
+  // Takes the next character with the combining marks after it: up to the next cut point.
+  void AdvancePiece();
   // The sum of the widths of the ordinary characters taken so far.
   int Sum() const { return FSum; }
   // The width of the prefix as measured on its own, with the 1 of a non-zero width.
@@ -140,6 +146,7 @@ class TPrefixMeasure {
 
  private:
   static int WithMargin(int w) { return w != 0 ? w + 1 : 0; }
+  void Take(const TCodePoint& c, size_t at);
 
   const AnsiString& FText;
   TMarkupScan FScan;

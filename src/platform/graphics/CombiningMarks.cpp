@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 
 #include "platform/graphics/Utf8.h"
@@ -79,11 +80,27 @@ constexpr TRange CombiningMarks[] = {
     {0xE0100, 0xE01EF},
 };
 
-}  // namespace
-
-bool IsCombiningMark(char32_t code) {
+bool InRanges(char32_t code) {
   if (code < CombiningMarks[0].First) return false;
   const auto after = std::upper_bound(std::begin(CombiningMarks), std::end(CombiningMarks), code,
                                       [](char32_t c, const TRange& range) { return c < range.First; });
   return code <= std::prev(after)->Last;
+}
+
+// The basic plane as bits, made once from the ranges.
+const std::bitset<0x10000>& BasicPlaneMarks() {
+  static const std::bitset<0x10000> marks = [] {
+    std::bitset<0x10000> bits;
+    for (const TRange& range : CombiningMarks)
+      for (char32_t c = range.First; c <= range.Last && c < 0x10000; ++c) bits.set(c);
+    return bits;
+  }();
+  return marks;
+}
+
+}  // namespace
+
+bool IsCombiningMarkSlow(char32_t code) {
+  if (code < 0x10000) return BasicPlaneMarks()[code];
+  return InRanges(code);
 }

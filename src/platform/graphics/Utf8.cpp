@@ -98,17 +98,18 @@ bool IsOneCodePoint(std::string_view text) {
   return c.Valid && static_cast<size_t>(c.Length) == text.size();
 }
 
-std::vector<size_t> CutPoints(std::string_view text) {
-  std::vector<size_t> points;
-  points.reserve(text.size() + 1);
-  points.push_back(0);
-  for (size_t pos = 0; pos < text.size();) {
-    const TCodePoint c = DecodeUtf8(text, pos);
-    pos += static_cast<size_t>(c.Length);
-    if (c.Valid && points.size() > 1 && IsCombiningMark(c.Code))
-      points.back() = pos;
-    else
-      points.push_back(pos);
+size_t NextCutPointSlow(std::string_view text, size_t pos) {
+  pos += static_cast<size_t>(DecodeUtf8(text, pos).Length);
+  while (pos < text.size()) {
+    const TCodePoint next = DecodeUtf8(text, pos);
+    if (!next.Valid || !IsCombiningMark(next.Code)) break;
+    pos += static_cast<size_t>(next.Length);
   }
+  return pos;
+}
+
+std::vector<size_t> CutPoints(std::string_view text) {
+  std::vector<size_t> points{0};
+  for (size_t pos = 0; pos < text.size();) points.push_back(pos = NextCutPoint(text, pos));
   return points;
 }

@@ -21,10 +21,21 @@ constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 TCodePoint DecodeUtf8Slow(std::string_view text, size_t pos);
 
-// The character that starts at byte `pos` (< text.size()).
+// The character that starts at byte `pos` (< text.size()). One and two bytes, and three outside
+// the surrogates, are read here; the rest, and every fault, out of line.
 inline TCodePoint DecodeUtf8(std::string_view text, size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80) return {lead, 1, true};
+  const size_t left = text.size() - pos;
+  if (lead >= 0xC2 && lead <= 0xDF && left >= 2) {
+    const auto c1 = static_cast<unsigned char>(text[pos + 1]);
+    if ((c1 & 0xC0) == 0x80) return {static_cast<char32_t>(((lead & 0x1F) << 6) | (c1 & 0x3F)), 2, true};
+  } else if (lead >= 0xE1 && lead <= 0xEC && left >= 3) {
+    const auto c1 = static_cast<unsigned char>(text[pos + 1]);
+    const auto c2 = static_cast<unsigned char>(text[pos + 2]);
+    if ((c1 & 0xC0) == 0x80 && (c2 & 0xC0) == 0x80)
+      return {static_cast<char32_t>(((lead & 0x0F) << 12) | ((c1 & 0x3F) << 6) | (c2 & 0x3F)), 3, true};
+  }
   return DecodeUtf8Slow(text, pos);
 }
 
@@ -43,10 +54,22 @@ size_t CodePointCount(std::string_view text);
 bool IsOneCodePoint(std::string_view text);
 
 // Unicode's combining marks (general category M): they belong to the character before them, so a
-// line is never cut in front of one.
-bool IsCombiningMark(char32_t code);
+// line is never cut in front of one. Below U+0300 there are none; the rest of the basic plane is
+// looked up in a table of bits, the planes above it among ranges.
+bool IsCombiningMarkSlow(char32_t code);
+inline bool IsCombiningMark(char32_t code) { return code >= 0x300 && IsCombiningMarkSlow(code); }
 
 // Where text may be cut without splitting a character or parting a base character from the
-// combining marks after it: 0, then the byte offset after each such piece, the last being the
-// text's size. A mark at the very start is a piece of its own.
+// combining marks after it: the byte offset after the piece that starts at `pos` (< size), that
+// is the character there with the marks that follow it. A mark at the very start is a piece of
+// its own, with the marks after it.
+size_t NextCutPointSlow(std::string_view text, size_t pos);
+inline size_t NextCutPoint(std::string_view text, size_t pos) {
+  // A mark never starts with a byte below 0x80, so ASCII before ASCII is a piece by itself.
+  if (static_cast<unsigned char>(text[pos]) < 0x80 &&
+      (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x80))
+    return pos + 1;
+  return NextCutPointSlow(text, pos);
+}
+// Every cut point: 0, then NextCutPoint after each piece, the last being the text's size.
 std::vector<size_t> CutPoints(std::string_view text);
