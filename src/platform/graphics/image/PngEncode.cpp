@@ -43,6 +43,10 @@ class TPngWriteGuard {
 bool WritePng(png_structp png, png_infop info, const TRawImage& image, uint8_t* row, TPngOutput& output) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &output, WritePngData, FlushPngData);
+  // Pictures of controls are mostly flat runs: zlib's fastest level without a row filter writes
+  // them several times faster than the defaults, at little more size (still lossless).
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   const bool alpha = !image.Alpha.empty();
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
                alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
