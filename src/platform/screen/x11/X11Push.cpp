@@ -24,6 +24,16 @@ unsigned long ToMask(unsigned channel, unsigned long mask) {
   return (value << shift) & mask;
 }
 
+struct TCompletionMatch {
+  int Type;
+  Window Drawable;
+};
+
+Bool IsCompletionFor(Display*, XEvent* event, XPointer match) {
+  const auto& wanted = *reinterpret_cast<const TCompletionMatch*>(match);
+  return event->type == wanted.Type && reinterpret_cast<const XShmCompletionEvent*>(event)->drawable == wanted.Drawable;
+}
+
 }  // namespace
 
 TX11Push::TX11Push(Display* display, Window window, Visual* visual, int depth, bool sharedMemory)
@@ -33,7 +43,8 @@ TX11Push::TX11Push(Display* display, Window window, Visual* visual, int depth, b
       FDepth(depth),
       FGC(XCreateGC(display, window, 0, nullptr)),
       FWantShm(sharedMemory),
-      FDirect(false) {
+      FDirect(false),
+      FCompletionType(XShmGetEventBase(display) + ShmCompletion) {
   XSetGraphicsExposures(display, FGC, False);
 }
 
@@ -43,13 +54,19 @@ TX11Push::~TX11Push() {
 }
 
 void TX11Push::DestroyImages() {
-  if (FShmImage) {
-    XShmDetach(FDisplay, &FShmInfo);
+  if (FShm[0].Image || FShm[1].Image) {
+    for (TShmSegment& segment : FShm)
+      if (segment.Image) XShmDetach(FDisplay, &segment.Info);
     XSync(FDisplay, False);
-    shmdt(FShmInfo.shmaddr);
-    FShmImage->data = nullptr;
-    XDestroyImage(FShmImage);
-    FShmImage = nullptr;
+    DropCompletions();
+    for (TShmSegment& segment : FShm) {
+      if (!segment.Image) continue;
+      shmdt(segment.Info.shmaddr);
+      segment.Image->data = nullptr;
+      XDestroyImage(segment.Image);
+      segment = TShmSegment{};
+    }
+    FNextShm = 0;
   }
   if (FImage) {
     // The pixels belong to the surface or to FBuffer, never to the image.
@@ -61,51 +78,55 @@ void TX11Push::DestroyImages() {
   FWidth = FHeight = 0;
 }
 
-bool TX11Push::CreateShmImage(int width, int height) {
-  XImage* image = XShmCreateImage(FDisplay, FVisual, static_cast<unsigned>(FDepth), ZPixmap, nullptr, &FShmInfo,
+bool TX11Push::CreateShmSegment(TShmSegment& segment, int width, int height) {
+  XShmSegmentInfo& info = segment.Info;
+  XImage* image = XShmCreateImage(FDisplay, FVisual, static_cast<unsigned>(FDepth), ZPixmap, nullptr, &info,
                                   static_cast<unsigned>(width), static_cast<unsigned>(height));
   if (!image) return false;
-  FShmInfo.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(height),
+  info.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(height),
                           IPC_CREAT | 0600);
-  if (FShmInfo.shmid < 0) {
+  if (info.shmid < 0) {
     XDestroyImage(image);
     return false;
   }
-  void* address = shmat(FShmInfo.shmid, nullptr, 0);
+  void* address = shmat(info.shmid, nullptr, 0);
   if (address == reinterpret_cast<void*>(-1)) {
-    shmctl(FShmInfo.shmid, IPC_RMID, nullptr);
+    shmctl(info.shmid, IPC_RMID, nullptr);
     XDestroyImage(image);
     return false;
   }
-  FShmInfo.shmaddr = image->data = static_cast<char*>(address);
-  FShmInfo.readOnly = False;
+  info.shmaddr = image->data = static_cast<char*>(address);
+  info.readOnly = False;
 
   // A server that cannot reach the segment (another host or another namespace) refuses the
   // attach with an error, which must not end the program: the plain path takes over.
   XSync(FDisplay, False);
   gAttachFailed = false;
   auto previous = XSetErrorHandler(NoteAttachError);
-  const bool attached = XShmAttach(FDisplay, &FShmInfo) != 0;
+  const bool attached = XShmAttach(FDisplay, &info) != 0;
   XSync(FDisplay, False);
   XSetErrorHandler(previous);
   // Marked for removal now, so that the segment goes away with the last side to detach, even
   // when the program ends abruptly.
-  shmctl(FShmInfo.shmid, IPC_RMID, nullptr);
+  shmctl(info.shmid, IPC_RMID, nullptr);
   if (!attached || gAttachFailed) {
-    shmdt(FShmInfo.shmaddr);
+    shmdt(info.shmaddr);
     image->data = nullptr;
     XDestroyImage(image);
     return false;
   }
-  FShmImage = image;
+  segment.Image = image;
   return true;
 }
 
 void TX11Push::Prepare(int width, int height) {
-  if (width == FWidth && height == FHeight && (FShmImage || FImage)) return;
+  if (width == FWidth && height == FHeight && (FShm[0].Image || FImage)) return;
   DestroyImages();
-  if (FWantShm && !CreateShmImage(width, height)) FWantShm = false;
-  if (!FShmImage) {
+  if (FWantShm && !(CreateShmSegment(FShm[0], width, height) && CreateShmSegment(FShm[1], width, height))) {
+    DestroyImages();
+    FWantShm = false;
+  }
+  if (!FShm[0].Image) {
     FImage = XCreateImage(FDisplay, FVisual, static_cast<unsigned>(FDepth), ZPixmap, 0, nullptr,
                           static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
     if (!FImage) return;
@@ -120,7 +141,7 @@ void TX11Push::Prepare(int width, int height) {
 }
 
 bool TX11Push::DirectLayout() const {
-  const XImage& image = FShmImage ? *FShmImage : *FImage;
+  const XImage& image = FShm[0].Image ? *FShm[0].Image : *FImage;
   const int hostOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   return image.bits_per_pixel == 32 && image.byte_order == hostOrder && image.red_mask == 0xFF0000 &&
          image.green_mask == 0xFF00 && image.blue_mask == 0xFF &&
@@ -128,7 +149,7 @@ bool TX11Push::DirectLayout() const {
 }
 
 unsigned long TX11Push::Convert(TPixel pixel) const {
-  const XImage& image = FShmImage ? *FShmImage : *FImage;
+  const XImage& image = FShm[0].Image ? *FShm[0].Image : *FImage;
   return ToMask((pixel >> 16) & 0xFF, image.red_mask) | ToMask((pixel >> 8) & 0xFF, image.green_mask) |
          ToMask(pixel & 0xFF, image.blue_mask);
 }
@@ -155,14 +176,14 @@ void TX11Push::Push(const TBitmap& surface, const TRect& area) {
   Prepare(surface.Width(), surface.Height());
   const auto w = static_cast<unsigned>(clipped.Width());
   const auto h = static_cast<unsigned>(clipped.Height());
-  if (FShmImage) {
-    // The server reads the segment when it carries out the put, so the segment is written again
-    // only once it has; usually a later reply or event has said so already and no wait is needed.
-    if (LastKnownRequestProcessed(FDisplay) < FShmPutSerial) XSync(FDisplay, False);
-    CopyArea(surface, clipped, *FShmImage);
-    FShmPutSerial = NextRequest(FDisplay);
-    XShmPutImage(FDisplay, FWindow, FGC, FShmImage, clipped.Left, clipped.Top, clipped.Left, clipped.Top, w, h,
-                 False);
+  if (FShm[0].Image) {
+    TShmSegment& segment = FShm[FNextShm];
+    FNextShm = 1 - FNextShm;
+    WaitUntilRead(segment);
+    CopyArea(surface, clipped, *segment.Image);
+    segment.PutSerial = NextRequest(FDisplay);
+    XShmPutImage(FDisplay, FWindow, FGC, segment.Image, clipped.Left, clipped.Top, clipped.Left, clipped.Top, w, h,
+                 True);
     return;
   }
   if (!FImage) return;
@@ -174,4 +195,26 @@ void TX11Push::Push(const TBitmap& surface, const TRect& area) {
   }
   XPutImage(FDisplay, FWindow, FGC, FImage, clipped.Left, clipped.Top, clipped.Left, clipped.Top, w, h);
   if (FDirect) FImage->data = nullptr;
+}
+
+// The server reads a segment when it carries out the put, so the segment is written again only
+// once it has. Its completion event, read by the event loop or here with whatever else has
+// arrived, normally says so before the segment's turn comes again; only a server two pushes
+// behind costs a round trip.
+void TX11Push::WaitUntilRead(const TShmSegment& segment) {
+  if (LastKnownRequestProcessed(FDisplay) >= segment.PutSerial) return;
+  DropCompletions();
+  if (LastKnownRequestProcessed(FDisplay) >= segment.PutSerial) return;
+  XSync(FDisplay, False);
+  DropCompletions();
+}
+
+// Takes this window's completion events out of the queue, so they never pile up there. Looking
+// for one also reads, without waiting, whatever the server has sent, which moves the last request
+// known processed on.
+void TX11Push::DropCompletions() {
+  TCompletionMatch match{FCompletionType, FWindow};
+  XEvent event;
+  bool found = true;
+  while (found) found = XCheckIfEvent(FDisplay, &event, IsCompletionFor, reinterpret_cast<XPointer>(&match));
 }

@@ -74,6 +74,24 @@ TEST_P(TX11PushTest, OnlyTheChangedAreaGoesToTheWindow) {
             "");
 }
 
+TEST_P(TX11PushTest, PushesInQuickSuccessionLeaveTheLastPaintOnTheWindow) {
+  Screen->SetSharedMemory(GetParam());
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  // Each push goes out without waiting for the server, taking turns between the segments, so a
+  // segment written again too early or a stale one sent would show in the final picture.
+  const TColor colours[] = {clYellow, clRed, clBlue, clLime};
+  for (int i = 0; i < 40; ++i) {
+    FirstPanel(*form)->SetColor(colours[i % 4]);
+    Screen->ProcessMessages();
+  }
+  Settle();
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm, [](TForm& f) { FirstPanel(f)->SetColor(clLime); })),
+            "");
+}
+
 INSTANTIATE_TEST_SUITE_P(SharedMemory, TX11PushTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "SharedMemory" : "ReusedImage"; });
 
