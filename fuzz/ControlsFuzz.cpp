@@ -79,21 +79,21 @@ struct TChange {
   void (*Apply)(FuzzedDataProvider& input, TForm& form, THalvane& control, int64_t& shown);
 };
 
-template <class TEnum, TEnum Last, void (THalvane::*Set)(const TEnum&)>
+template <class TEnum, TEnum Last, void (THalvane::*Set)(TEnum)>
 void SetEnum(FuzzedDataProvider& input, TForm&, THalvane& control, int64_t& shown) {
   const TEnum value = Pick(input, Last);
   shown = value;
   (control.*Set)(value);
 }
 
-template <void (THalvane::*Set)(const bool&)>
+template <void (THalvane::*Set)(bool)>
 void SetFlag(FuzzedDataProvider& input, TForm&, THalvane& control, int64_t& shown) {
   const bool value = input.ConsumeBool();
   shown = value;
   (control.*Set)(value);
 }
 
-template <void (THalvane::*Set)(const int&)>
+template <void (THalvane::*Set)(int)>
 void SetDistance(FuzzedDataProvider& input, TForm&, THalvane& control, int64_t& shown) {
   const int value = Distance(input);
   shown = value;
