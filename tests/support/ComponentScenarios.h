@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -8,6 +11,9 @@
 #include <halvane/controls/Form.h>
 #include <halvane/core/Halvane.h>
 
+#include <halvane/screen/headless/HeadlessScreen.h>
+
+#include "support/ImageDifference.h"
 #include "support/PointerSteps.h"
 
 // The same pointer steps given to a push button and a radio group on a window screen and on the
@@ -94,3 +100,44 @@ inline const TComponentScenario ComponentScenarios[] = {
      "UDUU",
      {"RadioAClick", "RadioBClick", "RadioCClick", "RadioAClick"}},
 };
+
+// What a window screen's test gives the runners: showing a form in a window, performing steps as
+// real input once it is shown (returning once the window has them), and reading back what the
+// window shows.
+struct TWindowDriver {
+  std::function<void(TForm&)> Show;
+  std::function<void(TForm&, const std::vector<TStep>&)> Perform;
+  std::function<std::unique_ptr<TBitmap>(TForm&)> Screenshot;
+};
+
+// Runs the scenario on the headless screen and in a window side by side: after every step the
+// log, the states and the window's pixels are those of the headless run.
+inline void ExpectComponentScenarioAsHeadless(const TComponentScenario& scenario, const TWindowDriver& driver) {
+  std::vector<std::string> expected;
+  TComponentForm headless(expected);
+  THeadlessScreen screen;
+  screen.Show(*headless.Form);
+  screen.ProcessMessages();
+  THeadlessPointer pointer(*headless.Form);
+
+  std::vector<std::string> log;
+  TComponentForm window(log);
+  driver.Show(*window.Form);
+  for (size_t i = 0; i < scenario.Steps.size(); ++i) {
+    SCOPED_TRACE("after step " + std::to_string(i + 1));
+    pointer.Apply(scenario.Steps[i]);
+    screen.ProcessMessages();
+    driver.Perform(*window.Form, {scenario.Steps[i]});
+    ASSERT_EQ(Lines(log), Lines(expected));
+    ASSERT_EQ(window.States(), headless.States());
+    auto shot = driver.Screenshot(*window.Form);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(ImageDifference(*shot, headless.Form->Surface()), "");
+  }
+  EXPECT_EQ(window.States(), scenario.States);
+  std::vector<std::string> clicks;
+  for (const auto& line : log)
+    if (line.ends_with("Click")) clicks.push_back(line);
+  EXPECT_EQ(clicks, scenario.Clicks);
+}
+

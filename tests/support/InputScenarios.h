@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -7,6 +9,9 @@
 
 #include <halvane/controls/Form.h>
 
+#include <halvane/screen/headless/HeadlessScreen.h>
+
+#include "support/ComponentScenarios.h"
 #include "support/LoggedPanel.h"
 #include "support/PointerSteps.h"
 
@@ -80,3 +85,29 @@ inline bool UsesKeys(const TInputScenario& scenario) {
     if (step.Kind == TStep::KeyDown || step.Kind == TStep::KeyUp) return true;
   return false;
 }
+
+// Runs the scenario on the headless screen, then all at once in a window: the log, the control
+// under the pointer and the capture at the end are those of the headless run.
+inline void ExpectInputScenarioAsHeadless(const TInputScenario& scenario, const TWindowDriver& driver) {
+  std::vector<std::string> expected;
+  TInputForm headless(expected);
+  THeadlessScreen screen;
+  screen.Show(*headless.Form);
+  screen.ProcessMessages();
+  THeadlessPointer pointer(*headless.Form);
+  for (const TStep& step : scenario.Steps) {
+    pointer.Apply(step);
+    screen.ProcessMessages();
+  }
+
+  std::vector<std::string> log;
+  TInputForm window(log);
+  driver.Show(*window.Form);
+  driver.Perform(*window.Form, scenario.Steps);
+
+  EXPECT_EQ(Lines(log), Lines(expected));
+  EXPECT_EQ(window.Hover(), headless.Hover());
+  EXPECT_EQ(window.Capture(), "none");
+  EXPECT_EQ(headless.Capture(), "none");
+}
+

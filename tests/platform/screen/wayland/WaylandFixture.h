@@ -13,6 +13,7 @@
 
 #include "SeatPointer.h"
 #include "SwayCompositor.h"
+#include "support/ComponentScenarios.h"
 #include "support/ImageDifference.h"
 #include "support/PointerSteps.h"
 
@@ -49,6 +50,12 @@ class TWaylandFixture : public ::testing::Test {
   // What the compositor shows of the window, read back from its output.
   std::unique_ptr<TBitmap> Screenshot(const TForm& form);
   std::unique_ptr<TBitmap> Screenshot(const TWindowPlace& place);
+  // The scenario runners' hands on this screen.
+  TWindowDriver Driver() {
+    return {[this](TForm& form) { ShowAndSettle(form); },
+            [this](TForm& form, const std::vector<TStep>& steps) { Perform(form, steps); },
+            [this](TForm& form) { return Screenshot(form); }};
+  }
   // swaymsg with these arguments, which must succeed; what it printed.
   std::string Message(const std::vector<std::string>& arguments);
 

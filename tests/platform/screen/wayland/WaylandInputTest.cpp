@@ -19,29 +19,7 @@ class TWaylandInputTest : public TWaylandFixture, public ::testing::WithParamInt
 
 }  // namespace
 
-TEST_P(TWaylandInputTest, RealPointerInputMatchesTheHeadlessRun) {
-  const TInputScenario& scenario = GetParam();
-  std::vector<std::string> expected;
-  TInputForm headless(expected);
-  THeadlessScreen screen;
-  screen.Show(*headless.Form);
-  screen.ProcessMessages();
-  THeadlessPointer pointer(*headless.Form);
-  for (const TStep& step : scenario.Steps) {
-    pointer.Apply(step);
-    screen.ProcessMessages();
-  }
-
-  std::vector<std::string> log;
-  TInputForm window(log);
-  ShowAndSettle(*window.Form);
-  Perform(*window.Form, scenario.Steps);
-
-  EXPECT_EQ(Lines(log), Lines(expected));
-  EXPECT_EQ(window.Hover(), headless.Hover());
-  EXPECT_EQ(window.Capture(), "none");
-  EXPECT_EQ(headless.Capture(), "none");
-}
+TEST_P(TWaylandInputTest, RealPointerInputMatchesTheHeadlessRun) { ExpectInputScenarioAsHeadless(GetParam(), Driver()); }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TWaylandInputTest, ::testing::ValuesIn(PointerScenarios()),
                          [](const auto& info) { return TestNameOf(info.param.Name); });

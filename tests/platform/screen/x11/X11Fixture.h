@@ -10,6 +10,7 @@
 #include "CloseRequest.h"
 #include "XvfbServer.h"
 #include "Xwd.h"
+#include "support/ComponentScenarios.h"
 #include "support/ImageDifference.h"
 #include "support/Programs.h"
 #include "support/SampleForm.h"
@@ -65,6 +66,15 @@ class TX11Fixture : public ::testing::Test {
     auto image = DecodeXwd(result.Output, error);
     EXPECT_TRUE(image) << error;
     return image;
+  }
+
+  // The scenario runners' hands on this screen: xdotool performs each run of steps.
+  TWindowDriver Driver() {
+    return {[this](TForm& form) { ShowAndSettle(form); },
+            [this](TForm&, const std::vector<TStep>& steps) {
+              for (const auto& run : XdotoolRuns(steps)) Tool(run);
+            },
+            [this](TForm& form) { return Screenshot(form); }};
   }
 
   // The colour depth of the test's server; a fixture may ask for another.

@@ -9,29 +9,7 @@ class TX11InputTest : public TX11Fixture, public ::testing::WithParamInterface<T
 
 }  // namespace
 
-TEST_P(TX11InputTest, RealPointerInputMatchesTheHeadlessRun) {
-  const TInputScenario& scenario = GetParam();
-  std::vector<std::string> expected;
-  TInputForm headless(expected);
-  THeadlessScreen screen;
-  screen.Show(*headless.Form);
-  screen.ProcessMessages();
-  THeadlessPointer pointer(*headless.Form);
-  for (const TStep& step : scenario.Steps) {
-    pointer.Apply(step);
-    screen.ProcessMessages();
-  }
-
-  std::vector<std::string> log;
-  TInputForm window(log);
-  ShowAndSettle(*window.Form);
-  for (const auto& run : XdotoolRuns(scenario.Steps)) Tool(run);
-
-  EXPECT_EQ(Lines(log), Lines(expected));
-  EXPECT_EQ(window.Hover(), headless.Hover());
-  EXPECT_EQ(window.Capture(), "none");
-  EXPECT_EQ(headless.Capture(), "none");
-}
+TEST_P(TX11InputTest, RealPointerInputMatchesTheHeadlessRun) { ExpectInputScenarioAsHeadless(GetParam(), Driver()); }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TX11InputTest, ::testing::ValuesIn(InputScenarios),
                          [](const auto& info) { return TestNameOf(info.param.Name); });
