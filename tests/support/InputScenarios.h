@@ -80,12 +80,6 @@ inline const std::vector<TInputScenario> InputScenarios = {
       Chain(Release())}},
 };
 
-inline bool UsesKeys(const TInputScenario& scenario) {
-  for (const TStep& step : scenario.Steps)
-    if (step.Kind == TStep::KeyDown || step.Kind == TStep::KeyUp) return true;
-  return false;
-}
-
 // Runs the scenario on the headless screen, then all at once in a window: the log, the control
 // under the pointer and the capture at the end are those of the headless run.
 inline void ExpectInputScenarioAsHeadless(const TInputScenario& scenario, const TWindowDriver& driver) {
@@ -110,4 +104,3 @@ inline void ExpectInputScenarioAsHeadless(const TInputScenario& scenario, const 
   EXPECT_EQ(window.Capture(), "none");
   EXPECT_EQ(headless.Capture(), "none");
 }
-

@@ -21,6 +21,9 @@ std::string ButtonName(TMouseButton button) {
   return button == mbLeft ? "button1" : button == mbMiddle ? "button2" : "button3";
 }
 
+// The left-hand key of a modifier, as Linux input codes number it.
+uint32_t KeyCode(TShiftFlag key) { return key == ssShift ? 42 : key == ssCtrl ? 29 : 56; }
+
 }  // namespace
 
 void TWaylandFixture::SetUp() {
@@ -34,6 +37,8 @@ void TWaylandFixture::SetUp() {
   setenv("XCURSOR_SIZE", "24", 1);
   Pointer = std::make_unique<TSeatPointer>(Compositor->Socket());
   ASSERT_EQ(Pointer->Error(), "");
+  Keyboard = std::make_unique<TSeatKeyboard>(Compositor->Socket());
+  ASSERT_EQ(Keyboard->Error(), "");
   AnsiString error;
   Screen = TWaylandScreen::Open(Compositor->Socket().c_str(), error);
   ASSERT_TRUE(Screen) << error;
@@ -44,6 +49,7 @@ void TWaylandFixture::SetUp() {
 
 void TWaylandFixture::TearDown() {
   Screen.reset();
+  Keyboard.reset();
   Pointer.reset();
   Compositor.reset();
 }
@@ -109,6 +115,11 @@ void TWaylandFixture::Perform(const TWindowPlace& place, const std::vector<TStep
   };
   for (const TStep& step : steps) {
     if (!step.Chained) send();
+    if (step.Kind == TStep::KeyDown || step.Kind == TStep::KeyUp) {
+      send();
+      Keyboard->Key(KeyCode(static_cast<TShiftFlag>(step.X)), step.Kind == TStep::KeyDown);
+      continue;
+    }
     if (step.Kind == TStep::Move && FButtonsHeld > 0) {
       // While a button is held this sway's cursor commands move no window's pointer.
       send();
@@ -121,11 +132,9 @@ void TWaylandFixture::Perform(const TWindowPlace& place, const std::vector<TStep
     } else if (step.Kind == TStep::Press) {
       command += "press " + ButtonName(step.Button);
       ++FButtonsHeld;
-    } else if (step.Kind == TStep::Release) {
+    } else {
       command += "release " + ButtonName(step.Button);
       --FButtonsHeld;
-    } else {
-      ADD_FAILURE() << "no keyboard without input devices";
     }
     message += (message.empty() ? "" : "; ") + command;
   }

@@ -11,6 +11,7 @@
 #include <halvane/screen/headless/HeadlessScreen.h>
 #include <halvane/screen/wayland/WaylandScreen.h>
 
+#include "SeatKeyboard.h"
 #include "SeatPointer.h"
 #include "SwayCompositor.h"
 #include "support/ComponentScenarios.h"
@@ -43,7 +44,7 @@ class TWaylandFixture : public ::testing::Test {
   // tree; none: all zero.
   TWindowPlace Place(const TForm& form);
   TWindowPlace Place(const std::string& title);
-  // Performs the steps as real pointer input in the window, chained steps in one message; with
+  // Performs the steps as real input in the window, chained steps in one message; with
   // the form, also waits until its window shows what they changed.
   void Perform(TForm& form, const std::vector<TStep>& steps);
   void Perform(const TWindowPlace& place, const std::vector<TStep>& steps);
@@ -61,6 +62,7 @@ class TWaylandFixture : public ::testing::Test {
 
   std::unique_ptr<TSwayCompositor> Compositor;
   std::unique_ptr<TSeatPointer> Pointer;
+  std::unique_ptr<TSeatKeyboard> Keyboard;
   std::unique_ptr<TWaylandScreen> Screen;
 
  private:

@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "WaylandFixture.h"
 #include "support/InputScenarios.h"
 
 namespace {
 
-// The compositor has no keyboard to press keys with, so the scenarios of the pointer alone.
-std::vector<TInputScenario> PointerScenarios() {
-  std::vector<TInputScenario> scenarios;
-  std::copy_if(InputScenarios.begin(), InputScenarios.end(), std::back_inserter(scenarios),
-               [](const TInputScenario& scenario) { return !UsesKeys(scenario); });
-  return scenarios;
-}
-
 class TWaylandInputTest : public TWaylandFixture, public ::testing::WithParamInterface<TInputScenario> {};
 
 }  // namespace
 
-TEST_P(TWaylandInputTest, RealPointerInputMatchesTheHeadlessRun) { ExpectInputScenarioAsHeadless(GetParam(), Driver()); }
+TEST_P(TWaylandInputTest, RealInputMatchesTheHeadlessRun) { ExpectInputScenarioAsHeadless(GetParam(), Driver()); }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, TWaylandInputTest, ::testing::ValuesIn(PointerScenarios()),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TWaylandInputTest, ::testing::ValuesIn(InputScenarios),
                          [](const auto& info) { return TestNameOf(info.param.Name); });
 
 TEST_F(TWaylandFixture, LeavingTheWindowLeavesNoControlHovered) {
