@@ -121,6 +121,11 @@ TWindow* TState::WindowOf(wl_surface* surface) const {
   return nullptr;
 }
 
+void TState::DestroyClosedSurfaces() {
+  for (wl_surface* surface : ClosedSurfaces) wl_surface_destroy(surface);
+  ClosedSurfaces.clear();
+}
+
 bool TState::Alive(const TWindow* window) const {
   return window && std::any_of(Windows.begin(), Windows.end(), [&](auto& w) { return w.get() == window; });
 }
@@ -162,6 +167,7 @@ TWaylandScreen::~TWaylandScreen() {
     Forget(*F->Windows.back());
     form->Hide();
   }
+  F->DestroyClosedSurfaces();
   ReleaseSeat(*F);
   if (F->Decorations) zxdg_decoration_manager_v1_destroy(F->Decorations);
   if (F->Shell) xdg_wm_base_destroy(F->Shell);
@@ -256,7 +262,9 @@ void TWaylandScreen::Forget(TWindow& window) {
   if (gone->Decoration) zxdg_toplevel_decoration_v1_destroy(gone->Decoration);
   xdg_toplevel_destroy(gone->Toplevel);
   xdg_surface_destroy(gone->ShellSurface);
-  wl_surface_destroy(gone->Surface);
+  // Without its role the window is gone from the screen; the surface follows once the events
+  // received so far are dispatched (a handler may close the window in the middle of them).
+  F->ClosedSurfaces.push_back(gone->Surface);
   gone->Buffers.reset();
   if (!F->Lost) wl_display_flush(F->Display);
 }
@@ -292,6 +300,7 @@ void TWaylandScreen::ConnectionLost() {
 
 void TWaylandScreen::Sync() {
   if (!F->Lost && wl_display_roundtrip(F->Display) < 0) ConnectionLost();
+  F->DestroyClosedSurfaces();
 }
 
 bool TWaylandScreen::WaitForEvent(int timeoutMs) {
@@ -314,6 +323,7 @@ bool TWaylandScreen::WaitForEvent(int timeoutMs) {
     ConnectionLost();
     return false;
   }
+  F->DestroyClosedSurfaces();
   return true;
 }
 

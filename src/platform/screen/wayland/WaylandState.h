@@ -66,8 +66,12 @@ struct TWaylandScreen::TState {
   xkb_state* KeyState = nullptr;
 
   std::vector<std::unique_ptr<TWindow>> Windows;
+  // Surfaces of closed windows, destroyed once no received event names them any more: an event
+  // waiting in the queue that names a surface destroyed meanwhile would never let it go.
+  std::vector<wl_surface*> ClosedSurfaces;
 
   TWindow* WindowOf(wl_surface* surface) const;
+  void DestroyClosedSurfaces();
   bool Alive(const TWindow* window) const;
 };
 
