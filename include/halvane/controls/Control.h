@@ -90,6 +90,10 @@ class TControl : public TComponent {
   // A change invalidates the old and the new area (painted when the message loop next runs) and
   // lets the parent align its controls again.
   virtual void SetBounds(int left, int top, int width, int height);
+  // Scales every length on the screen by multiplier/divider, rounded as MulDiv rounds: the
+  // bounds and the height of a font not taken from the parent (a taken one follows the parent's).
+  // A form is scaled so when it is shown at another resolution than it was designed at.
+  virtual void ChangeScale(int multiplier, int divider);
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
   virtual TRect GetClientRect() const { return {0, 0, FWidth, FHeight}; }
   TRect ClientRect() const { return GetClientRect(); }

@@ -41,6 +41,8 @@ class TForm : public TWinControl, public TPaintHost {
   void SetClientHeight(int value) { SetHeight(value); }
   // A change of size fires OnResize, outside loading.
   void SetBounds(int left, int top, int width, int height) override;
+  // Scales the constraints too.
+  void ChangeScale(int multiplier, int divider) override;
   // A change of the caption is a change of the window title for the screen.
   void Dispatch(void* message) override;
 

@@ -68,6 +68,8 @@ class TWinControl : public TControl {
   // the file gave.
   void AlignControls();
   void Loaded() override;
+  // Scales the container, then every control on it.
+  void ChangeScale(int multiplier, int divider) override;
 
   // Fills area (client coordinates) with Color, as the control's own background.
   virtual void PaintBackground(TCanvas& canvas, const TRect& area);

@@ -16,6 +16,12 @@ TControl::~TControl() {
   SetParent(nullptr);
 }
 
+void TControl::ChangeScale(int multiplier, int divider) {
+  SetBounds(MulDiv(FLeft, multiplier, divider), MulDiv(FTop, multiplier, divider),
+            MulDiv(FWidth, multiplier, divider), MulDiv(FHeight, multiplier, divider));
+  if (!FParentFont || !FParent) FFont.SetHeight(MulDiv(FFont.Height(), multiplier, divider));
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);

@@ -40,6 +40,12 @@ TForm::~TForm() {
   }
 }
 
+void TForm::ChangeScale(int multiplier, int divider) {
+  TWinControl::ChangeScale(multiplier, divider);
+  for (int* length : {&FConstraints.MinWidth, &FConstraints.MinHeight, &FConstraints.MaxWidth, &FConstraints.MaxHeight})
+    *length = MulDiv(*length, multiplier, divider);
+}
+
 void TForm::SetBounds(int left, int top, int width, int height) {
   // The client area is the form's surface, so a size no image may have is refused before
   // anything changes, whether or not the form is shown yet.

@@ -102,6 +102,11 @@ bool Precedes(TAlign align, const TControl& a, const TControl& b) {
 
 }  // namespace
 
+void TWinControl::ChangeScale(int multiplier, int divider) {
+  TControl::ChangeScale(multiplier, divider);
+  for (TControl* control : FControls) control->ChangeScale(multiplier, divider);
+}
+
 void TWinControl::Loaded() {
   TControl::Loaded();
   AlignControls();

@@ -55,6 +55,10 @@ struct TFormLoadOptions {
   // registered is taken for the application's own descendant of it, as form files name their
   // forms ("object Form1: TForm1"), and is created as this class.
   const TClassInfo* RootClass = nullptr;
+  // The resolution the form is shown at, in pixels per inch: a form whose Scaled is set is
+  // scaled from the resolution it was designed at (its DesignTimePPI, else its PixelsPerInch,
+  // else 96) to this one before Loaded runs. Pictures keep their pixels.
+  int PixelsPerInch = 96;
 };
 
 // Property names that form files carry and that change nothing here; they are read and kept as

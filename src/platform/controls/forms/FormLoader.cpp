@@ -68,6 +68,7 @@ class TFormLoader {
     FRoot = root.get();
     Populate(*root, *info, tree, nullptr, 0);
     for (const TReferenceFixup& fixup : FApplier.Fixups()) FApplier.Resolve(fixup, Lookup(fixup.Target));
+    if (auto* form = dynamic_cast<TForm*>(root.get())) Scale(*form);
     for (TComponent* component : FCreated) component->Loaded();
     for (TComponent* component : FCreated) NoteLoadedValues(*component);
     // As the class library does once a form is streamed in; what a handler changes is a change.
@@ -101,6 +102,26 @@ class TFormLoader {
       Keep(*record, std::move(property), applied);
     }
     for (size_t i = 0; i < object.Children.size(); ++i) LoadChild(object.Children[i], component, static_cast<int>(i));
+  }
+
+  // Scaled while still loading, so that nothing is aligned or auto-sized twice; the values noted
+  // after loading are the scaled ones, so an unchanged form is written back as it was read.
+  void Scale(TForm& form) {
+    if (!form.Scaled() || FOptions.PixelsPerInch <= 0) return;
+    const TFormRecord* record = form.FormRecord();
+    const TFormProperty* designTime = ReadEntry(record, "DesignTimePPI");
+    const TFormProperty* designed = designTime ? designTime : ReadEntry(record, "PixelsPerInch");
+    const int design = designTime ? form.DesignTimePPI() : form.PixelsPerInch();
+    if (design <= 0) FApplier.Fail(designed->At, "the resolution must be positive");
+    if (design != FOptions.PixelsPerInch) form.ChangeScale(FOptions.PixelsPerInch, design);
+  }
+
+  static const TFormProperty* ReadEntry(const TFormRecord* record, const char* name) {
+    if (!record) return nullptr;
+    for (const TFormRecordItem& item : record->Items)
+      for (const TFormProperty& entry : item.Entries)
+        if (SameText(entry.Name, name)) return &entry;
+    return nullptr;
   }
 
   // Runs of entries of one property stay together, so that a font read in three lines is

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <halvane/controls/Form.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/forms/FormFiles.h>
+#include <halvane/core/Halvane.h>
+#include "core/HalvaneProperties.h"
+
+namespace {
+
+// Where the form says it was designed.
+enum class TDesignKey { None, PixelsPerInch, DesignTimePPI };
+
+// A form of one button on it, designed at `design`, with lengths that round differently at each
+// resolution; the button has a font of its own, the label-less second button takes the form's.
+AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
+  RegisterStandardClasses();
+  RegisterClass(HalvaneClassInfo());
+  TForm form(nullptr);
+  form.SetName("Form1");
+  form.SetBounds(0, 0, 201, 101);
+  form.Constraints().MinWidth = 150;
+  form.Font().SetHeight(-12);
+  form.SetScaled(scaled);
+  if (key == TDesignKey::PixelsPerInch) form.SetPixelsPerInch(design);
+  if (key == TDesignKey::DesignTimePPI) form.SetDesignTimePPI(design);
+  auto* button = new THalvane(&form);
+  button->SetName("Button1");
+  button->SetParent(&form);
+  button->SetBounds(9, 5, 75, 25);
+  button->Font().SetHeight(-11);
+  button->SetBorderWidth(3);
+  button->SetCaptionToBitmapDist(7);
+  button->SetSuperCharDist(5);
+  TBitmap glyph(3, 2);
+  glyph.Canvas().SetPixel(1, 1, clBlue);
+  button->SetBitmap(&glyph);
+  auto* follower = new THalvane(&form);
+  follower->SetName("Button2");
+  follower->SetParent(&form);
+  follower->SetBounds(20, 40, 60, 20);
+  return SaveFormText(form);
+}
+
+struct TScalingCase {
+  const char* Name;
+  TDesignKey Key;
+  int Design;
+  bool Scaled;
+  int Shown;
+  TRect Form;               // 0, 0, width, height
+  int MinWidth;
+  TRect Button;             // left, top, width, height (in Right, Bottom)
+  int FormFont, ButtonFont;
+  int BevelWidth, BorderWidth, FocusWidth, CaptionToBitmapDist, SuperCharDist;
+};
+
+TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
+  const std::vector<TScalingCase> cases = {
+      {"96 at 96", TDesignKey::None, 96, true, 96, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5},
+      {"96 at 120", TDesignKey::None, 96, true, 120, {0, 0, 251, 126}, 188, {11, 6, 94, 31}, -15, -14, 1, 4, 3, 9, 6},
+      {"96 at 144", TDesignKey::PixelsPerInch, 96, true, 144, {0, 0, 302, 152}, 225, {14, 8, 113, 38}, -18, -17, 2, 5, 3, 11, 8},
+      {"96 at 192", TDesignKey::None, 96, true, 192, {0, 0, 402, 202}, 300, {18, 10, 150, 50}, -24, -22, 2, 6, 4, 14, 10},
+      {"192 at 192", TDesignKey::PixelsPerInch, 192, true, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5},
+      {"not scaled at 192", TDesignKey::None, 96, false, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5},
+      {"DesignTimePPI 192 at 96", TDesignKey::DesignTimePPI, 192, true, 96, {0, 0, 101, 51}, 75, {5, 3, 38, 13}, -6, -6, 1, 2, 1, 4, 3},
+  };
+  for (const TScalingCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const AnsiString text = DesignedForm(c.Key, c.Design, c.Scaled);
+    TFormLoadOptions options;
+    options.PixelsPerInch = c.Shown;
+    const std::unique_ptr<TComponent> root = LoadFormText(text, "scaled.dfm", options);
+    auto& form = dynamic_cast<TForm&>(*root);
+    EXPECT_EQ(form.Width(), c.Form.Right);
+    EXPECT_EQ(form.Height(), c.Form.Bottom);
+    EXPECT_EQ(form.Constraints().MinWidth, c.MinWidth);
+    EXPECT_EQ(form.Font().Height(), c.FormFont);
+    auto& button = dynamic_cast<THalvane&>(*root->FindComponent("Button1"));
+    EXPECT_EQ((TRect{button.Left(), button.Top(), button.Width(), button.Height()}), c.Button);
+    EXPECT_EQ(button.Font().Height(), c.ButtonFont);
+    EXPECT_EQ(button.BevelWidth(), c.BevelWidth);
+    EXPECT_EQ(button.BorderWidth(), c.BorderWidth);
+    EXPECT_EQ(button.FocusWidth(), c.FocusWidth);
+    EXPECT_EQ(button.CaptionToBitmapDist(), c.CaptionToBitmapDist);
+    EXPECT_EQ(button.SuperCharDist(), c.SuperCharDist);
+    ASSERT_NE(button.Bitmap(), nullptr);
+    EXPECT_EQ(button.Bitmap()->Width(), 3);
+    EXPECT_EQ(button.Bitmap()->Height(), 2);
+    EXPECT_EQ(button.Bitmap()->Canvas().Pixel(1, 1), clBlue);
+    // A font taken from the parent follows the parent's scaled one.
+    auto& follower = dynamic_cast<THalvane&>(*root->FindComponent("Button2"));
+    EXPECT_EQ(follower.Font().Height(), c.FormFont);
+    // Unchanged, the form is written back at the resolution it was designed at.
+    EXPECT_EQ(SaveFormText(form), text);
+  }
+}
+
+TEST(FormScaling, ANonPositiveDesignResolutionIsAnError) {
+  const AnsiString text = "object Form1: TForm\n  PixelsPerInch = 0\nend\n";
+  TFormLoadOptions options;
+  options.PixelsPerInch = 192;
+  EXPECT_THROW(LoadFormText(text, "zero.dfm", options), EFormError);
+}
+
+}  // namespace
