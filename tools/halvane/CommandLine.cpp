@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <string>
+
 namespace {
 
 struct TOption {
@@ -16,7 +18,11 @@ constexpr TOption Options[] = {
     {"--dump", nullptr, true, false},         {"--save", FileName, true, false},
     {"--skip-unknown", nullptr, true, true},  {"--log-events", nullptr, false, true},
     {"--screen", "'wayland' or 'x11'", false, true},
+    {"--dpi", "a resolution in pixels per inch", true, true},
 };
+
+// Beyond this a form of ordinary size would exceed the picture limit anyway.
+constexpr int MaxDpi = 9600;
 
 const TOption* FindOption(const AnsiString& name) {
   for (const TOption& option : Options)
@@ -34,6 +40,13 @@ void Apply(TCommandLine& command, const AnsiString& name, const AnsiString& valu
   if (name == "--screen") {
     if (value != "wayland" && value != "x11") throw EUsage("option --screen takes 'wayland' or 'x11', not '" + value + "'");
     command.Screen = value;
+  }
+  if (name == "--dpi") {
+    const bool digits = value.size() <= 4 && value.find_first_not_of("0123456789") == AnsiString::npos;
+    const int dpi = digits ? std::stoi(value) : 0;
+    if (dpi < 1 || dpi > MaxDpi)
+      throw EUsage("option --dpi takes a whole number from 1 to " + std::to_string(MaxDpi) + ", not '" + value + "'");
+    command.Dpi = dpi;
   }
 }
 
@@ -93,8 +106,8 @@ const char* HelpText() {
   return R"(halvane: renders and shows forms made of THalvane buttons and panels.
 
 Usage:
-  halvane render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]
-  halvane view   [FORM] [--screen wayland|x11] [--log-events] [--skip-unknown]
+  halvane render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown] [--dpi N]
+  halvane view   [FORM] [--screen wayland|x11] [--log-events] [--skip-unknown] [--dpi N]
   halvane --help | --version
 
 FORM is a form file in the classic text format (object Name: TClass ... end). Without one the
@@ -111,6 +124,9 @@ render   loads the form, shows it on the headless screen, runs the script, write
   --save FILE      write the form back as a form file at the end
   --skip-unknown   classes and properties this program does not know become warnings on
                    standard error, and the rest of the form loads
+  --dpi N          show the form at N pixels per inch (default 96): a form whose Scaled is
+                   set is scaled from the resolution it was designed at; --save writes it at
+                   that resolution again
 
 view     shows the form in a window until the window is closed: on Wayland when WAYLAND_DISPLAY
          names a compositor that answers, else on X11 when DISPLAY names a display that does.
@@ -118,6 +134,7 @@ view     shows the form in a window until the window is closed: on Wayland when 
                    only this window system
   --log-events     print the event-handler lines as the handlers are called
   --skip-unknown   as for render
+  --dpi N          as for render
 
 Event handlers named in the form (OnClick = OkButtonClick) print a line when called:
   OkButtonClick(OkButton)

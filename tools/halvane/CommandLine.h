@@ -22,10 +22,11 @@ struct TCommandLine {
   bool SkipUnknown = false;
   bool LogEvents = false;
   AnsiString Screen;  // "wayland", "x11", or empty: whichever is there
+  int Dpi = 96;       // the resolution forms are shown at
 };
 
-// "render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown]",
-// "view [FORM] [--screen wayland|x11] [--log-events] [--skip-unknown]", or --help or --version
+// "render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown] [--dpi N]",
+// "view [FORM] [--screen wayland|x11] [--log-events] [--skip-unknown] [--dpi N]", or --help or --version
 // anywhere. Options take their value
 // as the next argument or after "=".
 TCommandLine ParseCommandLine(const std::vector<AnsiString>& args);

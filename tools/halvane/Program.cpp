@@ -28,6 +28,7 @@ std::unique_ptr<TForm> LoadForm(const TCommandLine& command, const TEventHandler
   options.Handlers = &handlers;
   options.Warning = [&errors](const AnsiString& line) { errors << line << std::endl; };
   options.RootClass = &FormClassInfo();
+  options.PixelsPerInch = command.Dpi;
   std::unique_ptr<TComponent> root =
       command.Form.empty() ? LoadFormText(AnsiString(GalleryFormText, GalleryFormTextSize), "gallery.dfm", options)
                            : LoadFormFile(command.Form, options);

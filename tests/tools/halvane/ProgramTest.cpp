@@ -96,6 +96,18 @@ TEST(Program, SavesAFormThatLoadsAgainAndSavesTheSameText) {
   EXPECT_EQ(static_cast<THalvane*>(reloaded->FindComponent("PlayButton"))->Caption(), "Go on");
 }
 
+// At 192 dpi the gallery, designed at 96, is twice the size.
+TEST(Program, RendersAtTheResolutionAsked) {
+  const std::filesystem::path folder = TestFolder();
+  const TProgramRun run = RunProgram(folder, {"render", GalleryPath, "--dpi", "192"});
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+  TBitmap picture;
+  picture.LoadFromFile((folder / "halvane.png").string());
+  auto gallery = LoadGallery();
+  EXPECT_EQ(picture.Width(), 2 * static_cast<TForm&>(*gallery).ClientWidth());
+  EXPECT_EQ(picture.Height(), 2 * static_cast<TForm&>(*gallery).ClientHeight());
+}
+
 TEST(Program, SnapshotsShowWhatTheStepsBeforeThemDid) {
   const std::filesystem::path folder = TestFolder();
   auto gallery = LoadGallery();
@@ -218,6 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadRun{{"view", "--dump"}, nullptr, nullptr, "halvane: option --dump is not for 'view' (see halvane --help)"},
         TBadRun{{"view", "--screen", "mir"}, nullptr, nullptr, "halvane: option --screen takes 'wayland' or 'x11', not 'mir'"},
         TBadRun{{"view", "--screen"}, nullptr, nullptr, "halvane: option --screen needs 'wayland' or 'x11'"},
+        TBadRun{{"render", "--dpi", "0"}, nullptr, nullptr,
+                "halvane: option --dpi takes a whole number from 1 to 9600, not '0'"},
+        TBadRun{{"render", "--dpi=99999999999"}, nullptr, nullptr,
+                "halvane: option --dpi takes a whole number from 1 to 9600, not '99999999999'"},
+        TBadRun{{"view", "--dpi", "1.5x"}, nullptr, nullptr,
+                "halvane: option --dpi takes a whole number from 1 to 9600, not '1.5x'"},
         TBadRun{{"render", "--screen=x11"}, nullptr, nullptr,
                 "halvane: option --screen is not for 'render' (see halvane --help)"},
         TBadRun{{"render", "a.dfm", "b.dfm"}, nullptr, nullptr,
@@ -274,7 +292,7 @@ TEST(Program, HelpSaysEverything) {
     const TProgramRun run = RunProgram(folder, args);
     EXPECT_EQ(run.ExitCode, 0);
     for (const char* word : {"render [FORM]", "view   [FORM]", "--script", "--out", "--dump", "--save",
-                             "--skip-unknown", "--log-events", "--screen wayland|x11", "move X Y", "down left|right|middle", "up left",
+                             "--skip-unknown", "--log-events", "--screen wayland|x11", "--dpi N", "move X Y", "down left|right|middle", "up left",
                              "click X Y", "leave", "set NAME.PROPERTY VALUE", "invalidate [NAME]",
                              "snapshot FILE.png", "Exit codes"})
       EXPECT_NE(run.Out.find(word), std::string::npos) << word;
