@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // Runs the halvane program in a folder of its own and collects what it said.
@@ -31,8 +32,10 @@ inline void WriteWhole(const std::filesystem::path& path, const std::string& tex
 // A folder for one test, emptied first.
 inline std::filesystem::path TestFolder() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  // The process id keeps two build trees that run the same test at once out of each other's files.
   std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "halvane_program" /
-                                 (std::string(test->test_suite_name()) + "." + test->name());
+                                 (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                                  std::to_string(getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
