@@ -2,6 +2,9 @@
 
 void THalvane::InternalRepaint() {
   FInternalRefresh = true;
+  // A request made while the control is not showing is served by its next paint, which may come
+  // after what lies beneath has changed: that paint takes a fresh snapshot, as a first one does.
+  if (!Showing()) FFirstDisplay = true;
   Repaint();
 }
 

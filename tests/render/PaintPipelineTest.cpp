@@ -27,6 +27,21 @@ TEST(HalvanePaint, TheFirstPaintCapturesEvenAfterOwnRequests) {
   EXPECT_FALSE(THalvaneTestAccess::InternalRefresh(*on.Control));
 }
 
+// An own request made while the control is hidden must not reuse the snapshot once it shows
+// again: what lies beneath changed in between.
+TEST(HalvanePaint, AnOwnRequestWhileHiddenTakesAFreshSnapshotWhenShown) {
+  TControlOnForm on;
+  on.Control->SetAllowFullTransparency(true);
+  on.Show();
+  on.Control->SetVisible(false);
+  on.Control->SetAllowFocus(true);
+  on.Form.Form->SetColor(clRed);
+  on.Form.ProcessMessages();
+  on.Control->SetVisible(true);
+  on.Form.ProcessMessages();
+  EXPECT_EQ(on.At(20, 15), RGB(clRed));
+}
+
 TEST(HalvanePaint, OwnPaintsReuseTheSnapshotAndPaintsFromOutsideRetakeIt) {
   TControlOnForm on;
   on.Show();
