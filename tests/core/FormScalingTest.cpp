@@ -107,4 +107,18 @@ TEST(FormScaling, ANonPositiveDesignResolutionIsAnError) {
   EXPECT_THROW(LoadFormText(text, "zero.dfm", options), EFormError);
 }
 
+TEST(FormScaling, AFormTooLargeAtTheResolutionAskedForIsAnErrorAtItsDesignResolution) {
+  const AnsiString text = "object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 300\n  PixelsPerInch = 1\nend\n";
+  TFormLoadOptions options;
+  options.PixelsPerInch = 96;
+  try {
+    LoadFormText(text, "tiny.dfm", options);
+    FAIL() << "loaded";
+  } catch (const EFormError& error) {
+    EXPECT_EQ(error.Position().Line, 4);
+    EXPECT_NE(std::string(error.what()).find("tiny.dfm:4:"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("at 96 dpi a form of"), std::string::npos) << error.what();
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -68,7 +69,7 @@ class TFormLoader {
     FRoot = root.get();
     Populate(*root, *info, tree, nullptr, 0);
     for (const TReferenceFixup& fixup : FApplier.Fixups()) FApplier.Resolve(fixup, Lookup(fixup.Target));
-    if (auto* form = dynamic_cast<TForm*>(root.get())) Scale(*form);
+    if (auto* form = dynamic_cast<TForm*>(root.get())) Scale(*form, tree);
     for (TComponent* component : FCreated) component->Loaded();
     for (TComponent* component : FCreated) NoteLoadedValues(*component);
     // As the class library does once a form is streamed in; what a handler changes is a change.
@@ -106,14 +107,22 @@ class TFormLoader {
 
   // Scaled while still loading, so that nothing is aligned or auto-sized twice; the values noted
   // after loading are the scaled ones, so an unchanged form is written back as it was read.
-  void Scale(TForm& form) {
+  void Scale(TForm& form, const TFormObject& root) {
     if (!form.Scaled() || FOptions.PixelsPerInch <= 0) return;
     const TFormRecord* record = form.FormRecord();
     const TFormProperty* designTime = ReadEntry(record, "DesignTimePPI");
     const TFormProperty* designed = designTime ? designTime : ReadEntry(record, "PixelsPerInch");
     const int design = designTime ? form.DesignTimePPI() : form.PixelsPerInch();
     if (design <= 0) FApplier.Fail(designed->At, "the resolution must be positive");
-    if (design != FOptions.PixelsPerInch) form.ChangeScale(FOptions.PixelsPerInch, design);
+    if (design == FOptions.PixelsPerInch) return;
+    // A form that fits at its design resolution may not at the one asked for; the reason names
+    // the resolution, which is what made it too large.
+    try {
+      form.ChangeScale(FOptions.PixelsPerInch, design);
+    } catch (const std::length_error& error) {
+      const TFormPosition at = designed ? designed->Value.At : root.ClassAt;
+      FApplier.Fail(at, "at " + std::to_string(FOptions.PixelsPerInch) + " dpi " + error.what());
+    }
   }
 
   static const TFormProperty* ReadEntry(const TFormRecord* record, const char* name) {
