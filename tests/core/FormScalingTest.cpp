@@ -108,6 +108,7 @@ TEST(FormScaling, ANonPositiveDesignResolutionIsAnError) {
 }
 
 TEST(FormScaling, AFormTooLargeAtTheResolutionAskedForIsAnErrorAtItsDesignResolution) {
+  RegisterStandardClasses();
   const AnsiString text = "object Form1: TForm\n  ClientWidth = 300\n  ClientHeight = 300\n  PixelsPerInch = 1\nend\n";
   TFormLoadOptions options;
   options.PixelsPerInch = 96;
