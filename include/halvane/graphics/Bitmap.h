@@ -11,6 +11,8 @@
 class TCanvas;
 struct TRawImage;
 
+// How the transparent colour is chosen: tmAuto takes the bottom-left pixel's, tmFixed the one
+// the application set.
 enum TTransparentMode : uint8_t { tmAuto, tmFixed };
 
 // A 32-bit image in plain memory: rows top-down, Width() pixels a row, 0x00RRGGBB. An image
@@ -19,41 +21,62 @@ enum TTransparentMode : uint8_t { tmAuto, tmFixed };
 class TBitmap {
  public:
   TBitmap();
+  // width x height opaque white pixels (negative sizes count as 0), refused as SetSize refuses.
   TBitmap(int width, int height);
   ~TBitmap();
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
+  //@{
+  // The size in pixels; 0 x 0 for a new bitmap.
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
+  //@}
+  //@{
   // Resizing keeps the top-left part of the image; pixels that appear are opaque white. Negative sizes
   // count as 0. A size of more than MaxImagePixelBytes of pixels is refused with
   // std::length_error and leaves the bitmap as it was.
   void SetWidth(int value) { SetSize(value, FHeight); }
   void SetHeight(int value) { SetSize(FWidth, value); }
   void SetSize(int width, int height);
+  //@}
+  // True when the bitmap holds no pixel (its width or its height is 0).
   bool Empty() const { return FWidth == 0 || FHeight == 0; }
 
   // Created on first use; it lives as long as the bitmap.
   TCanvas& Canvas();
 
+  //@{
+  // Row y, 0 at the top, with Width() pixels; y is not checked, it must be below Height().
   TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
   const TPixel* ScanLine(int y) const { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
+  //@}
+  //@{
+  // Every row in turn from the top, Width() * Height() pixels (nullptr when empty).
   TPixel* Pixels() { return FPixels.data(); }
   const TPixel* Pixels() const { return FPixels.data(); }
+  //@}
 
+  // True when the bitmap holds an opacity plane.
   bool HasAlpha() const { return !FAlpha.empty(); }
+  // Row y of the opacity plane, Width() values from 0 (clear) to 255 (opaque); only with HasAlpha.
   const uint8_t* AlphaLine(int y) const { return FAlpha.data() + static_cast<size_t>(y) * FWidth; }
   // One opacity value a pixel (Width() * Height()), or none to draw opaque; std::invalid_argument
   // for a plane of another size.
   void SetAlpha(std::vector<uint8_t> alpha);
 
+  //@{
   // The bottom-left pixel's colour (clWhite for an empty bitmap) unless the application fixed
   // one (which sets tmFixed); clDefault as the fixed colour goes back to tmAuto.
   TColor TransparentColor() const;
   void SetTransparentColor(TColor value);
+  //@}
+  //@{
+  // Whether TransparentColor is the bottom-left pixel's (tmAuto, the default) or the fixed one;
+  // switching keeps the fixed colour for a switch back.
   TTransparentMode TransparentMode() const { return FTransparentMode; }
   void SetTransparentMode(TTransparentMode value) { FTransparentMode = value; }
+  //@}
 
   // The transparency mask: a bitmap of the same size, white (0x00FFFFFF) where the pixel has
   // the transparent colour, black elsewhere.
@@ -61,16 +84,22 @@ class TBitmap {
 
   // Copies size, pixels, opacity and transparency settings; nullptr empties this bitmap.
   void Assign(const TBitmap* source);
+  // True when both have the same size, pixels and opacity plane (transparency settings aside).
   bool SamePixels(const TBitmap& other) const;
 
+  //@{
   // Loading decodes first, so a failure (EImageError) leaves the bitmap as it was; a loaded
-  // image has tmAuto transparency.
+  // image has tmAuto transparency. LoadFromBytes reads an image file held in memory, named
+  // source in error messages.
   void LoadFromFile(const AnsiString& path);
   void LoadFromBytes(const std::vector<uint8_t>& bytes, const AnsiString& source);
+  //@}
   // By extension: ".png" (any case) writes PNG, anything else a BMP: 24 bits, or 32 with its
   // alpha when the image has an opacity plane.
   void SaveToFile(const AnsiString& path) const;
+  // The BMP file SaveToFile writes for a name without ".png", in memory.
   std::vector<uint8_t> SaveToBmpBytes() const;
+  // A copy of the size, pixels and opacity plane.
   TRawImage ToRawImage() const;
   // Takes a decoded image, as a load does.
   void Adopt(TRawImage&& image, const AnsiString& source);

@@ -8,19 +8,26 @@
 #include <halvane/graphics/Font.h>
 #include <halvane/graphics/Types.h>
 
+// A brush fills (bsSolid) or leaves what lies beneath as it is (bsClear).
 enum TBrushStyle : uint8_t { bsSolid, bsClear };
 
 // How areas are filled: a colour, or nothing with bsClear.
 class TBrush {
  public:
+  //@{
+  // The fill colour, default clWhite. Assigning a colour makes the brush solid again, as the
+  // class library's brush does.
   TColor Color() const { return FColor; }
-  // Assigning a colour makes the brush solid again, as the class library's brush does.
   void SetColor(TColor value) {
     FColor = value;
     FStyle = bsSolid;
   }
+  //@}
+  //@{
+  // Whether TextOut fills the text cell, default bsSolid (FillRect fills whatever the style).
   TBrushStyle Style() const { return FStyle; }
   void SetStyle(TBrushStyle value) { FStyle = value; }
+  //@}
 
  private:
   TColor FColor = clWhite;
@@ -30,8 +37,11 @@ class TBrush {
 // How lines and frames are drawn: their colour.
 class TPen {
  public:
+  //@{
+  // The colour of lines; default clBlack.
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { FColor = value; }
+  //@}
 
  private:
   TColor FColor = clBlack;
@@ -41,9 +51,9 @@ class TPen {
 // bitmap coordinates (the canvas keeps it inside the bitmap). No bitmap: drawing does nothing,
 // reading gives black.
 struct TCanvasSurface {
-  TBitmap* Bitmap = nullptr;
-  TPoint Origin;
-  TRect Clip;
+  TBitmap* Bitmap = nullptr;  // the pixels drawn on, or nullptr for none
+  TPoint Origin;              // where the canvas's (0, 0) lies in the bitmap
+  TRect Clip;                 // the only pixels drawing may touch, in bitmap coordinates
 };
 
 // Drawing on a bitmap, or on a control's place on its form's surface. Coordinates are the
@@ -51,14 +61,18 @@ struct TCanvasSurface {
 // operation locates its surface once.
 class TCanvas {
  public:
+  // A canvas on the whole of bitmap, which must outlive it; follows the bitmap's size.
   explicit TCanvas(TBitmap& bitmap);
   // A canvas whose place is found anew for every operation (a control that moves).
   explicit TCanvas(std::function<TCanvasSurface()> locate);
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
+  // How FillRect and TextOut fill.
   TBrush& Brush() { return FBrush; }
+  // How LineTo draws.
   TPen& Pen() { return FPen; }
+  // The font TextOut, TextWidth and TextHeight use; the canvas's own, a default TFont at first.
   TFont& Font() { return FFont; }
 
   // Fills with the brush colour whatever the brush style, right and bottom edges excluded.
@@ -75,22 +89,28 @@ class TCanvas {
   // The whole bitmap over dest, scaled as CopyRect scales; a bitmap with an opacity plane is
   // blended by it over what the canvas holds, as the class library draws a graphic with alpha.
   void StretchDraw(const TRect& dest, const TBitmap& bitmap);
+  // Moves the pen position to (x, y) without drawing.
   void MoveTo(int x, int y);
   // A one-pixel line in the pen colour from the pen position to (x, y): start pixel drawn, end
   // pixel not; the pen position becomes (x, y).
   void LineTo(int x, int y);
+  // Where the next LineTo starts; (0, 0) at first.
   TPoint PenPos() const { return FPenPos; }
-  // Outside the clip a pixel reads as black and ignores writes.
+  //@{
+  // A pixel's colour as plain RGB. Outside the clip a pixel reads as black and ignores writes.
   TColor Pixel(int x, int y);
   void SetPixel(int x, int y, TColor color);
+  //@}
 
   // With a solid brush the text cell (TextWidth x TextHeight at (x, y)) is filled with the brush
   // colour first; with bsClear not. The pen position moves to the end of the text.
   void TextOut(int x, int y, const AnsiString& text);
+  // The width of text in the font, in pixels: the sum of its characters' whole-pixel advances.
   int TextWidth(const AnsiString& text);
   // The font's line height, whatever the characters of text.
   int TextHeight(const AnsiString& text);
 
+  // Where the canvas draws now, its clip cut to the bitmap (empty when it has none).
   TCanvasSurface Surface() const;
 
  private:

@@ -10,8 +10,8 @@
 // Decoded images as plain top-down rows of 0x00RRGGBB pixels, with an opacity plane when the
 // image has transparent or partly transparent pixels.
 struct TRawImage {
-  int Width = 0;
-  int Height = 0;
+  int Width = 0;               // in pixels
+  int Height = 0;              // in pixels
   std::vector<TPixel> Pixels;  // Width * Height, row 0 at the top
   std::vector<uint8_t> Alpha;  // empty, or one value a pixel in the same order: 0 clear, 255 opaque
 };

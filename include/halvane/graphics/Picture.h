@@ -20,9 +20,9 @@ std::optional<TPictureClass> PictureClassNamed(const AnsiString& name);
 // An encoded picture as it came: its class name as written, its bytes, and whether a form file
 // put a byte count in front of them.
 struct TPictureStream {
-  AnsiString ClassName;
-  std::vector<uint8_t> Bytes;
-  bool Counted = false;
+  AnsiString ClassName;        // as the form file spells it, "TPngImage"
+  std::vector<uint8_t> Bytes;  // the class's own data, without the byte count
+  bool Counted = false;        // a 32-bit little-endian byte count stood before Bytes
 };
 
 // A picture of one of the classes above. It keeps what it was read from, so that a PNG, JPEG,
@@ -42,17 +42,24 @@ class TPicture {
   // For an icon, the largest image that fits width x height (one with opacity before one
   // without), or else the smallest; for other classes the one image.
   const TBitmap& GraphicFor(int width, int height) const;
+  //@{
   // The picture as a bitmap, which it is from then on: what it shows stays, its stream goes.
+  // Read-only, it is Graphic() and changes nothing.
   TBitmap& Bitmap();
   const TBitmap& Bitmap() const { return Graphic(); }
+  //@}
 
+  // The class the picture was read as; TPictureClass::Bitmap for a new picture and after
+  // Assign(bitmap) or Bitmap().
   TPictureClass Class() const { return FClass; }
   // What the picture was read from; nothing for a TBitmap, whose pixels are its content.
   const std::optional<TPictureStream>& Stream() const { return FStream; }
+  // True when what is drawn has no pixel, as a new picture.
   bool Empty() const { return Graphic().Empty(); }
 
   // A copy of bitmap (nullptr empties); the picture becomes a TBitmap.
   void Assign(const TBitmap* bitmap);
+  // A copy of other: its class, stream and every image.
   void Assign(const TPicture& other);
   // Reads a stream of one of the classes above; a class not read here or a fault in the data
   // is an EImageError naming source, and leaves the picture as it was.
