@@ -21,17 +21,26 @@
 // type (TNotifyEvent, TMouseEvent, ...) and fits only properties of that type.
 class TEventHandlers {
  public:
+  //@{
+  // Registers handler under name, replacing one of the same name. Add keeps it as TEvent
+  // (write the event type, Add<TNotifyEvent>("OkButtonClick", ...), for a lambda); AddAny takes
+  // it as it is held already.
   template <class TEvent>
   void Add(const AnsiString& name, TEvent handler) {
     AddAny(name, std::any(std::move(handler)));
   }
   void AddAny(const AnsiString& name, std::any handler);
+  //@}
 
+  //@{
   // Makes a handler for a name that was not added: given the name and the event type wanted, it
   // returns a handler of that type, or an empty std::any when it cannot.
   using TFallback = std::function<std::any(const AnsiString& name, const std::type_info& eventType)>;
   void SetFallback(TFallback fallback) { FFallback = std::move(fallback); }
+  //@}
 
+  // What Resolve found: a handler that fits, none by that name (nor from the fallback), or one
+  // of another event type, which the loader reports as an error.
   enum class TMatch { Found, Missing, WrongType };
   // The handler for name that fits eventType; `handler` is set only when Found.
   TMatch Resolve(const AnsiString& name, const std::type_info& eventType, std::any& handler) const;
@@ -48,6 +57,8 @@ struct TFormLoadOptions {
   // non-visual component), and an unknown property is kept as read, so that saving writes it
   // back.
   bool SkipUnknown = false;
+  // The handlers event properties name; nullptr: none, so that every event property is
+  // reported as naming no registered handler.
   const TEventHandlers* Handlers = nullptr;
   // Receives each warning as one line, "file:line:column: warning: ...".
   std::function<void(const AnsiString&)> Warning;

@@ -12,16 +12,20 @@
 
 // Where something stands in a form file, counted from 1.
 struct TFormPosition {
-  int Line = 1;
-  int Column = 1;
+  int Line = 1;    // the line, 1 for the first
+  int Column = 1;  // the character in that line, 1 for the first
 };
 
 // Every error in a form file: "gallery.dfm:12:5: unterminated string".
 class EFormError : public std::runtime_error {
  public:
+  // what() is "file:line:column: message".
   EFormError(const AnsiString& file, TFormPosition at, const AnsiString& message);
+  // The form file's name, as the reader was given it.
   const AnsiString& File() const { return FFile; }
+  // Where in the file the fault lies.
   TFormPosition Position() const { return FPosition; }
+  // What is wrong, without the file and position.
   const AnsiString& Message() const { return FMessage; }
 
  private:
@@ -35,7 +39,7 @@ struct TFormProperty;
 // How a value stood in the file it was read from, so that writing it back keeps its lines: a
 // value made in code has none and takes the writer's own layout.
 struct TFormLayout {
-  bool Read = false;
+  bool Read = false;                  // read from a file, whose layout the fields below keep
   bool OwnLine = false;               // a string began on the line after "Name ="
   std::vector<uint32_t> Pieces;       // a string's pieces joined by '+', as lengths of Text
   bool CloseOnOwnLine = false;        // a list's ')' or binary data's '}' stood on a line of its own
@@ -47,8 +51,9 @@ struct TFormLayout {
 // #nnn UTF-16 code units (a pair for a character beyond U+FFFF), as Delphi's .dfm has them.
 // Characters below 32 are #nnn either way.
 struct TFormSpelling {
-  bool Utf8 = false;
+  bool Utf8 = false;           // as they are, in UTF-8; else as UTF-16 codes
   bool ByteOrderMark = false;  // the file starts with one
+  // Equal when both fields are.
   friend bool operator==(const TFormSpelling&, const TFormSpelling&) = default;
 };
 
@@ -58,40 +63,42 @@ enum class TFormBytes : uint8_t { Utf8, Windows1252 };
 
 // One value of a form file as written: its kind, its text and its parts.
 struct TFormValue {
+  // Which of the fields below holds the value: Integer, Float, Text (a string or an
+  // identifier), Members (a set), Bytes (binary data), Items (a list), Entries (a collection).
   enum class TKind : uint8_t { Integer, Float, String, Ident, Set, Binary, List, Collection };
-  TKind Kind = TKind::Integer;
-  TFormPosition At;
-  int64_t Integer = 0;
-  double Float = 0;
+  TKind Kind = TKind::Integer;                      // what the value is
+  TFormPosition At;                                 // where it starts
+  int64_t Integer = 0;                              // an integer's value
+  double Float = 0;                                 // a floating-point number's value
   AnsiString Text;                                  // a string's UTF-8, an identifier's name
   // A string that is not valid in its file's encoding: what is wrong and where. Text then holds
   // it with U+FFFD in place of the fault. Using the value is an error; skipping it is not.
   AnsiString Invalid;
-  TFormPosition InvalidAt;
+  TFormPosition InvalidAt;                          // where the fault lies, with Invalid
   std::vector<AnsiString> Members;                  // a set's identifiers
   std::vector<uint8_t> Bytes;                       // binary data
   std::vector<TFormValue> Items;                    // a list's values
   std::vector<std::vector<TFormProperty>> Entries;  // a collection's items
-  TFormLayout Layout;
+  TFormLayout Layout;                               // how it stood in its file
 };
 
 // One property line of a form file: the name and the value.
 struct TFormProperty {
   AnsiString Name;  // dotted where it names a sub-property: "Font.Style", "Bitmap.Data"
-  TFormPosition At;
-  TFormValue Value;
+  TFormPosition At;  // where the name starts
+  TFormValue Value;  // what stands after '='
 };
 
 // One object of a form file: its name, class, properties and the objects inside it.
 struct TFormObject {
   AnsiString Kind = "object";  // "object", "inherited" or "inline"
   AnsiString Name;             // may be empty
-  AnsiString ClassName;
-  TFormPosition At;
-  TFormPosition ClassAt;
+  AnsiString ClassName;          // as written, "TForm1"
+  TFormPosition At;              // where Kind stands
+  TFormPosition ClassAt;         // where ClassName stands
   std::optional<int64_t> Index;  // the position index of an inherited child ("[2]")
-  std::vector<TFormProperty> Properties;
-  std::vector<TFormObject> Children;
+  std::vector<TFormProperty> Properties;  // in the file's order
+  std::vector<TFormObject> Children;      // the objects inside it, in the file's order
 };
 
 // Limits on what a form file may hold. Objects, lists and collection items each open a level of
