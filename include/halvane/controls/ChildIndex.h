@@ -15,7 +15,9 @@ class TControl;
 // The container rebuilds the grid on the first query after any child came, went or moved.
 class TChildIndex {
  public:
+  // Marks the grid out of date, for the container to Build again before the next query.
   void Invalidate() { FValid = false; }
+  // True from a Build until the next Invalidate.
   bool Valid() const { return FValid; }
   // children in paint order.
   void Build(const std::vector<TControl*>& children);
@@ -23,6 +25,7 @@ class TChildIndex {
   // The paint ranks (positions in the order given to Build) of the children whose bounds
   // overlap area, rising; only ranks above `above`.
   void Query(const TRect& area, int above, std::vector<int>& ranks) const;
+  // The child of a rank Query gave.
   TControl* At(int rank) const { return FOrder[static_cast<size_t>(rank)]; }
   // The rank of a child, -1 for one not indexed.
   int RankOf(const TControl* child) const;

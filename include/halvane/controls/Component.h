@@ -22,7 +22,10 @@ class TObject {
 // without atomic operations.
 class TAliveGuard {
  public:
+  // A guard of no component, never alive.
   TAliveGuard() = default;
+  //@{
+  // Copies watch the same component; a moved-from guard watches none.
   TAliveGuard(const TAliveGuard& other) : FFlag(other.FFlag) {
     if (FFlag) ++FFlag->Holders;
   }
@@ -31,9 +34,11 @@ class TAliveGuard {
     std::swap(FFlag, other.FFlag);
     return *this;
   }
+  //@}
   ~TAliveGuard() {
     if (FFlag) Release();
   }
+  // True until the component's destructor starts.
   bool Alive() const { return FFlag && FFlag->Alive; }
 
  private:
@@ -54,41 +59,66 @@ class TAliveGuard {
 // Owns the components created with it as their owner and frees them with itself.
 class TComponent : public TObject {
  public:
+  // A component owned (and freed) by owner when that is not nullptr; it joins the end of the
+  // owner's components.
   explicit TComponent(TComponent* owner);
+  // Frees the owned components, the last created first, and leaves the owner.
   ~TComponent() override;
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
 
+  // The class's name as form files give it; each class returns its own.
   virtual const char* ClassName() const { return "TComponent"; }
 
+  //@{
+  // The name a form file and FindComponent know the component by; empty by default. Names are
+  // not checked: two components of one owner may share one, and FindComponent finds the first.
   const AnsiString& Name() const { return FName; }
   virtual void SetName(const AnsiString& value) { FName = value; }
+  //@}
+  // The component that frees this one, nullptr for none.
   TComponent* Owner() const { return FOwner; }
+  // The number of owned components.
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  // The owned component at index, 0 to ComponentCount() - 1 in order of creation;
+  // std::out_of_range outside.
   TComponent* Components(int index) const { return FComponents.at(static_cast<size_t>(index)); }
   // Among the owned components, by name (case-insensitive, as names in form files are).
   TComponent* FindComponent(const AnsiString& name) const;
 
+  //@{
+  // A number for the application's own use; default 0.
   int Tag() const { return FTag; }
   void SetTag(int value) { FTag = value; }
+  //@}
 
+  //@{
   // Form loading: between BeginLoading and Loaded the component is being read from a stream.
+  // Loaded runs once everything is read; a class that overrides it calls the inherited one
+  // first.
   bool Loading() const { return FLoading; }
   void BeginLoading() { FLoading = true; }
   virtual void Loaded() { FLoading = false; }
+  //@}
 
+  //@{
   // The name of the handler bound to an event property by a form file ("OkButtonClick"), so that
-  // the form can be written back; empty when the event was assigned in code or not at all.
+  // the form can be written back; empty when the event was assigned in code or not at all. An
+  // empty handler name removes the binding.
   AnsiString EventBinding(const AnsiString& property) const;
   void SetEventBinding(const AnsiString& property, const AnsiString& handler);
+  //@}
 
+  // A guard that tells whether this component still exists; take it before calling out.
   TAliveGuard Guard() const { return FAlive; }
 
+  //@{
   // What a form file said of this component beyond what the component holds itself (its class
   // name and keyword as written, the properties not applied, the order of its lines), so that
   // saving writes the file back as it was read; nullptr for a component not read from a file.
   TFormRecord* FormRecord() const { return FFormRecord.get(); }
   void SetFormRecord(std::shared_ptr<TFormRecord> record) { FFormRecord = std::move(record); }
+  //@}
 
  private:
   void InsertComponent(TComponent* component);

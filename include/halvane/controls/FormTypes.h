@@ -32,8 +32,8 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
 // The limits of a window's outer size; 0 means none.
 struct TSizeConstraints {
-  int MinWidth = 0;
-  int MinHeight = 0;
-  int MaxWidth = 0;
-  int MaxHeight = 0;
+  int MinWidth = 0;   // the least width, in pixels
+  int MinHeight = 0;  // the least height, in pixels
+  int MaxWidth = 0;   // the greatest width, in pixels
+  int MaxHeight = 0;  // the greatest height, in pixels
 };

@@ -7,7 +7,9 @@
 // caption's line, and the caption at 8 pixels from the left over the box's colour.
 class TGroupBox : public TWinControl {
  public:
+  // A group box of 185 x 105 pixels, owned (and freed) by owner when that is not nullptr.
   explicit TGroupBox(TComponent* owner);
+  // "TGroupBox", the name form files give the class.
   const char* ClassName() const override { return "TGroupBox"; }
 
   void PaintBackground(TCanvas& canvas, const TRect& area) override;

@@ -4,10 +4,10 @@
 
 // A message record, fields in the class library's order.
 struct TMessage {
-  uint32_t Msg = 0;
-  intptr_t WParam = 0;
-  intptr_t LParam = 0;
-  intptr_t Result = 0;
+  uint32_t Msg = 0;     // which message: one of the CM_ codes below
+  intptr_t WParam = 0;  // the first parameter, the message's own
+  intptr_t LParam = 0;  // the second parameter, the message's own
+  intptr_t Result = 0;  // what the handler answers; Perform returns it
 };
 
 constexpr uint32_t CM_BASE = 0xB000;

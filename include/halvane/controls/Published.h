@@ -41,15 +41,17 @@ constexpr bool IsOrdinalKind(TPropKind kind) {
 // One published property of a class: its name and type, how it is read and applied, its
 // stream default and whether it is stored.
 struct TPropInfo {
-  AnsiString Name;
-  TPropKind Kind = TPropKind::Integer;
-  std::vector<AnsiString> Names;
+  AnsiString Name;                      // as form files spell it, "Caption"
+  TPropKind Kind = TPropKind::Integer;  // its type, which says the accessors it has
+  std::vector<AnsiString> Names;        // an enumeration's or set's enumerators, by ordinal
   // The stream default: a value equal to it is not written. No default: written whenever the
   // Stored rule allows (strings, objects, references, events).
   std::optional<int64_t> Default;
   // Shown in dumps, never read from or written to a stream.
   bool ReadOnly = false;
 
+  //@{
+  // The accessors, each given the component of the class; only those Kind names are set.
   std::function<int64_t(TComponent&)> GetOrdinal;
   std::function<void(TComponent&, int64_t)> SetOrdinal;
   std::function<AnsiString(TComponent&)> GetString;
@@ -60,8 +62,13 @@ struct TPropInfo {
   std::function<TPicture*(TComponent&)> GetPicture;
   std::function<TComponent*(TComponent&)> GetComponent;
   std::function<void(TComponent&, TComponent*)> SetComponent;
+  //@}
+  // An event's handler type (typeid(TNotifyEvent), ...); a handler fits only when it is held
+  // as exactly this type.
   const std::type_info* EventType = nullptr;
+  // Assigns an event's handler, given as a std::any holding EventType.
   std::function<void(TComponent&, const std::any&)> SetEvent;
+  // Whether an event has a handler.
   std::function<bool(TComponent&)> IsAssigned;
   // Whether the value is written at all (the class library's `stored` rule); unset means
   // "when it differs from Default", or always when there is no Default.
@@ -72,12 +79,14 @@ struct TPropInfo {
 // published properties in published order. A class's full list is its parent's followed by its
 // own, a redeclared name taking the parent's place in the order of the class that redeclares it.
 struct TClassInfo {
-  AnsiString ClassName;
-  const TClassInfo* Parent = nullptr;
-  std::function<TComponent*(TComponent* owner)> Create;
-  std::vector<TPropInfo> Properties;
+  AnsiString ClassName;                                  // "TPanel"
+  const TClassInfo* Parent = nullptr;                    // nullptr for a root class
+  std::function<TComponent*(TComponent* owner)> Create;  // owned by owner; empty: abstract
+  std::vector<TPropInfo> Properties;                     // its own, in published order
 
   // Every published property in published order.
   std::vector<const TPropInfo*> AllProperties() const;
+  // The property of that name, without regard to case: the class's own before its parents',
+  // so that a redeclared one is found; nullptr when the class and its parents have none.
   const TPropInfo* FindProperty(const AnsiString& name) const;
 };

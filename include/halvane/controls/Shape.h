@@ -2,7 +2,9 @@
 
 #include <halvane/controls/Control.h>
 
+// The figure a shape draws; the square kinds and the circle take the control's smaller side.
 enum TShapeType : uint8_t { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+// How a shape's outline is drawn: psClear draws none, every other style a solid line.
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 // A geometric shape on its parent, drawn as the classic class library draws it: the outline in
@@ -11,23 +13,44 @@ enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psCl
 // styles draw solid here.
 class TShape : public TGraphicControl {
  public:
+  // A shape of 65 x 65 pixels, owned (and freed) by owner when that is not nullptr.
   explicit TShape(TComponent* owner);
+  // "TShape", the name form files give the class.
   const char* ClassName() const override { return "TShape"; }
 
+  //@{
+  // The figure; default stRectangle.
   TShapeType Shape() const { return FShape; }
   void SetShape(TShapeType value);
+  //@}
+  //@{
+  // The fill colour (form files' Brush.Color); default clWhite. Setting it makes the brush solid.
   TColor BrushColor() const { return FBrushColor; }
   void SetBrushColor(TColor value);
+  //@}
+  //@{
+  // Whether the inside is filled (Brush.Style); default bsSolid.
   TBrushStyle BrushStyle() const { return FBrushStyle; }
   void SetBrushStyle(TBrushStyle value);
+  //@}
+  //@{
+  // The outline's colour (Pen.Color); default clBlack.
   TColor PenColor() const { return FPenColor; }
   void SetPenColor(TColor value);
+  //@}
+  //@{
+  // The outline's width in pixels (Pen.Width), 0 to 10000 (held at the nearer end); default 1.
   int PenWidth() const { return FPenWidth; }
   void SetPenWidth(int value);
+  //@}
+  //@{
+  // The outline's style (Pen.Style); default psSolid.
   TPenStyle PenStyle() const { return FPenStyle; }
   void SetPenStyle(TPenStyle value);
+  //@}
 
  protected:
+  // Draws the figure over what lies beneath; outside the figure nothing is drawn.
   void Paint() override;
 
  private:

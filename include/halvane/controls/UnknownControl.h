@@ -9,9 +9,13 @@
 // record and written back as they were read.
 class TUnknownControl : public TWinControl {
  public:
+  // A placeholder for className, of no size until it is placed, owned (and freed) by owner
+  // when that is not nullptr.
   TUnknownControl(TComponent* owner, const AnsiString& className);
+  // The class name the form file gave.
   const char* ClassName() const override { return FClassName.c_str(); }
 
+  // Fills with the parent's colour, then draws a one-pixel frame and "Name: Class" in it.
   void PaintBackground(TCanvas& canvas, const TRect& area) override;
 
  private:

@@ -10,12 +10,20 @@
 // classic desktop where child windows sit above everything their parent draws.
 class TWinControl : public TControl {
  public:
+  // A container of no size until it is placed, owned (and freed) by owner when that is not
+  // nullptr.
   explicit TWinControl(TComponent* owner);
+  // The children lose their parent; their owners free them.
   ~TWinControl() override;
+  // "TWinControl".
   const char* ClassName() const override { return "TWinControl"; }
+  // True: a container.
   bool IsWindowed() const override { return true; }
 
+  // The number of child controls.
   int ControlCount() const { return static_cast<int>(FControls.size()); }
+  // The child at index in z-order, 0 (the bottom) to ControlCount() - 1; std::out_of_range
+  // outside.
   TControl* Controls(int index) const { return FControls.at(static_cast<size_t>(index)); }
   // The children in the order they are painted: graphic controls, then windowed ones, each in
   // z-order; a copy, which painting may change under it.
@@ -51,8 +59,12 @@ class TWinControl : public TControl {
     for (int rank : ranks) visit(*index.At(rank));
   }
 
+  //@{
+  // The background colour; default clBtnFace. A change invalidates the container and sends it
+  // CM_COLORCHANGED.
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
+  //@}
 
   // Hands the message to every child in turn, stopping early when one sets a non-zero Result.
   // A child destroyed by the message is skipped safely.
@@ -67,6 +79,7 @@ class TWinControl : public TControl {
   // While the container is being loaded nothing moves: Loaded aligns once, from the positions
   // the file gave.
   void AlignControls();
+  // Aligns the children once loading is done.
   void Loaded() override;
   // Scales the container, then every control on it.
   void ChangeScale(int multiplier, int divider) override;
