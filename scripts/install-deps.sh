@@ -5,10 +5,11 @@ set -euo pipefail
 # doxygen: the API reference (the docs target); dpkg-dev: dpkg-shlibdeps for `cpack -G DEB`;
 # clang and its runtime libraries: the libFuzzer targets;
 # fonts-wqy-microhei: the smallest Debian font with the common CJK ideographs, for fallback;
-# libcairo2-dev: the cairo peer among the benchmarks (they build without it).
+# libcairo2-dev: the cairo peer among the benchmarks (they build without it);
+# x11-xserver-utils: xrdb, to publish a display resolution in the X11 tests.
 packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgif-dev libx11-dev
           libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei xvfb xdotool x11-apps
-          doxygen dpkg-dev clang libclang-rt-dev libcairo2-dev
+          x11-xserver-utils doxygen dpkg-dev clang libclang-rt-dev libcairo2-dev
           libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev sway grim jq)
 
 missing=()

@@ -22,7 +22,7 @@ struct TCommandLine {
   bool SkipUnknown = false;
   bool LogEvents = false;
   AnsiString Screen;  // "wayland", "x11", or empty: whichever is there
-  int Dpi = 96;       // the resolution forms are shown at
+  int Dpi = 0;        // the resolution forms are shown at; 0: the screen's (96 for render)
 };
 
 // "render [FORM] [--script FILE] [--out FILE.png] [--dump] [--save FILE] [--skip-unknown] [--dpi N]",

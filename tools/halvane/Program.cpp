@@ -22,13 +22,14 @@ AnsiString ReadTextFile(const AnsiString& path) {
   return AnsiString(bytes.begin(), bytes.end());
 }
 
-std::unique_ptr<TForm> LoadForm(const TCommandLine& command, const TEventHandlers& handlers, std::ostream& errors) {
+std::unique_ptr<TForm> LoadForm(const TCommandLine& command, const TEventHandlers& handlers, std::ostream& errors,
+                                int pixelsPerInch) {
   TFormLoadOptions options;
   options.SkipUnknown = command.SkipUnknown;
   options.Handlers = &handlers;
   options.Warning = [&errors](const AnsiString& line) { errors << line << std::endl; };
   options.RootClass = &FormClassInfo();
-  options.PixelsPerInch = command.Dpi;
+  options.PixelsPerInch = pixelsPerInch;
   std::unique_ptr<TComponent> root =
       command.Form.empty() ? LoadFormText(AnsiString(GalleryFormText, GalleryFormTextSize), "gallery.dfm", options)
                            : LoadFormFile(command.Form, options);
@@ -41,7 +42,8 @@ int Render(const TCommandLine& command, std::ostream& out, std::ostream& errors)
   TEventLog log(&out);
   // The screen outlives the form it shows.
   THeadlessScreen screen;
-  std::unique_ptr<TForm> form = LoadForm(command, log.Handlers(), errors);
+  screen.SetPixelsPerInch(command.Dpi);
+  std::unique_ptr<TForm> form = LoadForm(command, log.Handlers(), errors, screen.PixelsPerInch());
   if (form->ClientWidth() <= 0 || form->ClientHeight() <= 0)
     throw std::runtime_error((command.Form.empty() ? AnsiString("gallery.dfm") : command.Form) +
                              ": the form has no area to render (ClientWidth " + std::to_string(form->ClientWidth()) +
@@ -59,11 +61,14 @@ int Render(const TCommandLine& command, std::ostream& out, std::ostream& errors)
 
 int View(const TCommandLine& command, std::ostream& out, std::ostream& errors) {
   TEventLog log(command.LogEvents ? &out : nullptr);
-  std::unique_ptr<TForm> form = LoadForm(command, log.Handlers(), errors);
+  // The form is made for the screen that shows it, unless the command line names a resolution.
+  auto makeForm = [&](int screenPixelsPerInch) {
+    return LoadForm(command, log.Handlers(), errors, command.Dpi > 0 ? command.Dpi : screenPixelsPerInch);
+  };
   const TViewScreen screen = command.Screen == "wayland" ? TViewScreen::Wayland
                              : command.Screen == "x11"   ? TViewScreen::X11
                                                          : TViewScreen::Automatic;
-  return RunView(*form, errors, screen);
+  return RunView(makeForm, errors, screen);
 }
 
 }  // namespace

@@ -12,12 +12,22 @@
 
 namespace {
 
-// Each returns false, with the reason in error, when its window system is not there.
-bool ViewOnWayland([[maybe_unused]] TForm& form, int& exitCode, AnsiString& error) {
+// A screen that cannot tell its resolution shows forms at the one they are usually designed at.
+template <class TScreen>
+int ResolutionOf(const TScreen& screen) {
+  if constexpr (requires { screen.PixelsPerInch(); })
+    return screen.PixelsPerInch();
+  else
+    return 96;
+}
+
+// The screen outlives the form it shows. Each returns false, with the reason in error, when its window system is not there.
+bool ViewOnWayland([[maybe_unused]] const TFormMaker& makeForm, int& exitCode, AnsiString& error) {
 #ifdef HALVANE_VIEW_WAYLAND
   auto screen = TWaylandScreen::Open(nullptr, error);
   if (!screen) return false;
-  screen->Show(form);
+  const std::unique_ptr<TForm> form = makeForm(ResolutionOf(*screen));
+  screen->Show(*form);
   screen->Run();
   exitCode = screen->Connected() ? ExitSuccess : ExitWindowSystemLost;
   if (exitCode != ExitSuccess) error = "the Wayland compositor closed the connection";
@@ -29,11 +39,12 @@ bool ViewOnWayland([[maybe_unused]] TForm& form, int& exitCode, AnsiString& erro
 #endif
 }
 
-bool ViewOnX11([[maybe_unused]] TForm& form, int& exitCode, AnsiString& error) {
+bool ViewOnX11([[maybe_unused]] const TFormMaker& makeForm, int& exitCode, AnsiString& error) {
 #ifdef HALVANE_VIEW_X11
   auto screen = TX11Screen::Open(nullptr, error);
   if (!screen) return false;
-  screen->Show(form);
+  const std::unique_ptr<TForm> form = makeForm(ResolutionOf(*screen));
+  screen->Show(*form);
   screen->Run();
   exitCode = ExitSuccess;
   return true;
@@ -46,11 +57,11 @@ bool ViewOnX11([[maybe_unused]] TForm& form, int& exitCode, AnsiString& error) {
 
 }  // namespace
 
-int RunView(TForm& form, std::ostream& errors, TViewScreen screen) {
+int RunView(const TFormMaker& makeForm, std::ostream& errors, TViewScreen screen) {
   AnsiString reasons;
-  auto attempt = [&](bool (*view)(TForm&, int&, AnsiString&), int& exitCode) {
+  auto attempt = [&](bool (*view)(const TFormMaker&, int&, AnsiString&), int& exitCode) {
     AnsiString error;
-    const bool shown = view(form, exitCode, error);
+    const bool shown = view(makeForm, exitCode, error);
     if (!error.empty()) reasons += (reasons.empty() ? "" : "; ") + error;
     return shown;
   };

@@ -24,6 +24,12 @@ class THeadlessScreen : public TFormHost {
   // Writes the form's pixels as a PNG file; a failure (a form not shown, a file that cannot be
   // written) is an EImageError naming the file.
   void SaveToPng(const TForm& form, const AnsiString& path) const;
+  //@{
+  // The resolution the screen stands for, in pixels per inch (96 unless set): forms are loaded
+  // at it. A value below 1 leaves it unchanged.
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int value);
+  //@}
 
   //@{
   // The form tells its screen it is gone or hidden: the screen forgets it.
@@ -35,4 +41,5 @@ class THeadlessScreen : public TFormHost {
   void Forget(TForm& form);
 
   std::vector<TForm*> FForms;
+  int FPixelsPerInch = 96;
 };

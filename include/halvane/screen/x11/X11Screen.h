@@ -27,6 +27,10 @@ class TX11Screen : public TFormHost {
   bool Showing(const TForm& form) const;
   // How many forms have a window.
   int WindowCount() const;
+  // The display's resolution in pixels per inch, as the user set it for every X client (the
+  // Xft.dpi resource, read when the screen opened, rounded); 96 when it is not set or makes no
+  // sense. Forms are loaded at it to be shown at their intended size.
+  int PixelsPerInch() const;
 
   // Handles every event already received, runs the pending paints of every form and pushes
   // what changed.

@@ -38,6 +38,10 @@ void THeadlessScreen::SaveToPng(const TForm& form, const AnsiString& path) const
   ImageCodec::WriteFile(path, ImageCodec::EncodePng(image));
 }
 
+void THeadlessScreen::SetPixelsPerInch(int value) {
+  if (value >= 1) FPixelsPerInch = value;
+}
+
 void THeadlessScreen::FormDestroyed(TForm& form) { Forget(form); }
 void THeadlessScreen::FormHidden(TForm& form) { Forget(form); }
 

@@ -13,6 +13,7 @@
 #include "platform/controls/PointerInput.h"
 #include "platform/screen/x11/X11Push.h"
 #include "platform/screen/x11/X11Icon.h"
+#include "platform/screen/x11/X11Resolution.h"
 #include "platform/screen/x11/X11Title.h"
 
 namespace {
@@ -73,6 +74,7 @@ struct TX11Screen::TState {
   Atom WmDeleteWindow = 0;
   bool ShmAvailable = false;
   bool UseShm = false;
+  int PixelsPerInch = 96;
   std::vector<std::unique_ptr<TWindow>> Windows;
 };
 
@@ -123,6 +125,7 @@ std::unique_ptr<TX11Screen> TX11Screen::Open(const char* displayName, AnsiString
   state->WmDeleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
   state->ShmAvailable = XShmQueryExtension(display) && IsLocal(DisplayString(display));
   state->UseShm = state->ShmAvailable;
+  state->PixelsPerInch = DisplayPixelsPerInch(display, state->ScreenNumber);
   if (gOpenScreens++ == 0) gPreviousErrorHandler = XSetErrorHandler(DropErrorsOfGoneWindows);
   return std::unique_ptr<TX11Screen>(new TX11Screen(std::move(state)));
 }
@@ -148,6 +151,7 @@ TX11Screen::TWindow* TX11Screen::Find(const TForm& form) const {
 
 bool TX11Screen::Showing(const TForm& form) const { return Find(form) != nullptr; }
 int TX11Screen::WindowCount() const { return static_cast<int>(F->Windows.size()); }
+int TX11Screen::PixelsPerInch() const { return F->PixelsPerInch; }
 bool TX11Screen::SharedMemoryAvailable() const { return F->ShmAvailable; }
 void TX11Screen::SetSharedMemory(bool enabled) { F->UseShm = enabled && F->ShmAvailable; }
 

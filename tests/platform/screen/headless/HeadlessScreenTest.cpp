@@ -83,4 +83,17 @@ TEST(HeadlessScreen, FormsDestroyedOrHiddenAreForgotten) {
   second.ProcessMessages();
 }
 
+// 96 unless a test sets another; a resolution below 1 is no resolution and changes nothing.
+TEST(HeadlessScreen, ReportsTheResolutionSet) {
+  THeadlessScreen screen;
+  EXPECT_EQ(screen.PixelsPerInch(), 96);
+  struct TCase {
+    int Set, Reported;
+  };
+  for (const TCase& c : {TCase{144, 144}, TCase{0, 144}, TCase{-96, 144}, TCase{1, 1}, TCase{192, 192}}) {
+    screen.SetPixelsPerInch(c.Set);
+    EXPECT_EQ(screen.PixelsPerInch(), c.Reported) << c.Set;
+  }
+}
+
 }  // namespace

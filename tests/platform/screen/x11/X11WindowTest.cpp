@@ -167,9 +167,14 @@ TEST(X11ViewTest, WithoutADisplaySaysSoInOneLineAndExitsWith2) {
       setenv("DISPLAY", display, 1);
     else
       unsetenv("DISPLAY");
-    TForm form(nullptr);
+    bool made = false;
+    auto makeForm = [&made](int) {
+      made = true;
+      return std::make_unique<TForm>(nullptr);
+    };
     std::ostringstream errors;
-    EXPECT_EQ(RunView(form, errors), 2);
+    EXPECT_EQ(RunView(makeForm, errors), 2);
+    EXPECT_FALSE(made);
     const std::string text = errors.str();
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
