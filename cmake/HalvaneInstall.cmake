@@ -88,5 +88,5 @@ function(halvane_install_package)
           COMPONENT dev)
 
   install(TARGETS halvane_program RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
-  install(FILES ${PROJECT_BINARY_DIR}/docs/halvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+  install(FILES ${PROJECT_BINARY_DIR}/docs/halvane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
 endfunction()

@@ -6,6 +6,7 @@
 #              tree added as a subproject, GoogleTest and Google Benchmark made unfindable
 #   SOURCE     the project's source folder
 #   BUILD      the project's build folder (find_package, pkg-config)
+#   LIBDIR     its CMAKE_INSTALL_LIBDIR, where the library and its package files are installed
 #   WORK       an empty folder to work in
 #   CXX        the C++ compiler
 #   JOBS       parallel build jobs
@@ -30,15 +31,9 @@ if(MODE STREQUAL "find_package")
       -DCMAKE_PREFIX_PATH=${prefix})
   run(${CMAKE_COMMAND} --build ${WORK}/examples -j ${JOBS})
 elseif(MODE STREQUAL "pkg-config")
-  set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
-  execute_process(COMMAND pkg-config --cflags --libs halvane RESULT_VARIABLE result OUTPUT_VARIABLE flags
-                  ERROR_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "pkg-config --cflags --libs halvane failed:\n${flags}")
-  endif()
-  separate_arguments(flags UNIX_COMMAND "${flags}")
+  set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
   set(program ${WORK}/consumer)
-  run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${consumer}/main.cpp -o ${program} ${flags})
+  build_with_pkg_config(${consumer} ${program})
 elseif(MODE STREQUAL "subdirectory")
   run(${CMAKE_COMMAND} -S ${consumer} -B ${WORK}/build -DCMAKE_CXX_COMPILER=${CXX} -DHALVANE_SOURCE=${SOURCE}
       -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)

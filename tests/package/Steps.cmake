@@ -18,3 +18,15 @@ function(expect_png path)
     message(FATAL_ERROR "${path} is not a PNG file")
   endif()
 endfunction()
+
+# Compiles and links the consumer's main.cpp into program with the flags pkg-config gives for
+# halvane (from the PKG_CONFIG_PATH the caller set), warnings as errors.
+function(build_with_pkg_config consumer program)
+  execute_process(COMMAND pkg-config --cflags --libs halvane RESULT_VARIABLE result OUTPUT_VARIABLE flags
+                  ERROR_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "pkg-config --cflags --libs halvane failed:\n${flags}")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Werror ${consumer}/main.cpp -o ${program} ${flags})
+endfunction()
