@@ -8,9 +8,10 @@ enum TShapeType : uint8_t { stRectangle, stSquare, stRoundRect, stRoundSquare, s
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 // A geometric shape on its parent, drawn as the classic class library draws it: the outline in
-// the pen's colour and width, the inside in the brush's colour unless the brush is clear; the
-// square, round square and circle centred in the control at its smaller side. Dashed pen
-// styles draw solid here.
+// the pen's colour and width, the inside in the brush's colour unless the brush is clear (a
+// hatched brush draws its 8 x 8 lines over what lies beneath); the square, round square and
+// circle centred in the control at its smaller side. A dashed pen one pixel wide draws its
+// dashes along the outline anticlockwise from the top right, wider ones draw solid.
 class TShape : public TGraphicControl {
  public:
   // A shape of 65 x 65 pixels, owned (and freed) by owner when that is not nullptr.

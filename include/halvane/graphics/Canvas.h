@@ -8,10 +8,12 @@
 #include <halvane/graphics/Font.h>
 #include <halvane/graphics/Types.h>
 
-// A brush fills (bsSolid) or leaves what lies beneath as it is (bsClear).
-enum TBrushStyle : uint8_t { bsSolid, bsClear };
+// A brush fills (bsSolid), leaves what lies beneath as it is (bsClear), or draws the lines of a
+// hatch in its colour with what lies beneath between them (the other styles).
+enum TBrushStyle : uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
 
-// How areas are filled: a colour, or nothing with bsClear.
+// How areas are filled: a colour, or nothing with bsClear. FillRect fills solid whatever the
+// style; the controls that draw hatches draw them themselves.
 class TBrush {
  public:
   //@{

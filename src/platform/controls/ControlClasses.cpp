@@ -93,7 +93,7 @@ std::vector<TPropInfo> ShapeProperties() {
       "Brush.Color", P::Color, [](TComponent& c) { return As<TShape>(c).BrushColor(); },
       [](TComponent& c, int64_t v) { As<TShape>(c).SetBrushColor(static_cast<TColor>(v)); }, clWhite));
   list.push_back(Enumeration(
-      "Brush.Style", {"bsSolid", "bsClear"}, [](TComponent& c) { return As<TShape>(c).BrushStyle(); },
+      "Brush.Style", {"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"}, [](TComponent& c) { return As<TShape>(c).BrushStyle(); },
       [](TComponent& c, int64_t v) { As<TShape>(c).SetBrushStyle(static_cast<TBrushStyle>(v)); }, bsSolid));
   list.push_back(Ordinal(
       "Pen.Color", P::Color, [](TComponent& c) { return As<TShape>(c).PenColor(); },

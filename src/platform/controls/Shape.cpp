@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+#include "platform/controls/StrokePatterns.h"
 
 namespace {
 
@@ -27,6 +33,69 @@ TSpan RowSpan(double left, double top, double right, double bottom, double rx, d
   return {from, to};
 }
 
+// Writes rows of pixels straight to the canvas's surface, located once for the whole figure.
+class TPlotter {
+ public:
+  explicit TPlotter(const TCanvas& canvas) : FSurface(canvas.Surface()) {}
+  void Fill(int row, int from, int to, TPixel pixel) {
+    if (FSurface.Bitmap == nullptr) return;
+    const int64_t y = int64_t{row} + FSurface.Origin.Y;
+    if (y < FSurface.Clip.Top || y >= FSurface.Clip.Bottom) return;
+    const int64_t left = std::max<int64_t>(int64_t{from} + FSurface.Origin.X, FSurface.Clip.Left);
+    const int64_t right = std::min<int64_t>(int64_t{to} + FSurface.Origin.X, FSurface.Clip.Right);
+    if (left >= right) return;
+    TPixel* line = FSurface.Bitmap->ScanLine(static_cast<int>(y));
+    std::fill(line + left, line + right, pixel);
+  }
+
+ private:
+  TCanvasSurface FSurface;
+};
+
+struct TShapeInk {
+  TBrushStyle BrushStyle;
+  TPixel Brush;
+  TPenStyle PenStyle;
+  TPixel Pen;
+  TPoint Grid;  // the shape's place in its parent, where the hatch's grid starts
+};
+
+void FillRow(TPlotter& plotter, int row, TSpan span, const TShapeInk& ink) {
+  if (ink.BrushStyle == bsClear) return;
+  if (ink.BrushStyle == bsSolid) {
+    plotter.Fill(row, span.From, span.To, ink.Brush);
+    return;
+  }
+  // The hatch lies on the parent window's grid, so that shapes side by side continue it.
+  for (int px = span.From; px < span.To; ++px)
+    if (HatchCovers(ink.BrushStyle, ink.Grid.X + px, ink.Grid.Y + row)) plotter.Fill(row, px, px + 1, ink.Brush);
+}
+
+// The outline is one path anticlockwise from its top right corner, as the class library draws a
+// rectangle: its pixels in the order of their angle about the figure's centre from that corner.
+// The gaps show the brush colour behind a solid brush and what lies beneath any other.
+void DrawDashes(TPlotter& plotter, const std::vector<TPoint>& ring, double left, double top, double right,
+                double bottom, const TShapeInk& ink) {
+  const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+  const double start = std::atan2(cy - (top + 0.5), right - 0.5 - cx);
+  const auto turn = [&](const TPoint& p) {
+    double angle = std::atan2(cy - (p.Y + 0.5), p.X + 0.5 - cx) - start;
+    while (angle < 0) angle += 2 * std::numbers::pi;
+    return angle;
+  };
+  std::vector<std::pair<double, TPoint>> order;
+  order.reserve(ring.size());
+  for (const TPoint& p : ring) order.emplace_back(turn(p), p);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t step = 0; step < order.size(); ++step) {
+    const TPoint p = order[step].second;
+    if (DashDraws(ink.PenStyle, static_cast<int>(step % 24)))
+      plotter.Fill(p.Y, p.X, p.X + 1, ink.Pen);
+    else if (ink.BrushStyle == bsSolid)
+      plotter.Fill(p.Y, p.X, p.X + 1, ink.Brush);
+  }
+}
+
 }  // namespace
 
 TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
@@ -47,12 +116,11 @@ void TShape::SetPenWidth(int value) { SetAndInvalidate(FPenWidth, std::clamp(val
 void TShape::SetPenStyle(TPenStyle value) { SetAndInvalidate(FPenStyle, value); }
 
 void TShape::Paint() {
-  // The figure's box, as the class library computes it: half the pen inside the control, the
-  // square kinds at the smaller side, centred.
-  const int pen = FPenStyle == psClear ? 0 : FPenWidth;
-  int x = pen / 2, y = x;
-  int w = Width() - pen + 1, h = Height() - pen + 1;
-  if (pen == 0) {
+  // The figure's box, as the class library computes it from Pen.Width whatever the style: half
+  // the pen inside the control, the square kinds at the smaller side, centred.
+  int x = FPenWidth / 2, y = x;
+  int w = Width() - FPenWidth + 1, h = Height() - FPenWidth + 1;
+  if (FPenWidth == 0) {
     --w;
     --h;
   }
@@ -62,34 +130,47 @@ void TShape::Paint() {
     y += (h - side) / 2;
     w = h = side;
   }
-  // The pen is centred on the box's edge: the figure covers the box widened by half the pen,
-  // and the fill is what lies inside the pen.
-  const double left = x - pen / 2, top = y - pen / 2;
-  const double right = x + w - 1 + pen - pen / 2 + (pen == 0 ? 1 : 0);
-  const double bottom = y + h - 1 + pen - pen / 2 + (pen == 0 ? 1 : 0);
+  // What the figure covers: a clear pen fills the box less its right and bottom pixels, an
+  // inside-frame pen keeps to the box, any other is centred on the box's edge; a pen of width
+  // 0 draws one pixel wide. The fill is what lies inside the pen.
+  const int pen = FPenStyle == psClear ? 0 : std::max(FPenWidth, 1);
+  double left = x, top = y, right = x + w - 1, bottom = y + h - 1;
+  if (FPenStyle == psInsideFrame) {
+    right += 1;
+    bottom += 1;
+  } else if (pen > 0) {
+    left -= pen / 2;
+    top -= pen / 2;
+    right += pen - pen / 2;
+    bottom += pen - pen / 2;
+  }
   double rx = 0, ry = 0;
   if (FShape == stRoundRect || FShape == stRoundSquare) rx = ry = side / 8.0 + pen / 2.0;
   if (FShape == stEllipse || FShape == stCircle) {
     rx = (right - left) / 2;
     ry = (bottom - top) / 2;
   }
-  TCanvas& canvas = Canvas();
+  TPlotter plotter(Canvas());
+  const TShapeInk ink{FBrushStyle, ColorToPixel(FBrushColor), FPenStyle, ColorToPixel(FPenColor), {Left(), Top()}};
+  const bool dashed = IsDashed(FPenStyle, FPenWidth);
+  std::vector<TPoint> ring;
   for (int row = static_cast<int>(std::floor(top)); row < static_cast<int>(std::ceil(bottom)); ++row) {
     const TSpan outer = RowSpan(left, top, right, bottom, rx, ry, row);
     if (outer.Empty()) continue;
     const TSpan inner = RowSpan(left + pen, top + pen, right - pen, bottom - pen, std::max(0.0, rx - pen),
                                 std::max(0.0, ry - pen), row);
-    if (FBrushStyle != bsClear && !inner.Empty()) {
-      canvas.Brush().SetColor(FBrushColor);
-      canvas.FillRect(Rect(inner.From, row, inner.To, row + 1));
-    }
+    if (!inner.Empty()) FillRow(plotter, row, inner, ink);
     if (pen == 0) continue;
-    canvas.Brush().SetColor(FPenColor);
-    if (inner.Empty()) {
-      canvas.FillRect(Rect(outer.From, row, outer.To, row + 1));
-    } else {
-      canvas.FillRect(Rect(outer.From, row, inner.From, row + 1));
-      canvas.FillRect(Rect(inner.To, row, outer.To, row + 1));
+    const TSpan sides[2] = {inner.Empty() ? outer : TSpan{outer.From, inner.From},
+                            inner.Empty() ? TSpan{} : TSpan{inner.To, outer.To}};
+    for (const TSpan& part : sides) {
+      if (!dashed) {
+        plotter.Fill(row, part.From, part.To, ink.Pen);
+        continue;
+      }
+      for (int px = part.From; px < part.To; ++px) ring.push_back({px, row});
     }
   }
+  if (dashed) DrawDashes(plotter, ring, left, top, right, bottom, ink);
 }
+

@@ -4,6 +4,7 @@
 #include "Probe.h"
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
+#include <halvane/controls/Shape.h>
 #include <halvane/controls/forms/FormFiles.h>
 
 namespace {
@@ -235,6 +236,22 @@ const char* const VendorForm =
     "    Left = 8\n"
     "  end\n"
     "end\n";
+
+TEST(FormSaveShapes, KeepsEveryBrushAndPenStyleAsWritten) {
+  RegisterStandardClasses();
+  const char* brushes[] = {"bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"};
+  const char* pens[] = {"psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame", "psDash"};
+  for (size_t i = 0; i < std::size(brushes); ++i) {
+    const AnsiString text = AnsiString("object F: TForm\n  object S: TShape\n    Brush.Style = ") + brushes[i] +
+                            "\n    Pen.Style = " + pens[i] + "\n  end\nend\n";
+    TFormLoadOptions options;
+    options.RootClass = &FormClassInfo();
+    std::unique_ptr<TComponent> root = LoadFormText(text, "shape.dfm", options);
+    const auto& shape = static_cast<const TShape&>(*root->FindComponent("S"));
+    EXPECT_EQ(shape.BrushStyle(), static_cast<TBrushStyle>(i + 1));
+    EXPECT_EQ(SaveFormText(*root), text);
+  }
+}
 
 TEST(FormSaveKept, WritesAnUnknownVendorClassBackWithEveryProperty) {
   RegisterStandardClasses();

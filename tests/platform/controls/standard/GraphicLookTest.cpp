@@ -104,6 +104,112 @@ TEST(ShapeLookClear, LeavesTheInsideToItsParentWithAClearBrush) {
   EXPECT_EQ(look.At(10, 30), Ink(clBlack));
 }
 
+struct THatchCase {
+  TBrushStyle Style;
+  int X;  // form coordinates: the hatch lies on the parent's grid, not the shape's
+  int Y;
+  bool Line;
+};
+
+class ShapeHatch : public testing::TestWithParam<THatchCase> {};
+
+// A shape at (13, 10), 40 x 30, without a pen, its brush red.
+TEST_P(ShapeHatch, DrawsTheClassicEightByEightLinesInTheBrushColourOverWhatLiesBeneath) {
+  const THatchCase& c = GetParam();
+  TLookForm look;
+  auto& shape = look.Add<TShape>(13, 10, 40, 30);
+  shape.SetPenStyle(psClear);
+  shape.SetBrushColor(clRed);
+  shape.SetBrushStyle(c.Style);
+  EXPECT_EQ(look.At(c.X, c.Y), Ink(c.Line ? clRed : TLookForm::Background)) << "at " << c.X << ", " << c.Y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeHatch,
+    testing::Values(THatchCase{bsHorizontal, 20, 19, true}, THatchCase{bsHorizontal, 20, 20, false},
+                    THatchCase{bsVertical, 20, 20, true}, THatchCase{bsVertical, 21, 20, false},
+                    THatchCase{bsFDiagonal, 17, 25, true}, THatchCase{bsFDiagonal, 18, 25, false},
+                    THatchCase{bsBDiagonal, 22, 17, true}, THatchCase{bsBDiagonal, 17, 17, false},
+                    THatchCase{bsCross, 23, 19, true}, THatchCase{bsCross, 20, 22, true},
+                    THatchCase{bsCross, 21, 22, false}, THatchCase{bsDiagCross, 17, 25, true},
+                    THatchCase{bsDiagCross, 22, 17, true}, THatchCase{bsDiagCross, 19, 25, false},
+                    THatchCase{bsClear, 20, 19, false}));
+
+struct TPenCase {
+  TPenStyle Style;
+  int Width;
+  TBrushStyle Brush;
+  int X;  // shape coordinates
+  int Y;
+  enum TExpect { Pen, Fill, Beneath } Expect;
+};
+
+class ShapePen : public testing::TestWithParam<TPenCase> {};
+
+// A 60 x 30 rectangle at (10, 10), brush green, pen blue. A one-pixel outline runs from the top
+// right corner leftwards (x = 59 - step along the top), then down the left side (step 59 at the
+// top left corner).
+TEST_P(ShapePen, DrawsTheDashesOfAOnePixelPenAndTheFigureThePenStyleGives) {
+  const TPenCase& c = GetParam();
+  TLookForm look;
+  auto& shape = look.Add<TShape>(10, 10, 60, 30);
+  shape.SetBrushColor(clLime);
+  shape.SetBrushStyle(c.Brush);
+  shape.SetPenColor(clBlue);
+  shape.SetPenWidth(c.Width);
+  shape.SetPenStyle(c.Style);
+  const TPixel expected = c.Expect == TPenCase::Pen    ? Ink(clBlue)
+                          : c.Expect == TPenCase::Fill ? Ink(clLime)
+                                                       : Ink(TLookForm::Background);
+  EXPECT_EQ(look.At(10 + c.X, 10 + c.Y), expected) << "at " << c.X << ", " << c.Y;
+}
+
+constexpr TPenCase::TExpect Pen = TPenCase::Pen, Fill = TPenCase::Fill, Beneath = TPenCase::Beneath;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapePen,
+    testing::Values(
+        // psDash: 18 drawn, 6 left; the gaps take the solid brush's colour.
+        TPenCase{psDash, 1, bsSolid, 59, 0, Pen}, TPenCase{psDash, 1, bsSolid, 42, 0, Pen},
+        TPenCase{psDash, 1, bsSolid, 41, 0, Fill}, TPenCase{psDash, 1, bsSolid, 36, 0, Fill},
+        TPenCase{psDash, 1, bsSolid, 35, 0, Pen}, TPenCase{psDash, 1, bsSolid, 0, 0, Pen},
+        TPenCase{psDash, 1, bsSolid, 0, 7, Fill}, TPenCase{psDash, 1, bsClear, 41, 0, Beneath},
+        TPenCase{psDash, 0, bsSolid, 41, 0, Fill}, TPenCase{psDash, 2, bsSolid, 41, 0, Pen},
+        // psDot: 3 and 3.
+        TPenCase{psDot, 1, bsSolid, 59, 0, Pen}, TPenCase{psDot, 1, bsSolid, 56, 0, Fill},
+        TPenCase{psDot, 1, bsSolid, 53, 0, Pen},
+        // psDashDot: 9, 6, 3, 6.
+        TPenCase{psDashDot, 1, bsSolid, 50, 0, Fill}, TPenCase{psDashDot, 1, bsSolid, 44, 0, Pen},
+        TPenCase{psDashDot, 1, bsSolid, 41, 0, Fill},
+        // psDashDotDot: 9, 3, 3, 3, 3, 3.
+        TPenCase{psDashDotDot, 1, bsSolid, 50, 0, Fill}, TPenCase{psDashDotDot, 1, bsSolid, 47, 0, Pen},
+        TPenCase{psDashDotDot, 1, bsSolid, 44, 0, Fill}, TPenCase{psDashDotDot, 1, bsSolid, 41, 0, Pen},
+        TPenCase{psDashDotDot, 1, bsSolid, 38, 0, Fill},
+        // psClear: the fill without its right and bottom pixels.
+        TPenCase{psClear, 1, bsSolid, 0, 15, Fill}, TPenCase{psClear, 1, bsSolid, 59, 15, Beneath},
+        TPenCase{psClear, 1, bsSolid, 30, 29, Beneath},
+        // psInsideFrame keeps a wide pen inside the box a centred one would be centred on.
+        TPenCase{psInsideFrame, 3, bsSolid, 0, 15, Beneath}, TPenCase{psInsideFrame, 3, bsSolid, 1, 15, Pen},
+        TPenCase{psInsideFrame, 3, bsSolid, 3, 15, Pen}, TPenCase{psInsideFrame, 3, bsSolid, 4, 15, Fill},
+        TPenCase{psSolid, 3, bsSolid, 0, 15, Pen}, TPenCase{psSolid, 3, bsSolid, 3, 15, Fill}));
+
+TEST(ShapePenDashes, GoRoundAnEllipseWithGapsAsLongAsThePatternSays) {
+  TLookForm look;
+  auto& solid = look.Add<TShape>(10, 10, 60, 40);
+  solid.SetShape(stEllipse);
+  solid.SetBrushStyle(bsClear);
+  auto& dotted = look.Add<TShape>(100, 10, 60, 40);
+  dotted.SetShape(stEllipse);
+  dotted.SetBrushStyle(bsClear);
+  dotted.SetPenStyle(psDot);
+  const TBitmap& pixels = look.Paint();
+  const int ring = CountIn(pixels, Bounds(10, 10, 60, 40), Ink(clBlack));
+  const int dots = CountIn(pixels, Bounds(100, 10, 60, 40), Ink(clBlack));
+  // Every other run of three is left out.
+  EXPECT_GE(dots, ring / 2 - 3);
+  EXPECT_LE(dots, ring / 2 + 3);
+}
+
 struct TBevelCase {
   TBevelShape Shape;
   TBevelStyle Style;
