@@ -79,6 +79,8 @@ struct TFormValue {
   std::vector<uint8_t> Bytes;                       // binary data
   std::vector<TFormValue> Items;                    // a list's values
   std::vector<std::vector<TFormProperty>> Entries;  // a collection's items
+  // The order index an item carries ("item [2]"), one for each of Entries; missing ones none.
+  std::vector<std::optional<int64_t>> EntryIndexes;
   TFormLayout Layout;                               // how it stood in its file
 };
 

@@ -472,10 +472,13 @@ class TFormReader {
       CountItem();
       ReadIdent();
       SkipBlanks();
+      std::optional<int64_t> order;
       if (Peek() == '[') {
         Advance();
         SkipBlanks();
-        ReadNumber();
+        const TFormValue index = ReadNumber();
+        if (index.Kind != TFormValue::TKind::Integer) FailAt(index.At, "whole number expected");
+        order = index.Integer;
         Expect(']', "']'");
       }
       std::vector<TFormProperty> entry;
@@ -489,6 +492,7 @@ class TFormReader {
         entry.push_back(ReadProperty(depth + 1));
       }
       value.Entries.push_back(std::move(entry));
+      value.EntryIndexes.push_back(order);
     }
   }
 

@@ -7,6 +7,12 @@
 
 namespace {
 
+// " [n]" for an item that carries an order index, else nothing.
+AnsiString EntryIndex(const TFormValue& value, size_t i) {
+  if (i >= value.EntryIndexes.size() || !value.EntryIndexes[i]) return {};
+  return " [" + std::to_string(*value.EntryIndexes[i]) + "]";
+}
+
 constexpr size_t StringPieceLength = 64;
 constexpr size_t HexBytesPerLine = 32;
 
@@ -190,11 +196,11 @@ class TFormTextWriter {
         return;
       case K::Collection:
         FOut += " <";
-        for (const std::vector<TFormProperty>& entry : value.Entries) {
+        for (size_t i = 0; i < value.Entries.size(); ++i) {
           FOut += "\n";
           Indent(level + 1);
-          FOut += "item\n";
-          for (const TFormProperty& property : entry) WriteProperty(property, level + 2);
+          FOut += "item" + EntryIndex(value, i) + "\n";
+          for (const TFormProperty& property : value.Entries[i]) WriteProperty(property, level + 2);
           Indent(level + 1);
           FOut += "end";
         }
@@ -242,9 +248,9 @@ AnsiString WriteFormValueInline(const TFormValue& value, TFormSpelling spelling)
     }
     case K::Collection: {
       AnsiString out = "<";
-      for (const std::vector<TFormProperty>& entry : value.Entries) {
-        out += " item";
-        for (const TFormProperty& property : entry) out += " " + property.Name + " = " + WriteFormValueInline(property.Value, spelling);
+      for (size_t i = 0; i < value.Entries.size(); ++i) {
+        out += " item" + EntryIndex(value, i);
+        for (const TFormProperty& property : value.Entries[i]) out += " " + property.Name + " = " + WriteFormValueInline(property.Value, spelling);
         out += " end";
       }
       return out + ">";

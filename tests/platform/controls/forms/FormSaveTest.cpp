@@ -213,7 +213,7 @@ const char* const VendorForm =
     "      item\n"
     "        Width = 40\n"
     "      end\n"
-    "      item\n"
+    "      item [1]\n"
     "        Title.Caption = 'Sum'\n"
     "      end>\n"
     "    Logo.Data = {\n"

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadForm{"object A: TForm\n  S = [a, b\nend\n", 3, 1, "',' or ']' expected"},
                     TBadForm{"thing A: TForm\nend\n", 1, 1, "'object' expected"},
                     TBadForm{"object A: TForm\nend\nend\n", 3, 1, "unexpected text"},
-                    TBadForm{"object A: TForm\n  C = #99999\nend\n", 2, 7, "is above #65535"}));
+                    TBadForm{"object A: TForm\n  C = #99999\nend\n", 2, 7, "is above #65535"},
+                    TBadForm{"object A: TForm\n  C = <item [1.5] end>\nend\n", 2, 14, "whole number expected"}));
 
 TEST(FormSyntax, RefusesNestingDeeperThanTheLimit) {
   AnsiString text;
@@ -242,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "object F: TForm\n  Glyph.Data = {\n    0A0B\n  }\nend\n",
                     "object F: TForm\n  Glyph.Data = {\n    0A0B}\nend\n",
                     "object F: TForm\n  inherited B: TButton [3]\n  end\nend\n",
+                    "object F: TForm\n  Columns = <\n    item [2]\n      Width = 40\n    end\n    item\n    end\n    item [0]\n    end>\nend\n",
                     "object F: TForm\n  Color = $00E0E0E0\n  Ratio = 1.000000000000000000\n  Low = -$10\nend\n"));
 
 }  // namespace
