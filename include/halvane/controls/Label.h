@@ -9,9 +9,9 @@ enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 
 // A caption on its parent, drawn as the classic class library draws it: in its font, aligned by
 // Alignment and Layout, broken at spaces with WordWrap, the accelerator underlined with
-// ShowAccelChar, over its colour unless Transparent, embossed when disabled. With AutoSize a
-// change of caption, font or wrapping fits the size to the text; the size a form file gives is
-// kept as read, since the fonts here measure differently from the designer's.
+// ShowAccelChar, over its colour unless Transparent, embossed when disabled. With AutoSize the
+// size fits the text once loaded and on every change of caption, font or wrapping (WordWrap
+// keeps the width); a right-justified label keeps its right edge.
 class TLabel : public TGraphicControl {
  public:
   // A label of 65 x 17 pixels, owned (and freed) by owner when that is not nullptr.
@@ -74,6 +74,7 @@ class TLabel : public TGraphicControl {
   void Paint() override;
   // A change of caption or font fits the size again (with AutoSize) and invalidates.
   void DefaultHandler(TMessage& message) override;
+  void Loaded() override;
 
  private:
   void Changed();

@@ -84,6 +84,13 @@ std::vector<AnsiString> TLabel::Lines() {
   return lines;
 }
 
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+}
+
+// As the class library measures it: an empty caption (or a lone accelerator mark) as one space,
+// so that the label keeps a place to click; a right-justified label keeps its right edge.
 void TLabel::AdjustBounds() {
   if (!FAutoSize || Loading() || !Parent()) return;
   TCanvas& canvas = Canvas();
@@ -91,8 +98,11 @@ void TLabel::AdjustBounds() {
   const std::vector<AnsiString> lines = Lines();
   int width = 0;
   for (const AnsiString& line : lines) width = std::max(width, canvas.TextWidth(line));
+  if (lines.size() == 1 && lines[0].empty()) width = canvas.TextWidth(" ");
+  if (FWordWrap) width = Width();
   const int height = static_cast<int>(lines.size()) * canvas.TextHeight("0");
-  SetBounds(Left(), Top(), FWordWrap ? Width() : width, height);
+  const int left = FAlignment == taRightJustify ? ClampToInt(int64_t{Left()} + Width() - width) : Left();
+  SetBounds(left, Top(), width, height);
 }
 
 void TLabel::Paint() {
