@@ -74,6 +74,7 @@ class TLabel : public TGraphicControl {
   void Paint() override;
   // A change of caption or font fits the size again (with AutoSize) and invalidates.
   void DefaultHandler(TMessage& message) override;
+  // Fits the size to the text once the label is read (with AutoSize).
   void Loaded() override;
 
  private:
