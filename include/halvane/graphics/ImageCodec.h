@@ -23,6 +23,8 @@ class EImageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The most pixel memory an image may take (256 MiB, 8192 x 8192 pixels), so that no file can
+// make the library allocate beyond what a picture needs.
 constexpr uint64_t MaxImagePixelBytes = 256ull * 1024 * 1024;
 
 // False when width x height 32-bit pixels would pass MaxImagePixelBytes. Both factors are
@@ -45,10 +47,12 @@ TRawImage DecodeBmp(const std::vector<uint8_t>& bytes, const AnsiString& source)
 // with a palette when `fourBit` (16 colours at most). The encoders throw EImageError for an
 // empty image or, at 4 bits, one of more colours.
 std::vector<uint8_t> EncodeBmp(const TRawImage& image, bool fourBit = false);
+//@{
 // PNG of any colour type and depth, reduced to 8-bit RGB with its alpha or tRNS as opacity.
 // Writes 8-bit RGB, or RGBA with opacity.
 TRawImage DecodePng(const std::vector<uint8_t>& bytes, const AnsiString& source);
 std::vector<uint8_t> EncodePng(const TRawImage& image);
+//@}
 // JPEG through libjpeg: grey, colour and CMYK.
 TRawImage DecodeJpeg(const std::vector<uint8_t>& bytes, const AnsiString& source);
 // GIF through giflib: the first frame on its logical screen, clear around the frame and where
@@ -60,6 +64,7 @@ std::vector<TRawImage> DecodeIco(const std::vector<uint8_t>& bytes, const AnsiSt
 // An icon of one image, held as a PNG.
 std::vector<uint8_t> EncodeIco(const TRawImage& image);
 
+// The kinds of image file read here; Unknown for anything else.
 enum class TImageFormat : uint8_t { Unknown, Bmp, Png, Jpeg, Gif, Ico };
 // By the first bytes: "BM", the PNG signature, FF D8 FF, "GIF8", an icon directory.
 TImageFormat DetectFormat(const std::vector<uint8_t>& bytes);
@@ -67,9 +72,12 @@ TImageFormat DetectFormat(const std::vector<uint8_t>& bytes);
 // By content: a BMP, PNG, JPEG, GIF, or the largest image of an icon.
 TRawImage Decode(const std::vector<uint8_t>& bytes, const AnsiString& source);
 
-// Whole files. WriteFile goes through a temporary file in the same folder, renamed over the
-// target, so a failed write leaves an existing file as it was.
+//@{
+// Whole files; a failure is an EImageError naming the file. WriteFile goes through a temporary
+// file in the same folder, renamed over the target, so a failed write leaves an existing file as
+// it was.
 std::vector<uint8_t> ReadFile(const AnsiString& path);
 void WriteFile(const AnsiString& path, const std::vector<uint8_t>& bytes);
+//@}
 
 }  // namespace ImageCodec

@@ -49,12 +49,14 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+//@{
 // A point, or a rectangle from its four edges, or (Bounds) from its top-left corner and size.
 inline TPoint Point(int x, int y) { return {x, y}; }
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 inline TRect Bounds(int left, int top, int width, int height) {
   return {left, top, ClampToInt(int64_t{left} + width), ClampToInt(int64_t{top} + height)};
 }
+//@}
 // The common part of two rectangles; an empty result may have any coordinates.
 TRect IntersectRect(const TRect& a, const TRect& b);
 // The smallest rectangle holding both; an empty rectangle adds nothing.
@@ -107,10 +109,12 @@ class TSet {
 // from zero (2.5 gives 3, -2.5 gives -3); -1 when c is 0.
 int MulDiv(int a, int b, int c);
 
+//@{
 // Remove leading or trailing characters whose code is 32 or less. In UTF-8 every byte of a
 // longer character is 128 or more, so these are whole characters, never part of one.
 AnsiString TrimLeft(const AnsiString& s);
 AnsiString TrimRight(const AnsiString& s);
+//@}
 // Names in form files, class names and component names compare without regard to the case of
 // ASCII letters.
 bool SameText(std::string_view a, std::string_view b);

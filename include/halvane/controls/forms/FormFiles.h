@@ -96,9 +96,12 @@ std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoad
 // spelling in its old place, and one newly stored after its published predecessor. The layout
 // (two spaces a level, line breaks "\n", long strings and binary data over several lines) is the
 // writer's own.
-// Strings are spelled as in the file the root was read from (FormSpellingOf).
+// Strings are spelled as in the file the root was read from (FormSpellingOf), or as spelling
+// says.
+//@{
 AnsiString SaveFormText(TComponent& root);
 AnsiString SaveFormText(TComponent& root, const TFormSpelling& spelling);
+//@}
 // Written through a temporary file, so a failed write leaves an existing file as it was.
 void SaveFormFile(TComponent& root, const AnsiString& path);
 

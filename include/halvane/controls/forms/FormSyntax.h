@@ -106,6 +106,7 @@ struct TFormObject {
 // Limits on what a form file may hold. Objects, lists and collection items each open a level of
 // nesting; a property's value stands at its object's level.
 constexpr int MaxFormNesting = 64;
+// The longest string, in bytes of UTF-8 once read.
 constexpr size_t MaxFormString = 1024 * 1024;
 // Objects, property values, list and set members and collection items together, so that the
 // tree stays within a few hundred bytes an item however little text each item takes.
