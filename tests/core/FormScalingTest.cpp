@@ -23,7 +23,7 @@ AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
   TForm form(nullptr);
   form.SetName("Form1");
   form.SetBounds(0, 0, 201, 101);
-  form.Constraints().MinWidth = 150;
+  form.SetConstraints({.MinWidth = 150});
   form.Font().SetHeight(-12);
   form.SetScaled(scaled);
   if (key == TDesignKey::PixelsPerInch) form.SetPixelsPerInch(design);

@@ -19,6 +19,8 @@ class TFormHost {
   virtual void TitleChanged(TForm&) {}
   virtual void IconChanged(TForm&) {}
   virtual void SizeChanged(TForm&) {}
+  // Its Position, BorderStyle, BorderIcons, WindowState, FormStyle or Constraints changed.
+  virtual void WindowSettingsChanged(TForm&) {}
   // The form was hidden (or shown on another host): forget it.
   virtual void FormHidden(TForm&) {}
   virtual void FormDestroyed(TForm&) {}
@@ -53,19 +55,24 @@ class TForm : public TWinControl, public TPaintHost {
   // A change of the caption is a change of the window title for the screen.
   void Dispatch(void* message) override;
 
-  // How the window is to be placed, framed and sized; a screen reads them when it shows the form.
-  // Constraints are the limits of the window's outer size and leave the client size as it is.
+  //@{
+  // How the window is to be placed, framed and sized; a screen reads them when it shows the form,
+  // and a change while it is shown goes to the screen. Constraints are the limits of the
+  // window's outer size and leave the client size as it is until the form is shown; a shown
+  // form takes a size within new constraints at once.
   TPosition Position() const { return FPosition; }
-  void SetPosition(TPosition value) { FPosition = value; }
+  void SetPosition(TPosition value);
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-  void SetBorderStyle(TFormBorderStyle value) { FBorderStyle = value; }
+  void SetBorderStyle(TFormBorderStyle value);
   TBorderIcons BorderIcons() const { return FBorderIcons; }
-  void SetBorderIcons(TBorderIcons value) { FBorderIcons = value; }
+  void SetBorderIcons(TBorderIcons value);
   TWindowState WindowState() const { return FWindowState; }
-  void SetWindowState(TWindowState value) { FWindowState = value; }
+  void SetWindowState(TWindowState value);
   TFormStyle FormStyle() const { return FFormStyle; }
-  void SetFormStyle(TFormStyle value) { FFormStyle = value; }
-  TSizeConstraints& Constraints() { return FConstraints; }
+  void SetFormStyle(TFormStyle value);
+  const TSizeConstraints& Constraints() const { return FConstraints; }
+  void SetConstraints(const TSizeConstraints& value);
+  //@}
   //@{
   // The menu bar component (a placeholder here: menus are kept, not shown); nullptr by default.
   TComponent* Menu() const { return FMenu; }
@@ -203,6 +210,7 @@ class TForm : public TWinControl, public TPaintHost {
  private:
   class TInput;
   class TPainter;
+  void WindowSettingsChanged();
   std::unique_ptr<TInput> FInput;
   std::unique_ptr<TPainter> FPainter;
   TFormHost* FHost = nullptr;

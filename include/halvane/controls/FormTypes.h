@@ -44,4 +44,6 @@ struct TSizeConstraints {
   int MinHeight = 0;  // the least height, in pixels
   int MaxWidth = 0;   // the greatest width, in pixels
   int MaxHeight = 0;  // the greatest height, in pixels
+  // Equal when every limit is.
+  bool operator==(const TSizeConstraints&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "platform/controls/FormGeometry.h"
 #include "platform/controls/FormInput.h"
 #include "platform/controls/FormPainter.h"
+#include "platform/controls/FormWindow.h"
 #include <halvane/graphics/ImageCodec.h>
 
 namespace {
@@ -44,6 +45,52 @@ void TForm::ChangeScale(int multiplier, int divider) {
   TWinControl::ChangeScale(multiplier, divider);
   for (int* length : {&FConstraints.MinWidth, &FConstraints.MinHeight, &FConstraints.MaxWidth, &FConstraints.MaxHeight})
     *length = MulDiv(*length, multiplier, divider);
+  WindowSettingsChanged();
+}
+
+void TForm::WindowSettingsChanged() {
+  if (FHost) FHost->WindowSettingsChanged(*this);
+}
+
+void TForm::SetPosition(TPosition value) {
+  if (value == FPosition) return;
+  FPosition = value;
+  WindowSettingsChanged();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle value) {
+  if (value == FBorderStyle) return;
+  FBorderStyle = value;
+  WindowSettingsChanged();
+}
+
+void TForm::SetBorderIcons(TBorderIcons value) {
+  if (value == FBorderIcons) return;
+  FBorderIcons = value;
+  WindowSettingsChanged();
+}
+
+void TForm::SetWindowState(TWindowState value) {
+  if (value == FWindowState) return;
+  FWindowState = value;
+  WindowSettingsChanged();
+}
+
+void TForm::SetFormStyle(TFormStyle value) {
+  if (value == FFormStyle) return;
+  FFormStyle = value;
+  WindowSettingsChanged();
+}
+
+void TForm::SetConstraints(const TSizeConstraints& value) {
+  if (value == FConstraints) return;
+  FConstraints = value;
+  if (!Shown()) return;
+  // The window learns its new limits before it is asked for a size within them.
+  WindowSettingsChanged();
+  if (!Shown()) return;
+  const TPoint size = ClampSize(ConstraintLimits(FConstraints), Width(), Height());
+  SetBounds(Left(), Top(), size.X, size.Y);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

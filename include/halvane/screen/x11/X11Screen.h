@@ -6,7 +6,8 @@
 #include <halvane/graphics/Types.h>
 
 // A screen on an X display: each form shown gets a window the size of its client area, titled
-// with its caption. Pointer events become the form's input, exposures, bounds changes and
+// with its caption, placed, framed, limited in size and maximised or minimised as the form's
+// window settings say where the window manager acts on such hints. Pointer events become the form's input, exposures, bounds changes and
 // resizes become paints from outside, and after each batch of events only the area that changed
 // goes to the window. Closing a window hides its form; Run returns once no window is left.
 // No X type appears here, so that code using the screen needs no X headers.
@@ -57,11 +58,13 @@ class TX11Screen : public TFormHost {
   unsigned long WindowId(const TForm& form) const;
 
   //@{
-  // What the form tells its screen: paints are waiting, its caption or size changed, it is gone.
+  // What the form tells its screen: paints are waiting, its caption, icon, size or window
+  // settings changed, it is gone.
   void PaintsPending(TForm& form) override;
   void TitleChanged(TForm& form) override;
   void IconChanged(TForm& form) override;
   void SizeChanged(TForm& form) override;
+  void WindowSettingsChanged(TForm& form) override;
   void FormDestroyed(TForm& form) override;
   //@}
 

@@ -10,18 +10,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/controls/PointerInput.h"
-#include "platform/screen/x11/X11Push.h"
 #include "platform/screen/x11/X11Icon.h"
 #include "platform/screen/x11/X11Resolution.h"
+#include "platform/screen/x11/X11State.h"
 #include "platform/screen/x11/X11Title.h"
 
 namespace {
 
 constexpr long WindowEvents = ExposureMask | StructureNotifyMask | ButtonPressMask | ButtonReleaseMask |
-                              PointerMotionMask | EnterWindowMask | LeaveWindowMask;
-constexpr unsigned GrabEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | EnterWindowMask |
-                                LeaveWindowMask;
+                              PointerMotionMask | EnterWindowMask | LeaveWindowMask | PropertyChangeMask;
 
 // The handler is the process's, so it stays while any screen is open.
 int gOpenScreens = 0;
@@ -44,51 +41,7 @@ bool IsLocal(const char* name) {
   return text.starts_with(":") || text.starts_with("unix:") || text.starts_with("/");
 }
 
-TShiftState ShiftOf(unsigned state) {
-  TShiftState shift;
-  if (state & ShiftMask) shift.Include(ssShift);
-  if (state & ControlMask) shift.Include(ssCtrl);
-  if (state & Mod1Mask) shift.Include(ssAlt);
-  return shift;
-}
-
-bool ButtonOf(unsigned button, TMouseButton& result) {
-  switch (button) {
-    case Button1: result = mbLeft; return true;
-    case Button2: result = mbMiddle; return true;
-    case Button3: result = mbRight; return true;
-    default: return false;  // wheel steps and extra buttons carry no press of the layer
-  }
-}
-
 }  // namespace
-
-struct TX11Screen::TState {
-  Display* Connection = nullptr;
-  int ScreenNumber = 0;
-  Visual* TrueColorVisual = nullptr;
-  int Depth = 0;
-  Colormap Colours = 0;
-  bool OwnColormap = false;
-  Atom WmProtocols = 0;
-  Atom WmDeleteWindow = 0;
-  bool ShmAvailable = false;
-  bool UseShm = false;
-  int PixelsPerInch = 96;
-  std::vector<std::unique_ptr<TWindow>> Windows;
-};
-
-struct TX11Screen::TWindow {
-  TForm* Form = nullptr;
-  Window Id = 0;
-  int Width = 0;
-  int Height = 0;
-  TRect Exposed;
-  AnsiString Title;
-  bool Grabbed = false;
-  std::unique_ptr<TX11Push> Pusher;
-  std::unique_ptr<TPointerInput> Input;
-};
 
 std::unique_ptr<TX11Screen> TX11Screen::Open(const char* displayName, AnsiString& error) {
   const char* name = displayName ? displayName : std::getenv("DISPLAY");
@@ -181,18 +134,15 @@ void TX11Screen::Show(TForm& form) {
   attributes.colormap = F->Colours;
   attributes.event_mask = WindowEvents;
   attributes.bit_gravity = NorthWestGravity;
-  window->Id = XCreateWindow(display, RootWindow(display, F->ScreenNumber), form.Left(), form.Top(),
+  const TPoint origin = WindowOrigin(display, F->ScreenNumber, form);
+  window->Id = XCreateWindow(display, RootWindow(display, F->ScreenNumber), origin.X, origin.Y,
                              static_cast<unsigned>(window->Width), static_cast<unsigned>(window->Height), 0,
                              F->Depth, InputOutput, F->TrueColorVisual,
                              CWBackPixmap | CWBorderPixel | CWColormap | CWEventMask | CWBitGravity, &attributes);
   XSetWMProtocols(display, window->Id, &F->WmDeleteWindow, 1);
-  XSizeHints hints{};
-  hints.flags = PPosition | PSize;
-  hints.x = form.Left();
-  hints.y = form.Top();
-  hints.width = window->Width;
-  hints.height = window->Height;
-  XSetWMNormalHints(display, window->Id, &hints);
+  window->Told = SetWindowHints(display, window->Id, form, origin);
+  window->Observed = form.WindowState();
+  window->NormalSize = {window->Width, window->Height};
   XClassHint classHint{const_cast<char*>("halvane"), const_cast<char*>("Halvane")};
   XSetClassHint(display, window->Id, &classHint);
   window->Title = form.Caption();
@@ -242,6 +192,13 @@ void TX11Screen::IconChanged(TForm& form) {
   XFlush(F->Connection);
 }
 
+void TX11Screen::WindowSettingsChanged(TForm& form) {
+  TWindow* window = Find(form);
+  if (!window) return;
+  UpdateWindowHints(F->Connection, F->ScreenNumber, window->Id, form, window->Told);
+  XFlush(F->Connection);
+}
+
 void TX11Screen::UpdateTitle(TWindow& window) {
   if (window.Form->Caption() == window.Title) return;
   window.Title = window.Form->Caption();
@@ -256,6 +213,8 @@ void TX11Screen::SizeChanged(TForm& form) {
   if (width == window->Width && height == window->Height) return;
   window->Width = width;
   window->Height = height;
+  if (form.WindowState() == wsNormal) window->NormalSize = {width, height};
+  UpdateSizeHints(F->Connection, window->Id, form, window->Told);
   XResizeWindow(F->Connection, window->Id, static_cast<unsigned>(width), static_cast<unsigned>(height));
   XFlush(F->Connection);
 }
@@ -316,86 +275,5 @@ void TX11Screen::Run() {
     ProcessMessages();
     if (F->Windows.empty()) break;
     WaitForEvent(-1);
-  }
-}
-
-void TX11Screen::DispatchEvent(void* data) {
-  XEvent& event = *static_cast<XEvent*>(data);
-  const Window id = event.xany.window;
-  auto find = [&]() -> TWindow* {
-    for (auto& window : F->Windows)
-      if (window->Id == id) return window.get();
-    return nullptr;
-  };
-  TWindow* window = find();
-  if (!window) return;
-  TForm& form = *window->Form;
-  TPointerInput& input = *window->Input;
-
-  switch (event.type) {
-    case Expose: {
-      const TRect area = Bounds(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
-      window->Exposed = UnionRect(window->Exposed, area);
-      form.InvalidateRect(area);
-      break;
-    }
-    case ConfigureNotify: {
-      const XConfigureEvent& configure = event.xconfigure;
-      if (configure.width == window->Width && configure.height == window->Height) break;
-      window->Width = configure.width;
-      window->Height = configure.height;
-      if (configure.width != form.ClientWidth() || configure.height != form.ClientHeight())
-        form.SetBounds(form.Left(), form.Top(), configure.width, configure.height);
-      break;
-    }
-    case ClientMessage:
-      if (event.xclient.message_type == F->WmProtocols &&
-          static_cast<Atom>(event.xclient.data.l[0]) == F->WmDeleteWindow)
-        Hide(form);
-      break;
-    case DestroyNotify:
-      if (event.xdestroywindow.window == id) {
-        // Destroyed by another client: the window is gone, the form loses its screen.
-        Forget(*window, false);
-        form.Hide();
-      }
-      break;
-    case EnterNotify:
-      input.Enter(event.xcrossing.x, event.xcrossing.y, ShiftOf(event.xcrossing.state));
-      break;
-    case LeaveNotify:
-      input.Leave();
-      break;
-    case MotionNotify:
-      input.Motion(event.xmotion.x, event.xmotion.y, ShiftOf(event.xmotion.state));
-      break;
-    case ButtonPress: {
-      TMouseButton button;
-      if (!ButtonOf(event.xbutton.button, button)) break;
-      const bool wasHeld = input.ButtonsHeld();
-      input.Press(button, event.xbutton.x, event.xbutton.y, ShiftOf(event.xbutton.state),
-                  static_cast<uint32_t>(event.xbutton.time));
-      window = find();
-      // An explicit grab keeps the pointer with this window until the last button is up, also
-      // when a handler or the form does something that would end the server's implicit one.
-      if (window && !wasHeld && window->Input->ButtonsHeld() && !window->Grabbed) {
-        window->Grabbed = XGrabPointer(F->Connection, id, False, GrabEvents, GrabModeAsync, GrabModeAsync, None, None,
-                                       event.xbutton.time) == GrabSuccess;
-      }
-      break;
-    }
-    case ButtonRelease: {
-      TMouseButton button;
-      if (!ButtonOf(event.xbutton.button, button)) break;
-      input.Release(button, event.xbutton.x, event.xbutton.y, ShiftOf(event.xbutton.state));
-      window = find();
-      if (window && window->Grabbed && !window->Input->ButtonsHeld()) {
-        XUngrabPointer(F->Connection, event.xbutton.time);
-        window->Grabbed = false;
-      }
-      break;
-    }
-    default:
-      break;
   }
 }

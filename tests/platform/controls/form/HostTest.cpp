@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "FormDoubles.h"
 
@@ -12,6 +14,7 @@ class TRecordingHost : public TFormHost {
   void PaintsPending(TForm&) override { Log.push_back("pending"); }
   void TitleChanged(TForm& form) override { Log.push_back("title " + form.Caption()); }
   void SizeChanged(TForm& form) override { Log.push_back("size " + PointText(form.ClientWidth(), form.ClientHeight())); }
+  void WindowSettingsChanged(TForm&) override { Log.push_back("settings"); }
   void FormHidden(TForm&) override { Log.push_back("hidden"); }
   void FormDestroyed(TForm&) override { Log.push_back("destroyed"); }
   TEventLog Log;
@@ -47,6 +50,28 @@ TEST(FormHost, ShowingOnAnotherHostLeavesTheFirst) {
   EXPECT_EQ(form.Host(), &second);
   EXPECT_EQ(first.Log, (TEventLog{"pending", "hidden"}));
   EXPECT_TRUE(form.HasPendingPaints());
+}
+
+TEST(FormHost, HearsOfWindowSettingsAndShownFormsHoldToNewConstraints) {
+  TRecordingHost host;
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 100);
+  // Constraints read from a file leave the designed size as it is until the form is shown.
+  form.SetConstraints({.MaxWidth = 150, .MaxHeight = 80});
+  EXPECT_EQ(PointText(form.ClientWidth(), form.ClientHeight()), "200,100");
+  form.Show(&host);
+  host.Log.clear();
+  const std::vector<std::function<void()>> changes = {
+      [&] { form.SetPosition(poScreenCenter); },   [&] { form.SetPosition(poScreenCenter); },
+      [&] { form.SetBorderStyle(bsDialog); },      [&] { form.SetBorderIcons({biSystemMenu}); },
+      [&] { form.SetWindowState(wsMaximized); },   [&] { form.SetFormStyle(fsStayOnTop); },
+      [&] { form.SetConstraints({.MaxWidth = 120, .MaxHeight = 70}); },
+      [&] { form.SetConstraints({.MinWidth = 300, .MaxWidth = 250}); },
+  };
+  for (const auto& change : changes) change();
+  EXPECT_EQ(host.Log, (TEventLog{"settings", "settings", "settings", "settings", "settings", "settings",
+                                 "size 120,70", "settings", "size 300,70"}))
+      << "a value set again is no change; a minimum above the maximum takes it along";
 }
 
 }  // namespace
