@@ -37,8 +37,9 @@ class TLabel : public TGraphicControl {
   void SetWordWrap(bool value);
   //@}
   //@{
-  // The size follows the text: the widest line by the number of lines times the font's line
-  // height, once the label has a parent and is not being loaded. Default true.
+  // The size follows the text: the widest line (a space for an empty caption) by the number of
+  // lines times the font's line height, whenever the label has a parent and is not being
+  // loaded. Default true.
   bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool value);
   //@}

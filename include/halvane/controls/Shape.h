@@ -4,7 +4,8 @@
 
 // The figure a shape draws; the square kinds and the circle take the control's smaller side.
 enum TShapeType : uint8_t { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
-// How a shape's outline is drawn: psClear draws none, every other style a solid line.
+// How a shape's outline is drawn: solid, dashed or dotted (with a pen one pixel wide; wider
+// ones draw solid), not at all (psClear), or solid and kept inside the box (psInsideFrame).
 enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 
 // A geometric shape on its parent, drawn as the classic class library draws it: the outline in
@@ -30,7 +31,7 @@ class TShape : public TGraphicControl {
   void SetBrushColor(TColor value);
   //@}
   //@{
-  // Whether the inside is filled (Brush.Style); default bsSolid.
+  // How the inside is filled (Brush.Style): solid, hatched or not at all; default bsSolid.
   TBrushStyle BrushStyle() const { return FBrushStyle; }
   void SetBrushStyle(TBrushStyle value);
   //@}
@@ -40,7 +41,8 @@ class TShape : public TGraphicControl {
   void SetPenColor(TColor value);
   //@}
   //@{
-  // The outline's width in pixels (Pen.Width), 0 to 10000 (held at the nearer end); default 1.
+  // The outline's width in pixels (Pen.Width), 0 to 10000 (held at the nearer end; 0 draws one
+  // pixel wide); default 1.
   int PenWidth() const { return FPenWidth; }
   void SetPenWidth(int value);
   //@}
