@@ -1,6 +1,6 @@
 # Runs Doxygen over the public headers with every undocumented declaration reported, and fails
-# on any warning but an undocumented member of a class-library layer class (graphics/,
-# controls/). Run with cmake -P and DOXYGEN, DOXYFILE, OUTPUT.
+# on any warning: each file, class, member, free function, constant and type of a public header
+# is documented. Run with cmake -P and DOXYGEN, DOXYFILE, OUTPUT.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND ${DOXYGEN} ${DOXYFILE} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -8,17 +8,9 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "doxygen failed:\n${out}")
 endif()
 file(STRINGS ${OUTPUT}/warnings.txt warnings)
-set(faults)
-set(allowed 0)
-foreach(warning IN LISTS warnings)
-  if(warning MATCHES "/halvane/(graphics|controls)/[^:]*:[0-9]+: warning: Member .* is not documented")
-    math(EXPR allowed "${allowed} + 1")
-  elseif(NOT warning STREQUAL "")
-    list(APPEND faults "${warning}")
-  endif()
-endforeach()
-message(STATUS "undocumented members of the class-library layer: ${allowed}")
-if(faults)
-  list(JOIN faults "\n" faults)
-  message(FATAL_ERROR "public headers with documentation faults:\n${faults}")
+list(REMOVE_ITEM warnings "")
+if(warnings)
+  list(REMOVE_DUPLICATES warnings)
+  list(JOIN warnings "\n" warnings)
+  message(FATAL_ERROR "public headers with documentation faults:\n${warnings}")
 endif()

@@ -11,18 +11,24 @@
 
 class TForm;
 
-// What a screen learns from a form it shows.
+// What a screen learns from a form it shows. Each call does nothing unless the screen
+// overrides it.
 class TFormHost {
  public:
   virtual ~TFormHost() = default;
+  // An area waits for the form's ProcessPaints: the first since the pending ones last ran.
   virtual void PaintsPending(TForm&) {}
+  // Its Caption, the window's title, changed.
   virtual void TitleChanged(TForm&) {}
+  // Its Icon changed.
   virtual void IconChanged(TForm&) {}
+  // Its client size, and with it the surface's, changed.
   virtual void SizeChanged(TForm&) {}
   // Its Position, BorderStyle, BorderIcons, WindowState, FormStyle or Constraints changed.
   virtual void WindowSettingsChanged(TForm&) {}
   // The form was hidden (or shown on another host): forget it.
   virtual void FormHidden(TForm&) {}
+  // The form is being destroyed, after its OnDestroy: forget it.
   virtual void FormDestroyed(TForm&) {}
 };
 
