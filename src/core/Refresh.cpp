@@ -1,10 +1,12 @@
 #include "core/PictureInputs.h"
+#include <halvane/controls/PaintHost.h>
 
 void THalvane::InternalRepaint() {
   FInternalRefresh = true;
-  // A request made while the control is not showing is served by its next paint, which may come
-  // after what lies beneath has changed: that paint takes a fresh snapshot, as a first one does.
-  if (!Showing()) FFirstDisplay = true;
+  // A request made while no part of the control is on the form (hidden, off the form's client
+  // area or of no size) is served by its next paint, which may come after what lies beneath has
+  // changed: that paint takes a fresh snapshot, as a first one does.
+  if (!Showing() || PaintHost()->PlaceOf(*this).Visible.IsEmpty()) FFirstDisplay = true;
   Repaint();
 }
 

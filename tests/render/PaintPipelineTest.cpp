@@ -27,19 +27,32 @@ TEST(HalvanePaint, TheFirstPaintCapturesEvenAfterOwnRequests) {
   EXPECT_FALSE(THalvaneTestAccess::InternalRefresh(*on.Control));
 }
 
-// An own request made while the control is hidden must not reuse the snapshot once it shows
-// again: what lies beneath changed in between.
-TEST(HalvanePaint, AnOwnRequestWhileHiddenTakesAFreshSnapshotWhenShown) {
-  TControlOnForm on;
-  on.Control->SetAllowFullTransparency(true);
-  on.Show();
-  on.Control->SetVisible(false);
-  on.Control->SetAllowFocus(true);
-  on.Form.Form->SetColor(clRed);
-  on.Form.ProcessMessages();
-  on.Control->SetVisible(true);
-  on.Form.ProcessMessages();
-  EXPECT_EQ(on.At(20, 15), RGB(clRed));
+// An own request that no paint serves at once (the control hidden, off the form, of no size)
+// must not reuse the snapshot once the control shows again: what lies beneath changed in between.
+TEST(HalvanePaint, AnOwnRequestNotPaintedAtOnceTakesAFreshSnapshotWhenShown) {
+  using TPlace = void (*)(TControl&, bool away);
+  const struct {
+    const char* Name;
+    TPlace Place;
+  } cases[] = {
+      {"hidden", [](TControl& control, bool away) { control.SetVisible(!away); }},
+      {"off the form", [](TControl& control, bool away) { control.SetLeft(away ? -100 : TControlOnForm::ControlLeft); }},
+      {"of no height", [](TControl& control, bool away) { control.SetHeight(away ? 0 : 30); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TControlOnForm on;
+    on.Control->SetAllowFullTransparency(true);
+    on.Show();
+    c.Place(*on.Control, true);
+    on.Form.ProcessMessages();
+    on.Control->SetAllowFocus(true);
+    on.Form.Form->SetColor(clRed);
+    on.Form.ProcessMessages();
+    c.Place(*on.Control, false);
+    on.Form.ProcessMessages();
+    EXPECT_EQ(on.At(20, 15), RGB(clRed));
+  }
 }
 
 TEST(HalvanePaint, OwnPaintsReuseTheSnapshotAndPaintsFromOutsideRetakeIt) {
