@@ -22,6 +22,9 @@ if(TARGET halvane_screen_x11_library)
 endif()
 if(TARGET halvane_screen_wayland_library)
   string(APPEND dev_depends ", libwayland-dev, libxkbcommon-dev")
+  if(LIBDECOR_FOUND)
+    string(APPEND dev_depends ", libdecor-0-dev")
+  endif()
 endif()
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${dev_depends}")
 
@@ -35,6 +38,10 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Captions in Chinese and Japanese fall back to a CJK face; without one they show boxes.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "fonts-wqy-microhei")
+# libdecor draws Wayland window frames through a plugin, which dpkg-shlibdeps cannot see.
+if(LIBDECOR_FOUND)
+  string(APPEND CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS ", libdecor-0-plugin-1-cairo")
+endif()
 
 if(BUILD_SHARED_LIBS)
   list(APPEND CPACK_COMPONENTS_ALL lib)

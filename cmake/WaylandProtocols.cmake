@@ -15,6 +15,12 @@ if(NOT WAYLAND_FOUND OR NOT WAYLAND_PROTOCOLS_DIR OR NOT WAYLAND_SCANNER)
   return()
 endif()
 enable_language(C)
+# libdecor draws window frames where the compositor offers none (GNOME); without it, windows
+# there have no frame.
+pkg_check_modules(LIBDECOR IMPORTED_TARGET libdecor-0)
+if(NOT LIBDECOR_FOUND)
+  message(STATUS "libdecor (libdecor-0-dev) not found: Wayland windows get no frame where the compositor draws none")
+endif()
 
 # Generates the client header and the interface code of one protocol; appends the code to the
 # list named by sources_var.

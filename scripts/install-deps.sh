@@ -6,11 +6,13 @@ set -euo pipefail
 # clang and its runtime libraries: the libFuzzer targets;
 # fonts-wqy-microhei: the smallest Debian font with the common CJK ideographs, for fallback;
 # libcairo2-dev: the cairo peer among the benchmarks (they build without it);
-# x11-xserver-utils: xrdb, to publish a display resolution in the X11 tests.
+# x11-xserver-utils: xrdb, to publish a display resolution in the X11 tests;
+# libdecor-0-dev and its cairo plugin: Wayland window frames where the compositor draws none.
 packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgif-dev libx11-dev
           libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei xvfb xdotool x11-apps
           x11-xserver-utils doxygen dpkg-dev clang libclang-rt-dev libcairo2-dev
-          libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev sway grim jq)
+          libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev libdecor-0-dev libdecor-0-plugin-1-cairo
+          sway grim jq)
 
 missing=()
 for p in "${packages[@]}"; do

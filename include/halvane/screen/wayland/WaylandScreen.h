@@ -6,7 +6,8 @@
 #include <halvane/graphics/Types.h>
 
 // A screen on a Wayland compositor: each form shown gets a toplevel window the size of its
-// client area, titled with its caption, decorated by the compositor where it offers that. Pointer
+// client area, titled with its caption, framed by the compositor where it offers that and else
+// by libdecor (whose LIBDECOR_FORCE_CSD=1 asks for libdecor's frame everywhere). Pointer
 // events become the form's input, the compositor's sizes become bounds changes, and after each
 // batch of events only the area that changed goes to the window, at most one frame ahead of the
 // compositor. Closing a window hides its form; Run returns once no window is left.
@@ -49,8 +50,14 @@ class TWaylandScreen : public TFormHost {
   bool Mapped(const TForm& form) const;
   // Every change of the form is committed and the compositor has shown the last commit.
   bool Presented(const TForm& form) const;
-  // The compositor draws the window's frame (else the window has none).
+  // The compositor draws the window's frame.
   bool ServerSideDecorations(const TForm& form) const;
+  // libdecor draws the window's frame around the form, where the compositor draws none.
+  bool ClientSideDecorations(const TForm& form) const;
+  // Where the form shows in its window, in the compositor's units with (0, 0) at the top-left
+  // corner of the window's geometry: below and right of the frame drawn here, its size the
+  // form's client size divided by the buffer scale (rounded up).
+  TRect ContentArea(const TForm& form) const;
   //@{
   // Buffers committed to the window so far, the area the last one was marked changed in, and
   // how many of its two buffers the compositor holds now.

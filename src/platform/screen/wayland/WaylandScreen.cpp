@@ -35,7 +35,8 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
   } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0 && !state.Shell) {
     state.Shell = static_cast<xdg_wm_base*>(bind(xdg_wm_base_interface, 1));
     xdg_wm_base_add_listener(state.Shell, &ShellListener, &state);
-  } else if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0 && !state.Decorations) {
+  } else if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0 && !state.Decorations &&
+             !ClientFramesForced()) {
     state.Decorations = static_cast<zxdg_decoration_manager_v1*>(bind(zxdg_decoration_manager_v1_interface, 1));
   } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && version >= 5 && !state.Seat) {
     // The first seat is the user's; version 5 brings the pointer's frames and the release requests.
@@ -49,55 +50,6 @@ const wl_registry_listener RegistryListener = [] {
   wl_registry_listener listener{};
   listener.global = Global;
   listener.global_remove = GlobalRemove;
-  return listener;
-}();
-
-void ToplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array*) {
-  TWindow& window = *static_cast<TWindow*>(data);
-  window.ConfiguredWidth = width;
-  window.ConfiguredHeight = height;
-}
-
-void ToplevelClose(void* data, xdg_toplevel*) {
-  TWindow& window = *static_cast<TWindow*>(data);
-  window.Screen->Hide(*window.Form);
-}
-
-const xdg_toplevel_listener ToplevelListener = [] {
-  xdg_toplevel_listener listener{};
-  listener.configure = ToplevelConfigure;
-  listener.close = ToplevelClose;
-  return listener;
-}();
-
-void SurfaceConfigure(void* data, xdg_surface* surface, uint32_t serial) {
-  TWindow& window = *static_cast<TWindow*>(data);
-  xdg_surface_ack_configure(surface, serial);
-  window.AckToCommit = true;
-  TForm& form = *window.Form;
-  const bool first = !window.Configured;
-  window.Configured = true;
-  // Zero leaves the size to the window; any other size is the compositor's, which the form
-  // takes as a user's resize. The next commit carries the answer.
-  if (window.ConfiguredWidth > 0 && window.ConfiguredHeight > 0 &&
-      (window.ConfiguredWidth != form.ClientWidth() || window.ConfiguredHeight != form.ClientHeight()))
-    form.SetBounds(form.Left(), form.Top(), window.ConfiguredWidth, window.ConfiguredHeight);
-  if (first) window.Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
-}
-
-const xdg_surface_listener SurfaceListener = [] {
-  xdg_surface_listener listener{};
-  listener.configure = SurfaceConfigure;
-  return listener;
-}();
-
-void DecorationConfigure(void* data, zxdg_toplevel_decoration_v1*, uint32_t mode) {
-  static_cast<TWindow*>(data)->ServerSide = mode == ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE;
-}
-
-const zxdg_toplevel_decoration_v1_listener DecorationListener = [] {
-  zxdg_toplevel_decoration_v1_listener listener{};
-  listener.configure = DecorationConfigure;
   return listener;
 }();
 
@@ -156,6 +108,7 @@ std::unique_ptr<TWaylandScreen> TWaylandScreen::Open(const char* displayName, An
             (!s.Compositor ? "wl_compositor (version 4)" : !s.Shm ? "wl_shm" : "xdg-shell");
     return nullptr;
   }
+  OpenClientFrames(s);
   return screen;
 }
 
@@ -168,6 +121,7 @@ TWaylandScreen::~TWaylandScreen() {
     form->Hide();
   }
   F->DestroyClosedSurfaces();
+  CloseClientFrames(*F);
   ReleaseSeat(*F);
   if (F->Decorations) zxdg_decoration_manager_v1_destroy(F->Decorations);
   if (F->Shell) xdg_wm_base_destroy(F->Shell);
@@ -203,6 +157,18 @@ bool TWaylandScreen::ServerSideDecorations(const TForm& form) const {
   return window && window->ServerSide;
 }
 
+bool TWaylandScreen::ClientSideDecorations(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window && window->ClientFrame;
+}
+
+TRect TWaylandScreen::ContentArea(const TForm& form) const {
+  TWindow* window = Find(form);
+  if (!window) return {};
+  const TPoint origin = ContentOrigin(*window);
+  return Bounds(origin.X, origin.Y, window->Units(form.ClientWidth()), window->Units(form.ClientHeight()));
+}
+
 unsigned long TWaylandScreen::Commits(const TForm& form) const {
   TWindow* window = Find(form);
   return window ? window->Commits : 0;
@@ -224,22 +190,10 @@ void TWaylandScreen::Show(TForm& form) {
   window->Screen = this;
   window->Form = &form;
   window->Surface = wl_compositor_create_surface(F->Compositor);
-  window->ShellSurface = xdg_wm_base_get_xdg_surface(F->Shell, window->Surface);
-  xdg_surface_add_listener(window->ShellSurface, &SurfaceListener, window.get());
-  window->Toplevel = xdg_surface_get_toplevel(window->ShellSurface);
-  xdg_toplevel_add_listener(window->Toplevel, &ToplevelListener, window.get());
-  xdg_toplevel_set_app_id(window->Toplevel, "halvane");
   window->Title = form.Caption();
-  xdg_toplevel_set_title(window->Toplevel, window->Title.c_str());
-  if (F->Decorations) {
-    window->Decoration = zxdg_decoration_manager_v1_get_toplevel_decoration(F->Decorations, window->Toplevel);
-    zxdg_toplevel_decoration_v1_add_listener(window->Decoration, &DecorationListener, window.get());
-    zxdg_toplevel_decoration_v1_set_mode(window->Decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
-  }
   window->Buffers = std::make_unique<TShmBuffers>(F->Shm);
   window->Input = std::make_unique<TPointerInput>(form);
-  // The first commit carries no buffer: it asks the compositor for the window's first size.
-  wl_surface_commit(window->Surface);
+  CreateToplevel(*F, *window);
   F->Windows.push_back(std::move(window));
   form.Show(this);
   wl_display_flush(F->Display);
@@ -259,9 +213,7 @@ void TWaylandScreen::Forget(TWindow& window) {
   F->Windows.erase(it);
   if (F->PointerWindow == gone.get()) F->PointerWindow = nullptr;
   if (gone->Frame) wl_callback_destroy(gone->Frame);
-  if (gone->Decoration) zxdg_toplevel_decoration_v1_destroy(gone->Decoration);
-  xdg_toplevel_destroy(gone->Toplevel);
-  xdg_surface_destroy(gone->ShellSurface);
+  DestroyToplevel(*gone);
   // Without its role the window is gone from the screen; the surface follows once the events
   // received so far are dispatched (a handler may close the window in the middle of them).
   F->ClosedSurfaces.push_back(gone->Surface);
@@ -277,12 +229,15 @@ void TWaylandScreen::TitleChanged(TForm& form) {
   TWindow* window = Find(form);
   if (!window || window->Form->Caption() == window->Title) return;
   window->Title = window->Form->Caption();
-  xdg_toplevel_set_title(window->Toplevel, window->Title.c_str());
+  SetToplevelTitle(*window);
 }
 
 void TWaylandScreen::SizeChanged(TForm& form) {
   // The next commit brings a buffer of the new size; all of it is new.
-  if (TWindow* window = Find(form)) window->Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
+  TWindow* window = Find(form);
+  if (!window) return;
+  window->Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
+  ContentSizeChanged(*window);
 }
 
 void TWaylandScreen::FormDestroyed(TForm& form) {

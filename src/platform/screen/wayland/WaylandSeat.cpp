@@ -58,14 +58,16 @@ void LoadCursor(TState& state) {
 
 void PointerEnter(void* data, wl_pointer* pointer, uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
   TState& state = *static_cast<TState*>(data);
+  // A frame drawn by libdecor has surfaces of its own, whose pointer image is libdecor's.
+  state.PointerWindow = state.WindowOf(surface);
+  if (!state.PointerWindow) return;
   LoadCursor(state);
   if (state.CursorSurface)
     wl_pointer_set_cursor(pointer, serial, state.CursorSurface, static_cast<int32_t>(state.CursorImage->hotspot_x),
                           static_cast<int32_t>(state.CursorImage->hotspot_y));
-  state.PointerWindow = state.WindowOf(surface);
   state.PointerX = PixelOf(x);
   state.PointerY = PixelOf(y);
-  if (state.PointerWindow) state.PointerWindow->Input->Enter(state.PointerX, state.PointerY, ShiftOf(state));
+  state.PointerWindow->Input->Enter(state.PointerX, state.PointerY, ShiftOf(state));
 }
 
 void PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {

@@ -14,6 +14,10 @@
 #include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
+// libdecor's types, so that nothing else needs its header (and it may be missing).
+struct libdecor;
+struct libdecor_frame;
+
 struct TWaylandScreen::TWindow {
   TWaylandScreen* Screen = nullptr;
   TForm* Form = nullptr;
@@ -22,7 +26,15 @@ struct TWaylandScreen::TWindow {
   xdg_toplevel* Toplevel = nullptr;
   zxdg_toplevel_decoration_v1* Decoration = nullptr;
   bool ServerSide = false;
-  // The size the compositor asked for last (0: the window's own choice).
+  // The frame libdecor draws around the surface where the compositor draws none; its
+  // xdg-shell objects are then libdecor's.
+  libdecor_frame* ClientFrame = nullptr;
+  // Form pixels per unit of the compositor's coordinates (the surface's buffer scale).
+  int Scale = 1;
+  // A length of the form in the compositor's units: a form whose size is no multiple of the
+  // scale gets a buffer one unit larger.
+  int Units(int pixels) const { return (pixels + Scale - 1) / Scale; }
+  // The size the compositor asked for last, in its units (0: the window's own choice).
   int ConfiguredWidth = 0;
   int ConfiguredHeight = 0;
   bool Configured = false;
@@ -47,6 +59,9 @@ struct TWaylandScreen::TState {
   wl_shm* Shm = nullptr;
   xdg_wm_base* Shell = nullptr;
   zxdg_decoration_manager_v1* Decorations = nullptr;
+  // Where the compositor offers no frames of its own (or LIBDECOR_FORCE_CSD asks for frames
+  // drawn here), libdecor draws them.
+  libdecor* ClientFrames = nullptr;
   wl_seat* Seat = nullptr;
   wl_pointer* Pointer = nullptr;
   wl_keyboard* Keyboard = nullptr;
@@ -74,6 +89,19 @@ struct TWaylandScreen::TState {
   void DestroyClosedSurfaces();
   bool Alive(const TWindow* window) const;
 };
+
+// The window's xdg-shell toplevel with its frame, drawn by the compositor through xdg-decoration
+// where it offers that, else by libdecor; configures become the form's size. WaylandToplevel.cpp.
+bool ClientFramesForced();
+void OpenClientFrames(TWaylandScreen::TState& state);
+void CloseClientFrames(TWaylandScreen::TState& state);
+void CreateToplevel(TWaylandScreen::TState& state, TWaylandScreen::TWindow& window);
+void DestroyToplevel(TWaylandScreen::TWindow& window);
+void SetToplevelTitle(TWaylandScreen::TWindow& window);
+// The form changed its size on its own: the frame and the window's geometry follow.
+void ContentSizeChanged(TWaylandScreen::TWindow& window);
+// Where the surface starts in the window's geometry: the frame drawn here lies above and left.
+TPoint ContentOrigin(const TWaylandScreen::TWindow& window);
 
 // The seat's pointer and keyboard, bound as the compositor announces them; WaylandSeat.cpp.
 void ListenToSeat(TWaylandScreen::TState& state);

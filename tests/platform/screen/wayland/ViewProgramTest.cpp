@@ -20,7 +20,7 @@ class TWaylandViewProgramTest : public TWaylandFixture {
   }
   // Handles the screen's events until the program's window is in the compositor's tree.
   bool WaitForWindow(int width, int height) {
-    return WaitFor([&] { return Place(Title) == TWindowPlace{0, 0, width, height}; });
+    return WaitFor([&] { return Geometry(Title) == TWindowPlace{0, 0, width, height}; });
   }
 };
 
@@ -38,7 +38,7 @@ TEST_F(TWaylandViewProgramTest, RadioGroupClickedMemberByMemberLogsAndShowsWhatR
   TRunningProgram view({HALVANE_PROGRAM, "view", form, "--log-events"}, ViewEnvironment());
   ASSERT_TRUE(view.Started());
   ASSERT_TRUE(WaitForWindow(260, 80)) << "the program's window never appeared";
-  const TWindowPlace place = Place(Title);
+  const TWindowPlace place = Geometry(Title);
   for (const TStep& step : ScriptSteps(Script)) Perform(place, {step});
   // The log comes as the handlers run; once as many lines as the headless run printed are in,
   // they must be the same ones.
@@ -61,6 +61,27 @@ TEST_F(TWaylandViewProgramTest, RadioGroupClickedMemberByMemberLogsAndShowsWhatR
   EXPECT_EQ(view.ReadAll(), "");
   EXPECT_EQ(view.Wait(), 0);
   for (const std::string& path : {form, script, png}) std::remove(path.c_str());
+}
+
+// libdecor's plugin draws the title with pango, which holds fontconfig's caches: the program
+// still ends cleanly once the framed window is closed.
+TEST_F(TWaylandViewProgramTest, AWindowFramedByLibdecorClosesCleanly) {
+#ifndef HALVANE_WAYLAND_LIBDECOR
+  GTEST_SKIP() << "built without libdecor (libdecor-0-dev)";
+#endif
+  const std::string form = Write("wayland_framed.dfm", RadioFormText());
+  TEnvironment environment = ViewEnvironment();
+  environment.push_back("LIBDECOR_FORCE_CSD=1");
+  TRunningProgram view({HALVANE_PROGRAM, "view", form}, environment);
+  ASSERT_TRUE(view.Started());
+  ASSERT_TRUE(WaitFor([&] {
+    const TWindowPlace window = Geometry(Title);
+    return window.Width == 260 && window.Height > 80;
+  })) << "the program's framed window never appeared";
+  Message({"[title=\"^Radio test$\"] kill"});
+  EXPECT_EQ(view.ReadAll(), "");
+  EXPECT_EQ(view.Wait(), 0);
+  std::remove(form.c_str());
 }
 
 TEST_F(TWaylandViewProgramTest, ScreenOptionChoosesTheWindowSystem) {

@@ -74,9 +74,15 @@ void TWaylandFixture::Settle(TForm& form) {
 void TWaylandFixture::ShowAndSettle(TForm& form) {
   Screen->Show(form);
   ASSERT_TRUE(WaitFor([&] { return Screen->Presented(form); })) << "the window was never shown";
-  const TWindowPlace expected{0, 0, form.ClientWidth(), form.ClientHeight()};
-  ASSERT_TRUE(WaitFor([&] { return Place(form) == expected; }))
-      << "the window is not at the top-left corner in its size";
+  // Without a frame drawn here the window is the form; with one, the window holds the form.
+  const TRect content = Screen->ContentArea(form);
+  const bool framed = Screen->ClientSideDecorations(form);
+  ASSERT_TRUE(WaitFor([&] {
+    const TWindowPlace window = Geometry(form);
+    return window.X == 0 && window.Y == 0 &&
+           (framed ? window.Width >= content.Right && window.Height >= content.Bottom
+                   : window.Width == content.Right && window.Height == content.Bottom);
+  })) << "the window is not at the top-left corner in its size";
 }
 
 std::string TWaylandFixture::Message(const std::vector<std::string>& arguments) {
@@ -87,9 +93,13 @@ std::string TWaylandFixture::Message(const std::vector<std::string>& arguments) 
   return result.Output;
 }
 
-TWindowPlace TWaylandFixture::Place(const TForm& form) { return Place(std::string(form.Caption())); }
+TWindowPlace TWaylandFixture::Place(const TForm& form) {
+  const TWindowPlace window = Geometry(form);
+  const TRect content = Screen->ContentArea(form);
+  return {window.X + content.Left, window.Y + content.Top, content.Width(), content.Height()};
+}
 
-TWindowPlace TWaylandFixture::Place(const std::string& title) {
+TWindowPlace TWaylandFixture::Geometry(const std::string& title) {
   // The content's place: the container's rectangle moved by the window's within it.
   const std::string script =
       "swaymsg -s \"$SWAYSOCK\" -t get_tree | jq -r --arg name " + Quoted(title) +

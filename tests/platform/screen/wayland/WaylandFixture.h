@@ -40,10 +40,13 @@ class TWaylandFixture : public ::testing::Test {
   void Settle(TForm& form);
   // Shows the form and waits until the compositor shows its window where the tree says.
   void ShowAndSettle(TForm& form);
-  // The window of the form, or of any program's window with this title, in the compositor's
-  // tree; none: all zero.
+  // Where the form shows: its window's geometry in the compositor's tree, moved by the frame
+  // drawn around it by the screen; none: all zero.
   TWindowPlace Place(const TForm& form);
-  TWindowPlace Place(const std::string& title);
+  // The geometry of the program's window with this title, or of the form's, in the compositor's
+  // tree (a frame drawn by the program included); none: all zero.
+  TWindowPlace Geometry(const std::string& title);
+  TWindowPlace Geometry(const TForm& form) { return Geometry(std::string(form.Caption())); }
   // Performs the steps as real input in the window, chained steps in one message; with
   // the form, also waits until its window shows what they changed.
   void Perform(TForm& form, const std::vector<TStep>& steps);

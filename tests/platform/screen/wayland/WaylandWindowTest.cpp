@@ -68,11 +68,11 @@ TEST_F(TWaylandWindowTest, ResizeByTheCompositorOrByTheFormRepaints) {
   // sway keeps a floating window's centre as it resizes it, so it is moved back into the corner.
   Message({"[app_id=\"halvane\"] resize set 320 200, move position 0 0"});
   ASSERT_TRUE(WaitFor([&] { return form->ClientWidth() == 320 && form->ClientHeight() == 200; }));
-  ASSERT_TRUE(WaitFor([&] { return Place(*form) == TWindowPlace{0, 0, 320, 200}; }));
+  ASSERT_TRUE(WaitFor([&] { return Geometry(*form) == TWindowPlace{0, 0, 320, 200}; }));
   ExpectShowsTheHeadlessRender(*form, Resized(320, 200));
 
   form->SetBounds(0, 0, 180, 120);
-  ASSERT_TRUE(WaitFor([&] { return Place(*form) == TWindowPlace{0, 0, 180, 120}; }));
+  ASSERT_TRUE(WaitFor([&] { return Geometry(*form) == TWindowPlace{0, 0, 180, 120}; }));
   ExpectShowsTheHeadlessRender(*form, Resized(180, 120));
 }
 
