@@ -29,6 +29,13 @@ class TWaylandScreen : public TFormHost {
   bool Showing(const TForm& form) const;
   // How many forms have a window.
   int WindowCount() const;
+  // The resolution forms are made for here, in pixels per inch: 96 times the scale of the output
+  // the first window shows on (of the first output before a window shows anywhere), since the
+  // compositor's unit stands for a pixel at 96. A form's pixels go to its window one to one.
+  int PixelsPerInch() const;
+  // Form pixels per unit of the compositor's coordinates in the form's window (its surface's
+  // buffer scale: the largest scale of the outputs it shows on); 0 without a window.
+  int BufferScale(const TForm& form) const;
 
   // Handles every event already received, runs the pending paints of every form and pushes
   // what changed to each window whose previous frame the compositor has shown.

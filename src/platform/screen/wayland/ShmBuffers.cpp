@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 const wl_buffer_listener TShmBuffers::Listener = {&TShmBuffers::Released};
@@ -51,24 +53,38 @@ bool TShmBuffers::Create(TBuffer& buffer, int width, int height) {
   return true;
 }
 
-wl_buffer* TShmBuffers::Fill(const TBitmap& surface) {
+wl_buffer* TShmBuffers::Fill(const TBitmap& surface, int scale, TRect& damage) {
   const int width = surface.Width();
   const int height = surface.Height();
+  if (width <= 0 || height <= 0 || scale < 1) return nullptr;
+  const int64_t bufferWidth = (static_cast<int64_t>(width) + scale - 1) / scale * scale;
+  const int64_t bufferHeight = (static_cast<int64_t>(height) + scale - 1) / scale * scale;
   // The wire carries sizes and strides as 32-bit numbers.
-  if (width <= 0 || height <= 0 || static_cast<size_t>(width) * sizeof(TPixel) * static_cast<size_t>(height) > INT32_MAX)
-    return nullptr;
+  if (bufferWidth * static_cast<int64_t>(sizeof(TPixel)) * bufferHeight > INT32_MAX) return nullptr;
+  const int columns = static_cast<int>(bufferWidth);
+  const int rows = static_cast<int>(bufferHeight);
   TBuffer* free = nullptr;
   for (TBuffer& buffer : FBuffers)
-    if (!buffer.Held && (!free || (buffer.Buffer && buffer.Width == width && buffer.Height == height))) free = &buffer;
+    if (!buffer.Held && (!free || (buffer.Buffer && buffer.Width == columns && buffer.Height == rows))) free = &buffer;
   if (!free) return nullptr;
-  if ((!free->Buffer || free->Width != width || free->Height != height) && !Create(*free, width, height)) return nullptr;
+  if ((!free->Buffer || free->Width != columns || free->Height != rows) && !Create(*free, columns, rows)) return nullptr;
   // Both buffers and the surface share the XRGB layout of host order, so rows copy unchanged.
-  const TRect area = IntersectRect(free->Missing, Rect(0, 0, width, height));
-  const size_t bytes = static_cast<size_t>(area.Width()) * sizeof(TPixel);
+  TRect area = IntersectRect(free->Missing, Rect(0, 0, width, height));
   auto* pixels = static_cast<TPixel*>(free->Data);
-  for (int y = area.Top; y < area.Bottom; ++y)
-    std::memcpy(pixels + static_cast<size_t>(y) * static_cast<size_t>(width) + area.Left, surface.ScanLine(y) + area.Left,
-                bytes);
+  auto row = [&](int y) { return pixels + static_cast<size_t>(y) * static_cast<size_t>(columns); };
+  const size_t bytes = static_cast<size_t>(area.Width()) * sizeof(TPixel);
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    std::memcpy(row(y) + area.Left, surface.ScanLine(y) + area.Left, bytes);
+    if (area.Right == width) std::fill(row(y) + width, row(y) + columns, surface.ScanLine(y)[width - 1]);
+  }
+  if (area.Right == width) area.Right = columns;
+  if (area.Bottom == height) {
+    for (int y = height; y < rows; ++y) std::memcpy(row(y) + area.Left, row(height - 1) + area.Left,
+                                                 static_cast<size_t>(area.Width()) * sizeof(TPixel));
+    area.Bottom = rows;
+  }
+  if (damage.Right == width) damage.Right = columns;
+  if (damage.Bottom == height) damage.Bottom = rows;
   free->Missing = {};
   free->Held = true;
   return free->Buffer;

@@ -21,8 +21,10 @@ class TShmBuffers {
   void Changed(const TRect& area);
   // A buffer the compositor does not hold, brought up to date with the surface (and made anew
   // when the surface changed size), or nullptr when the compositor holds both. The caller
-  // commits it: from then on it counts as held until released.
-  wl_buffer* Fill(const TBitmap& surface);
+  // commits it: from then on it counts as held until released. Its size is a multiple of the
+  // scale, as the compositor requires: a surface that is not gets its last column and row
+  // repeated up to it, and damage, the area that changed, grows to cover those.
+  wl_buffer* Fill(const TBitmap& surface, int scale, TRect& damage);
   int Held() const;
 
  private:

@@ -38,6 +38,8 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
   } else if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0 && !state.Decorations &&
              !ClientFramesForced()) {
     state.Decorations = static_cast<zxdg_decoration_manager_v1*>(bind(zxdg_decoration_manager_v1_interface, 1));
+  } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
+    BindOutput(state, name, version);
   } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && version >= 5 && !state.Seat) {
     // The first seat is the user's; version 5 brings the pointer's frames and the release requests.
     state.Seat = static_cast<wl_seat*>(bind(wl_seat_interface, 5));
@@ -45,7 +47,7 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
   }
 }
 
-void GlobalRemove(void*, wl_registry*, uint32_t) {}
+void GlobalRemove(void* data, wl_registry*, uint32_t name) { OutputRemoved(*static_cast<TState*>(data), name); }
 const wl_registry_listener RegistryListener = [] {
   wl_registry_listener listener{};
   listener.global = Global;
@@ -122,6 +124,7 @@ TWaylandScreen::~TWaylandScreen() {
   }
   F->DestroyClosedSurfaces();
   CloseClientFrames(*F);
+  ReleaseOutputs(*F);
   ReleaseSeat(*F);
   if (F->Decorations) zxdg_decoration_manager_v1_destroy(F->Decorations);
   if (F->Shell) xdg_wm_base_destroy(F->Shell);
@@ -157,6 +160,17 @@ bool TWaylandScreen::ServerSideDecorations(const TForm& form) const {
   return window && window->ServerSide;
 }
 
+int TWaylandScreen::PixelsPerInch() const {
+  for (auto& window : F->Windows)
+    if (!window->Outputs.empty()) return 96 * window->Scale;
+  return 96 * FirstOutputScale(*F);
+}
+
+int TWaylandScreen::BufferScale(const TForm& form) const {
+  TWindow* window = Find(form);
+  return window ? window->Scale : 0;
+}
+
 bool TWaylandScreen::ClientSideDecorations(const TForm& form) const {
   TWindow* window = Find(form);
   return window && window->ClientFrame;
@@ -188,8 +202,10 @@ void TWaylandScreen::Show(TForm& form) {
   if (Find(form) || F->Lost) return;
   auto window = std::make_unique<TWindow>();
   window->Screen = this;
+  window->State = F.get();
   window->Form = &form;
   window->Surface = wl_compositor_create_surface(F->Compositor);
+  ListenToSurface(*F, *window);
   window->Title = form.Caption();
   window->Buffers = std::make_unique<TShmBuffers>(F->Shm);
   window->Input = std::make_unique<TPointerInput>(form);
@@ -314,10 +330,13 @@ void TWaylandScreen::PushChanges(TWindow& window) {
   }
   const TBitmap& surface = window.Form->Surface();
   window.Buffers->Changed(window.Damage);
-  wl_buffer* buffer = window.Buffers->Fill(surface);
+  TRect area = IntersectRect(window.Damage, Rect(0, 0, surface.Width(), surface.Height()));
+  wl_buffer* buffer = window.Buffers->Fill(surface, window.Scale, area);
   if (!buffer) return;
-  const TRect area = IntersectRect(window.Damage, Rect(0, 0, surface.Width(), surface.Height()));
   window.Damage = {};
+  // The buffer holds the form's pixels one to one, so the compositor scales it by nothing.
+  if (window.CommittedScale != window.Scale) wl_surface_set_buffer_scale(window.Surface, window.Scale);
+  window.CommittedScale = window.Scale;
   wl_surface_attach(window.Surface, buffer, 0, 0);
   wl_surface_damage_buffer(window.Surface, area.Left, area.Top, area.Width(), area.Height());
   window.Frame = wl_surface_frame(window.Surface);

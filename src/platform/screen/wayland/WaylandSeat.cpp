@@ -33,9 +33,10 @@ bool ButtonOf(uint32_t button, TMouseButton& result) {
   }
 }
 
-// Pointer positions come in fractions of a pixel; the pixel is the one the point lies in, also
-// left of and above the window while a button holds the pointer.
-int PixelOf(wl_fixed_t value) { return static_cast<int>(std::floor(wl_fixed_to_double(value))); }
+// Pointer positions come in fractions of the compositor's unit, which covers scale form pixels;
+// the pixel is the one the point lies in, also left of and above the window while a button holds
+// the pointer.
+int PixelOf(wl_fixed_t value, int scale) { return static_cast<int>(std::floor(wl_fixed_to_double(value) * scale)); }
 
 // The theme's arrow, loaded once when the pointer first appears; a compositor shows its own
 // image where none can be loaded.
@@ -65,8 +66,8 @@ void PointerEnter(void* data, wl_pointer* pointer, uint32_t serial, wl_surface* 
   if (state.CursorSurface)
     wl_pointer_set_cursor(pointer, serial, state.CursorSurface, static_cast<int32_t>(state.CursorImage->hotspot_x),
                           static_cast<int32_t>(state.CursorImage->hotspot_y));
-  state.PointerX = PixelOf(x);
-  state.PointerY = PixelOf(y);
+  state.PointerX = PixelOf(x, state.PointerWindow->Scale);
+  state.PointerY = PixelOf(y, state.PointerWindow->Scale);
   state.PointerWindow->Input->Enter(state.PointerX, state.PointerY, ShiftOf(state));
 }
 
@@ -79,9 +80,10 @@ void PointerLeave(void* data, wl_pointer*, uint32_t, wl_surface*) {
 
 void PointerMotion(void* data, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
   TState& state = *static_cast<TState*>(data);
-  state.PointerX = PixelOf(x);
-  state.PointerY = PixelOf(y);
-  if (state.Alive(state.PointerWindow)) state.PointerWindow->Input->Motion(state.PointerX, state.PointerY, ShiftOf(state));
+  if (!state.Alive(state.PointerWindow)) return;
+  state.PointerX = PixelOf(x, state.PointerWindow->Scale);
+  state.PointerY = PixelOf(y, state.PointerWindow->Scale);
+  state.PointerWindow->Input->Motion(state.PointerX, state.PointerY, ShiftOf(state));
 }
 
 void PointerButton(void* data, wl_pointer*, uint32_t, uint32_t time, uint32_t code, uint32_t pressed) {

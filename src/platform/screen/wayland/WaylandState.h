@@ -20,6 +20,7 @@ struct libdecor_frame;
 
 struct TWaylandScreen::TWindow {
   TWaylandScreen* Screen = nullptr;
+  TWaylandScreen::TState* State = nullptr;
   TForm* Form = nullptr;
   wl_surface* Surface = nullptr;
   xdg_surface* ShellSurface = nullptr;
@@ -50,6 +51,21 @@ struct TWaylandScreen::TWindow {
   TRect LastDamage;
   std::unique_ptr<TShmBuffers> Buffers;
   std::unique_ptr<TPointerInput> Input;
+  // The outputs the surface shows on, as the compositor says; the scale is the largest of theirs.
+  std::vector<wl_output*> Outputs;
+  // The buffer scale the surface was last committed with (0: none yet).
+  int CommittedScale = 0;
+};
+
+// A monitor the compositor announces, and its scale: the compositor's unit covers Scale of its
+// pixels each way.
+struct TOutput {
+  TWaylandScreen::TState* State = nullptr;
+  wl_output* Output = nullptr;
+  uint32_t Name = 0;
+  int Scale = 1;
+  // The scale announced and not yet applied: the output's changes come as one with its done event.
+  int PendingScale = 1;
 };
 
 struct TWaylandScreen::TState {
@@ -80,6 +96,9 @@ struct TWaylandScreen::TState {
   xkb_keymap* Keymap = nullptr;
   xkb_state* KeyState = nullptr;
 
+  // In the order announced: before a window shows anywhere, the first is taken as its output.
+  std::vector<std::unique_ptr<TOutput>> Outputs;
+
   std::vector<std::unique_ptr<TWindow>> Windows;
   // Surfaces of closed windows, destroyed once no received event names them any more: an event
   // waiting in the queue that names a surface destroyed meanwhile would never let it go.
@@ -102,6 +121,15 @@ void SetToplevelTitle(TWaylandScreen::TWindow& window);
 void ContentSizeChanged(TWaylandScreen::TWindow& window);
 // Where the surface starts in the window's geometry: the frame drawn here lies above and left.
 TPoint ContentOrigin(const TWaylandScreen::TWindow& window);
+
+// The outputs and their scales, and which of them each window shows on; WaylandOutputs.cpp.
+void BindOutput(TWaylandScreen::TState& state, uint32_t name, uint32_t version);
+void OutputRemoved(TWaylandScreen::TState& state, uint32_t name);
+void ReleaseOutputs(TWaylandScreen::TState& state);
+// Follows which outputs the window's surface enters and leaves, and takes its first scale.
+void ListenToSurface(TWaylandScreen::TState& state, TWaylandScreen::TWindow& window);
+// The scale of the first output, 1 when there is none.
+int FirstOutputScale(const TWaylandScreen::TState& state);
 
 // The seat's pointer and keyboard, bound as the compositor announces them; WaylandSeat.cpp.
 void ListenToSeat(TWaylandScreen::TState& state);

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -112,8 +113,22 @@ TWindowPlace TWaylandFixture::Geometry(const std::string& title) {
 }
 
 void TWaylandFixture::Perform(TForm& form, const std::vector<TStep>& steps) {
-  Perform(Place(form), steps);
+  // A form pixel is a fraction of the compositor's unit where the window is scaled.
+  const int scale = std::max(Screen->BufferScale(form), 1);
+  std::vector<TStep> units = steps;
+  for (TStep& step : units)
+    if (step.Kind == TStep::Move) {
+      step.X /= scale;
+      step.Y /= scale;
+    }
+  Perform(Place(form), units);
   Settle(form);
+}
+
+void TWaylandFixture::SetOutputScale(int scale) {
+  Message({"output * scale " + std::to_string(scale)});
+  FOutputScale = scale;
+  ASSERT_TRUE(WaitFor([&] { return Screen->PixelsPerInch() == 96 * scale; })) << "the screen never learnt the scale";
 }
 
 void TWaylandFixture::Perform(const TWindowPlace& place, const std::vector<TStep>& steps) {
@@ -133,7 +148,8 @@ void TWaylandFixture::Perform(const TWindowPlace& place, const std::vector<TStep
     if (step.Kind == TStep::Move && FButtonsHeld > 0) {
       // While a button is held this sway's cursor commands move no window's pointer.
       send();
-      Pointer->MoveTo(place.X + step.X, place.Y + step.Y, TSwayCompositor::OutputWidth, TSwayCompositor::OutputHeight);
+      Pointer->MoveTo(place.X + step.X, place.Y + step.Y, TSwayCompositor::OutputWidth / FOutputScale,
+                      TSwayCompositor::OutputHeight / FOutputScale);
       continue;
     }
     std::string command = "seat seat0 cursor ";

@@ -48,7 +48,7 @@ class TWaylandFixture : public ::testing::Test {
   TWindowPlace Geometry(const std::string& title);
   TWindowPlace Geometry(const TForm& form) { return Geometry(std::string(form.Caption())); }
   // Performs the steps as real input in the window, chained steps in one message; with
-  // the form, also waits until its window shows what they changed.
+  // the form, whose pixels the steps name, also waits until its window shows what they changed.
   void Perform(TForm& form, const std::vector<TStep>& steps);
   void Perform(const TWindowPlace& place, const std::vector<TStep>& steps);
   // What the compositor shows of the window, read back from its output.
@@ -62,6 +62,8 @@ class TWaylandFixture : public ::testing::Test {
   }
   // swaymsg with these arguments, which must succeed; what it printed.
   std::string Message(const std::vector<std::string>& arguments);
+  // The compositor's output covers scale of its pixels with each unit of its layout from now on.
+  void SetOutputScale(int scale);
 
   std::unique_ptr<TSwayCompositor> Compositor;
   std::unique_ptr<TSeatPointer> Pointer;
@@ -70,4 +72,5 @@ class TWaylandFixture : public ::testing::Test {
 
  private:
   int FButtonsHeld = 0;
+  int FOutputScale = 1;
 };

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "WaylandFixture.h"
+#include "support/ComponentScenarios.h"
+#include "support/SampleForm.h"
+
+namespace {
+
+class TWaylandScaleTest : public TWaylandFixture {
+ public:
+  // The screenshot's top-left part of the size of expected, and expected itself, compared.
+  static std::string TopLeftDifference(const TBitmap& shot, const TBitmap& expected) {
+    if (shot.Width() < expected.Width() || shot.Height() < expected.Height()) return ImageDifference(shot, expected);
+    TBitmap part;
+    part.SetSize(expected.Width(), expected.Height());
+    for (int y = 0; y < expected.Height(); ++y)
+      for (int x = 0; x < expected.Width(); ++x) part.ScanLine(y)[x] = shot.ScanLine(y)[x];
+    return ImageDifference(part, expected);
+  }
+};
+
+}  // namespace
+
+TEST_F(TWaylandScaleTest, AnOutputScaledTwiceStandsFor192PixelsPerInchBeforeAnyWindowShows) {
+  EXPECT_EQ(Screen->PixelsPerInch(), 96);
+  SetOutputScale(2);
+  EXPECT_EQ(Screen->PixelsPerInch(), 192);
+  SetOutputScale(3);
+  EXPECT_EQ(Screen->PixelsPerInch(), 288);
+}
+
+TEST_F(TWaylandScaleTest, TheWindowFollowsItsOutputsScaleWithTheFormsPixelsOneToOne) {
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  EXPECT_EQ(Screen->BufferScale(*form), 1);
+  SetOutputScale(2);
+  ASSERT_TRUE(WaitFor([&] { return Screen->BufferScale(*form) == 2; }));
+  EXPECT_EQ(Screen->PixelsPerInch(), 192);
+  // Half as many of the compositor's units, each of them two pixels each way.
+  EXPECT_TRUE(WaitFor([&] { return Geometry(*form) == TWindowPlace{0, 0, 120, 80}; }));
+  Settle(*form);
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm)), "");
+}
+
+TEST_F(TWaylandScaleTest, AFormOfOddSizeRepeatsItsEdgeIntoTheScaledBuffer) {
+  SetOutputScale(2);
+  auto odd = [](TForm& form) {
+    SampleForm(form);
+    form.SetBounds(0, 0, 241, 161);
+  };
+  auto form = BuildForm(odd);
+  ShowAndSettle(*form);
+  EXPECT_EQ(Geometry(*form), (TWindowPlace{0, 0, 121, 81}));
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  auto expected = HeadlessRender(odd);
+  EXPECT_EQ(TopLeftDifference(*shot, *expected), "");
+  EXPECT_EQ(shot->ScanLine(161)[241], expected->ScanLine(160)[240]);
+}
+
+TEST_F(TWaylandScaleTest, InputOnAScaledWindowLandsOnTheControlsAsOnTheHeadlessScreen) {
+  SetOutputScale(2);
+  // The steps name even pixels, which are whole units of the compositor.
+  ExpectComponentScenarioAsHeadless(ComponentScenarios[3], Driver());
+}
+
+TEST_F(TWaylandScaleTest, AResizeByTheCompositorIsInItsUnits) {
+  SetOutputScale(2);
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  Message({"[app_id=\"halvane\"] resize set 160 100, move position 0 0"});
+  ASSERT_TRUE(WaitFor([&] { return form->ClientWidth() == 320 && form->ClientHeight() == 200; }))
+      << form->ClientWidth() << " x " << form->ClientHeight();
+  ASSERT_TRUE(WaitFor([&] { return Geometry(*form) == TWindowPlace{0, 0, 160, 100}; }));
+  Settle(*form);
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm, [](TForm& f) { f.SetBounds(0, 0, 320, 200); })), "");
+}
