@@ -134,8 +134,8 @@ view     shows the form in a window until the window is closed: on Wayland when 
                    only this window system
   --log-events     print the event-handler lines as the handlers are called
   --skip-unknown   as for render
-  --dpi N          as for render; without it the screen's resolution (on X11 the Xft.dpi
-                   resource, 96 when it is not set)
+  --dpi N          as for render; without it the screen's resolution (on Wayland 96 times
+                   the output's scale, on X11 the Xft.dpi resource, 96 when it is not set)
 
 Event handlers named in the form (OnClick = OkButtonClick) print a line when called:
   OkButtonClick(OkButton)

@@ -53,7 +53,9 @@ const wl_output_listener OutputListener = [] {
   return listener;
 }();
 
+// A closed window's surface lives on without it until the events received are dispatched.
 void SurfaceEnter(void* data, wl_surface*, wl_output* output) {
+  if (!data) return;
   TWindow& window = *static_cast<TWindow*>(data);
   TState& state = *window.State;
   // libdecor binds the outputs too; the surface enters those as well, and they count once.
@@ -63,6 +65,7 @@ void SurfaceEnter(void* data, wl_surface*, wl_output* output) {
 }
 
 void SurfaceLeave(void* data, wl_surface*, wl_output* output) {
+  if (!data) return;
   TWindow& window = *static_cast<TWindow*>(data);
   std::erase(window.Outputs, output);
   UpdateScale(*window.State, window);

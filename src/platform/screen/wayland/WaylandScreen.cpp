@@ -232,6 +232,8 @@ void TWaylandScreen::Forget(TWindow& window) {
   DestroyToplevel(*gone);
   // Without its role the window is gone from the screen; the surface follows once the events
   // received so far are dispatched (a handler may close the window in the middle of them).
+  // Its output events meanwhile find no window.
+  wl_surface_set_user_data(gone->Surface, nullptr);
   F->ClosedSurfaces.push_back(gone->Surface);
   gone->Buffers.reset();
   if (!F->Lost) wl_display_flush(F->Display);

@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "platform/screen/wayland/WaylandState.h"
@@ -23,7 +24,10 @@ void Configure(TWindow& window, int width, int height) {
   window.Configured = true;
   window.ConfiguredWidth = width;
   window.ConfiguredHeight = height;
-  if (width > 0 && height > 0 && (width != window.Units(form.ClientWidth()) || height != window.Units(form.ClientHeight())))
+  // A size beyond what the form's lengths can hold is no size the window can take.
+  const bool representable = width <= INT_MAX / window.Scale && height <= INT_MAX / window.Scale;
+  if (width > 0 && height > 0 && representable &&
+      (width != window.Units(form.ClientWidth()) || height != window.Units(form.ClientHeight())))
     form.SetBounds(form.Left(), form.Top(), width * window.Scale, height * window.Scale);
   if (first) window.Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
 }

@@ -30,6 +30,7 @@ output * resolution {size} position 0 0
 default_border none
 default_floating_border none
 focus_follows_mouse no
+floating_minimum_size 1 x 1
 seat seat0 xcursor_theme {theme} 24
 for_window [app_id=".*"] floating enable, border none, move position 0 0
 )";

@@ -5,9 +5,10 @@
 #include "support/Programs.h"
 
 // A headless sway of its own for one test, in a runtime folder of its own: floating windows
-// without borders, placed at the top-left corner of its one output, and no input devices (the
-// pointer moves only as its commands say). sway refuses to run as root, so under root it runs as
-// the user halvane-test. Its pointer image is invisible. The destructor stops it and removes the folder.
+// without borders and of any size, placed at the top-left corner of its one output, and no input
+// devices (the pointer moves only as its commands say). sway refuses to run as root, so under
+// root it runs as the user halvane-test. Its pointer image is invisible. The destructor stops it
+// and removes the folder.
 class TSwayCompositor {
  public:
   TSwayCompositor();

@@ -70,7 +70,9 @@ TEST_F(TWaylandViewProgramTest, AWindowFramedByLibdecorClosesCleanly) {
   GTEST_SKIP() << "built without libdecor (libdecor-0-dev)";
 #endif
   const std::string form = Write("wayland_framed.dfm", RadioFormText());
-  TEnvironment environment = ViewEnvironment();
+  // Without an X display named: libdecor's plugin asks the session bus for the pointer theme,
+  // and where dbus then fails to start one for a display, libdecor leaks dbus's error.
+  TEnvironment environment = Compositor->Environment();
   environment.push_back("LIBDECOR_FORCE_CSD=1");
   TRunningProgram view({HALVANE_PROGRAM, "view", form}, environment);
   ASSERT_TRUE(view.Started());
@@ -82,6 +84,38 @@ TEST_F(TWaylandViewProgramTest, AWindowFramedByLibdecorClosesCleanly) {
   EXPECT_EQ(view.ReadAll(), "");
   EXPECT_EQ(view.Wait(), 0);
   std::remove(form.c_str());
+}
+
+// On an output scaled twice the form is made at 192 pixels per inch and shows them one to one,
+// as render gives them at that resolution; --dpi still chooses.
+TEST_F(TWaylandViewProgramTest, ViewMakesTheFormAtTheOutputsResolution) {
+  SetOutputScale(2);
+  const std::string form = Write("wayland_scaled.dfm", RadioFormText());
+  const std::string png = TempPath("wayland_scaled.png");
+  const TProgramResult render = RunProgram({HALVANE_PROGRAM, "render", form, "--dpi", "192", "--out", png}, "");
+  ASSERT_EQ(render.ExitCode, 0) << render.Output;
+  TBitmap rendered;
+  rendered.LoadFromFile(png);
+  ASSERT_EQ(rendered.Width(), 520);
+
+  TRunningProgram view({HALVANE_PROGRAM, "view", form}, ViewEnvironment());
+  ASSERT_TRUE(view.Started());
+  ASSERT_TRUE(WaitForWindow(260, 80)) << "the program's window never appeared in its size";
+  std::string difference;
+  EXPECT_TRUE(WaitFor([&] {
+    auto shot = Screenshot(Geometry(Title));
+    difference = shot ? ImageDifference(*shot, rendered) : "no screenshot";
+    return difference.empty();
+  })) << difference;
+  Message({"[title=\"^Radio test$\"] kill"});
+  EXPECT_EQ(view.Wait(), 0);
+
+  TRunningProgram at96({HALVANE_PROGRAM, "view", form, "--dpi", "96"}, ViewEnvironment());
+  ASSERT_TRUE(at96.Started());
+  EXPECT_TRUE(WaitForWindow(130, 40)) << "the form of 260 by 80 pixels in a window of half as many units";
+  Message({"[title=\"^Radio test$\"] kill"});
+  EXPECT_EQ(at96.Wait(), 0);
+  for (const std::string& path : {form, png}) std::remove(path.c_str());
 }
 
 TEST_F(TWaylandViewProgramTest, ScreenOptionChoosesTheWindowSystem) {
