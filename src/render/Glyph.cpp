@@ -6,6 +6,7 @@
 #include <halvane/core/Halvane.h>
 #include "platform/graphics/AlphaBlend.h"
 #include <halvane/graphics/Canvas.h>
+#include "platform/graphics/PixelOps.h"
 #include "platform/graphics/Raster.h"
 
 namespace {
@@ -125,6 +126,17 @@ void THalvane::DisplayBitmap(const TRect& rect) {
       return;
     }
 
+    // Unstretched, each glyph pixel lands on one buffer pixel, and the composition of the mask
+    // operations below comes down to one choice per pixel, made in place.
+    const TRect cell = ChosenCell();
+    if (FMonoBitmapDirty) ComputeMonoBitmap();
+    if (!FStretch && RectInside(cell, Rect(0, 0, FBitmap->Width(), FBitmap->Height())) &&
+        RectInside(cell, Rect(0, 0, FMonoBitmap->Width(), FMonoBitmap->Height()))) {
+      const TPoint from = {cell.Left + part.Left, cell.Top + part.Top};
+      PixelOps::MaskedCopy(*FBufferBitmap, at, *FBitmap, from, *FMonoBitmap, from, part.Width(), part.Height());
+      return;
+    }
+
     // The work images hold only the drawn part and are kept from paint to paint: each step below
     // writes every pixel that reaches the buffer, so what they held before never shows.
     TBitmap& glyph = FGlyphWork;
@@ -139,7 +151,6 @@ void THalvane::DisplayBitmap(const TRect& rect) {
     const TRect mapped = Bounds(-part.Left, -part.Top, w, h);
     TRect source;
     GetSubBitmap(glyph, mapped, source);
-    if (FMonoBitmapDirty) ComputeMonoBitmap();
     // Where the mask has no pixels for the cell (it could not be built for this bitmap), the
     // work image shows white, as a new image would.
     if (!RectInside(source, Rect(0, 0, FMonoBitmap->Width(), FMonoBitmap->Height()))) {

@@ -474,8 +474,9 @@ class THalvane : public TGraphicControl {
   std::unique_ptr<TBitmap> FGradientBitmap = std::make_unique<TBitmap>();
   std::unique_ptr<TBitmap> FMonoBitmap = std::make_unique<TBitmap>();
   bool FMonoBitmapDirty = true;
-  // The visible part of the glyph cell, its mask and their composite over the background, kept
-  // from paint to paint so that painting a glyph of unchanged size allocates nothing.
+  // The visible part of a stretched glyph cell (or of one its mask does not cover), its mask and
+  // their composite over the background, kept from paint to paint so that painting a glyph of
+  // unchanged size allocates nothing.
   TBitmap FGlyphWork;
   TBitmap FMaskWork;
   TBitmap FCompositeWork;

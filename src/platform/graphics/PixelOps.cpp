@@ -165,4 +165,23 @@ void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
   CombineRows(rop, destStart, destStride, copy.data(), width, width, height);
 }
 
+void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, const TBitmap& mask,
+                TPoint maskFrom, int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    TPixel* d = dest.ScanLine(at.Y + y) + at.X;
+    const TPixel* s = source.ScanLine(from.Y + y) + from.X;
+    const TPixel* m = mask.ScanLine(maskFrom.Y + y) + maskFrom.X;
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+      TPixelQuad dq, sq, mq;
+      std::memcpy(&dq, d + x, sizeof dq);
+      std::memcpy(&sq, s + x, sizeof sq);
+      std::memcpy(&mq, m + x, sizeof mq);
+      dq = ((dq & mq) | (sq & ~mq)) & ColorBits;
+      std::memcpy(d + x, &dq, sizeof dq);
+    }
+    for (; x < width; ++x) d[x] = ((d[x] & m[x]) | (s[x] & ~m[x])) & ColorBits;
+  }
+}
+
 }  // namespace PixelOps

@@ -33,6 +33,13 @@ enum class TRop : uint8_t { Copy, And, Or, NotSource };
 void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
              const TBitmap& source, const TRect& sourceClip, int64_t sourceX, int64_t sourceY);
 
+// Where a mask pixel is white the destination keeps its colour, elsewhere it takes the
+// source's: per pixel ((dest AND mask) OR (source AND NOT mask)), the 8 high bits cleared, which
+// is what the four raster operations of a masked glyph give. The width x height areas at `at` in
+// dest, `from` in source and `maskFrom` in mask lie inside their bitmaps, which are distinct.
+void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, const TBitmap& mask,
+                TPoint maskFrom, int width, int height);
+
 // Nearest-neighbour scaling of sourceArea onto destArea. An area with a negative extent covers
 // the pixels of its normalised form; opposite signs on an axis mirror along it. The column of a
 // destination pixel at offset d from the destination's edge is offset (d * sw) / dw from the

@@ -87,6 +87,7 @@ struct TStep {
 TEST(GlyphWorkImagesTest, ReusedWorkImagesPaintWhatNewOnesPaint) {
   const auto small = PatternedStrip(12, 10, 4);
   const auto large = PatternedStrip(20, 18, 2);
+  const auto odd = PatternedStrip(13, 11, 3);
   const TStep steps[] = {
       {"Plain", [&](THalvane& c) { c.SetBitmap(small.get()); c.SetBitmapNumber(bn4); }, Rect(6, 6, 50, 40)},
       {"HoverCell", [](THalvane& c) { TAccess::Show(c, stUp, true); }, Rect(6, 6, 50, 40)},
@@ -99,6 +100,8 @@ TEST(GlyphWorkImagesTest, ReusedWorkImagesPaintWhatNewOnesPaint) {
       {"Disabled", [](THalvane& c) { TAccess::Show(c, stDisabled, false); }, Rect(4, 4, 56, 46)},
       // Resized in place, the bitmap outgrows its mask: the cell's pixels beyond it show through.
       {"OutgrownMask", [](THalvane& c) { c.Bitmap()->SetSize(c.Bitmap()->Width() + 6, 26); }, Rect(4, 4, 56, 46)},
+      {"OddWidth", [&](THalvane& c) { c.SetBitmap(odd.get()); c.SetBitmapNumber(bn3); }, Rect(4, 4, 56, 46)},
+      {"OddWidthCropped", [](THalvane& c) { c.SetBitmapDisplay(bdTopLeft); }, Rect(7, 9, 58, 48)},
       {"BackToSmall", [&](THalvane& c) { c.SetBitmap(small.get()); TAccess::Show(c, stDown, false); }, Rect(1, 2, 59, 48)},
   };
 
@@ -107,8 +110,10 @@ TEST(GlyphWorkImagesTest, ReusedWorkImagesPaintWhatNewOnesPaint) {
   TAccess::CaptionHeight(control) = 7;
   TBitmap& buffer = TAccess::Buffer(control);
   buffer.SetSize(60, 50);
+  // Some pixels carry high bits, which the composition clears wherever the glyph lands.
   for (int y = 0; y < 50; ++y)
-    for (int x = 0; x < 60; ++x) buffer.ScanLine(y)[x] = RGBToPixel(RGB(200 - x, 90 + y, (x * y) % 256));
+    for (int x = 0; x < 60; ++x)
+      buffer.ScanLine(y)[x] = RGBToPixel(RGB(200 - x, 90 + y, (x * y) % 256)) | ((x + y) % 3 == 0 ? 0xFF000000u : 0);
 
   for (const TStep& step : steps) {
     step.Setup(control);
