@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "caption/CaptionImages.h"
 #include "core/ComponentHelpers.h"
 
 void THalvane::DisplayCaption(const TRect& rect) {
@@ -18,7 +19,11 @@ void THalvane::DisplayCaption(const TRect& rect) {
 
   // The glyph distance may be set as high as int goes, so the positions are taken in 64 bits.
 
+  if (!FCaptionImages) FCaptionImages = std::make_shared<TCaptionImages>();
+  FCaptionImages->Lines.resize(static_cast<size_t>(FCaptionLines->Count()));
+
   int64_t y = pos.Y + dy;
+  int index = 0;
   for (const AnsiString& line : FCaptionLines->Items()) {
     const int w = CanvasTextWidth(line);
     int64_t x = left;
@@ -29,10 +34,11 @@ void THalvane::DisplayCaption(const TRect& rect) {
     if (disabled) {
       // Engraved: a light copy one pixel down and right under the grey text.
       canvas.Font().SetColor(clHighlightText);
-      CanvasTextOut(SaturatedInt(x + 1), SaturatedInt(y + 1), line);
+      CanvasTextOut(SaturatedInt(x + 1), SaturatedInt(y + 1), line, index);
       canvas.Font().SetColor(clGrayText);
     }
-    CanvasTextOut(SaturatedInt(x), SaturatedInt(y), line);
+    CanvasTextOut(SaturatedInt(x), SaturatedInt(y), line, index);
     y += CanvasTextHeight(line);
+    ++index;
   }
 }

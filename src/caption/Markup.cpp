@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "caption/CaptionImages.h"
 #include "caption/MarkupScan.h"
 #include "core/ComponentHelpers.h"
 
@@ -49,10 +50,13 @@ int THalvane::CanvasTextHeight(const AnsiString& text) {
   return WithMargin(height);
 }
 
-void THalvane::CanvasTextOut(int x, int y, const AnsiString& text) {
+void THalvane::CanvasTextOut(int x, int y, const AnsiString& text, int line) {
   TCanvas& canvas = FBufferBitmap->Canvas();
   if (!FAllowSubAndSuperChars || text.empty()) {
-    canvas.TextOut(x, y, text);
+    TextEngine::TTextImage* image = FCaptionImages && line >= 0 && static_cast<size_t>(line) < FCaptionImages->Lines.size()
+                                        ? &FCaptionImages->Lines[static_cast<size_t>(line)]
+                                        : nullptr;
+    TextEngine::CanvasTextOut(canvas, x, y, text, image);
     return;
   }
 

@@ -80,6 +80,7 @@ enum THalvaneGradientType : uint8_t {
 
 class TCharWidths;
 struct TCaptionLayout;
+struct TCaptionImages;
 
 // One colour split into channels, each 0 to 255 (or a signed change between two colours).
 struct THalvaneChannels {
@@ -409,7 +410,9 @@ class THalvane : public TGraphicControl {
   bool HasSuperChars(const AnsiString& text);
   int CanvasTextWidth(const AnsiString& text);
   int CanvasTextHeight(const AnsiString& text);
-  void CanvasTextOut(int x, int y, const AnsiString& text);
+  // line: the caption line drawn, whose kept text image serves when the text has no markup;
+  // -1 for none.
+  void CanvasTextOut(int x, int y, const AnsiString& text, int line = -1);
 
   void ComputeCaptionSize(bool limitByHeight, bool simulate);
   AnsiString GetACaptionLine(AnsiString& text, int widthLimit, bool lastLine);
@@ -493,6 +496,8 @@ class THalvane : public TGraphicControl {
   // What the last caption layout pass read and gave; shared_ptr because its type is complete only
   // where the layout lives.
   std::shared_ptr<TCaptionLayout> FLastCaptionLayout;
+  // The caption lines as drawn at the last paint (caption/CaptionImages.h).
+  std::shared_ptr<TCaptionImages> FCaptionImages;
   int FSimulatedWidth = 0;
   int FSimulatedHeight = 0;
   bool FTracking = false;

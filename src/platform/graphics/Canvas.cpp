@@ -1,12 +1,11 @@
 #include <halvane/graphics/Canvas.h>
 
-#include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "platform/graphics/AlphaBlend.h"
 #include "platform/graphics/PixelOps.h"
 #include "platform/graphics/Text.h"
+#include "platform/graphics/text/TextImage.h"
 
 using PixelOps::TArea;
 using PixelOps::ToArea;
@@ -106,22 +105,7 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
                    ColorToPixel(color));
 }
 
-void TCanvas::TextOut(int x, int y, const AnsiString& text) {
-  const TCanvasSurface s = Surface();
-  const int width = TextWidth(text);
-  if (s.Bitmap) {
-    const int64_t px = int64_t{x} + s.Origin.X;
-    const int64_t py = int64_t{y} + s.Origin.Y;
-    if (FBrush.Style() == bsSolid && width > 0)
-      PixelOps::Fill(*s.Bitmap, s.Clip, ToArea(px, py, width, TextHeight(text)),
-                     ColorToPixel(FBrush.Color()));
-    // A cell whose corner lies beyond the range of int lies beyond every bitmap as well.
-    if (px >= INT_MIN && px <= INT_MAX && py >= INT_MIN && py <= INT_MAX)
-      TextEngine::DrawText(s.Bitmap->Pixels(), s.Bitmap->Width(), s.Clip, static_cast<int>(px),
-                           static_cast<int>(py), FFont, text);
-  }
-  FPenPos = {static_cast<int>(std::min<int64_t>(int64_t{x} + width, INT_MAX)), y};
-}
+void TCanvas::TextOut(int x, int y, const AnsiString& text) { TextEngine::CanvasTextOut(*this, x, y, text, nullptr); }
 
 int TCanvas::TextWidth(const AnsiString& text) { return TextEngine::TextWidth(FFont, text); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Text.h"
 #include "platform/graphics/Utf8.h"
+#include "platform/graphics/text/CoverageBlend.h"
 #include "platform/graphics/text/FontCache.h"
 
 namespace TextEngine {
@@ -19,16 +20,6 @@ struct TSpan {
 TSpan Clipped(const TSpan& area, const TRect& clip) {
   return {std::max<int64_t>(area.Left, clip.Left), std::max<int64_t>(area.Top, clip.Top),
           std::min<int64_t>(area.Right, clip.Right), std::min<int64_t>(area.Bottom, clip.Bottom)};
-}
-
-// Coverage 0..255 as a weight 0..256, so that full coverage gives the colour exactly and the
-// blend of red and blue, and of green, each takes one multiply per operand, without a branch.
-inline TPixel Blend(TPixel under, TPixel color, uint32_t coverage) {
-  const uint32_t weight = coverage + (coverage >> 7);
-  const uint32_t rest = 256 - weight;
-  const uint32_t redBlue = ((under & 0xFF00FF) * rest + (color & 0xFF00FF) * weight) >> 8;
-  const uint32_t green = ((under & 0x00FF00) * rest + (color & 0x00FF00) * weight) >> 8;
-  return (redBlue & 0xFF00FF) | (green & 0x00FF00);
 }
 
 void BlendGlyph(TPixel* pixels, ptrdiff_t stride, const TRect& clip, int64_t left, int64_t top,

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <halvane/graphics/Canvas.h>
+#include <halvane/graphics/Color.h>
+#include <halvane/graphics/Font.h>
+#include <halvane/graphics/Types.h>
+
+namespace TextEngine {
+
+struct TFontInstance;
+
+// The coverage of one string in one font, laid out once and blended in one pass at every draw,
+// for text that is drawn again and again (a caption at every repaint). Drawing it gives the
+// pixels DrawText gives; a string for which one coverage per pixel cannot give them (two glyphs
+// partly covering the same pixel) or whose image would be too large is not kept, and is drawn
+// glyph by glyph instead.
+class TTextImage {
+ public:
+  // Lays out text in font unless the image holds that already. False when the string cannot be
+  // drawn from an image.
+  bool Prepare(const TFont& font, const AnsiString& text);
+  // As DrawText with the text cell's top-left corner at (x, y), in color.
+  void Draw(TPixel* pixels, int stride, const TRect& clip, int x, int y, TPixel color) const;
+  // The sum of the advances, as TextWidth gives it.
+  int Width() const { return FAdvance; }
+
+ private:
+  void Layout(const TFontInstance& instance, bool underline, bool strikeOut);
+
+  // What the image was laid out for.
+  const TFontInstance* FInstance = nullptr;
+  bool FUnderline = false;
+  bool FStrikeOut = false;
+  AnsiString FText;
+  bool FDrawable = false;
+
+  int FAdvance = 0;
+  // The image's place relative to the text cell's corner, its size and coverage, and for each
+  // row the columns between its first and last covered pixel.
+  int FLeft = 0;
+  int FTop = 0;
+  int FWidth = 0;
+  int FHeight = 0;
+  std::vector<uint8_t> FCoverage;
+  std::vector<int> FRowStart;
+  std::vector<int> FRowEnd;
+};
+
+// TCanvas::TextOut, drawing through image when it is given and can hold the string: the same
+// pixels and pen position either way.
+void CanvasTextOut(TCanvas& canvas, int x, int y, const AnsiString& text, TTextImage* image);
+
+}  // namespace TextEngine
