@@ -3,6 +3,8 @@
 // capture. Forms of 10, 100 and 1,000 buttons show whether the cost per control stays flat.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +16,17 @@
 #include "support/MemcpyFloor.h"
 
 namespace {
+
+// Every iteration frees the whole form. Left to itself, glibc hands that memory back to the
+// kernel or keeps it depending on where its trim threshold falls against the form's size, and
+// an iteration that gets it back from the kernel pays a page fault for each page: that swings
+// the small forms' time by half between builds that differ in nothing the loader does. Kept, the
+// heap is reused and the figures measure the loader and the paint.
+const bool HeapKept = [] {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  return true;
+}();
 
 constexpr int Columns = 20;
 constexpr int CellWidth = 64;
