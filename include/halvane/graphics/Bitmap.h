@@ -48,13 +48,19 @@ class TBitmap {
 
   //@{
   // Row y, 0 at the top, with Width() pixels; y is not checked, it must be below Height().
-  TPixel* ScanLine(int y) { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
-  const TPixel* ScanLine(int y) const { return FPixels.data() + static_cast<size_t>(y) * FWidth; }
+  TPixel* ScanLine(int y) { return Pixels() + static_cast<size_t>(y) * FWidth; }
+  const TPixel* ScanLine(int y) const { return Pixels() + static_cast<size_t>(y) * FWidth; }
   //@}
   //@{
   // Every row in turn from the top, Width() * Height() pixels (nullptr when empty).
-  TPixel* Pixels() { return FPixels.data(); }
-  const TPixel* Pixels() const { return FPixels.data(); }
+  TPixel* Pixels() {
+    if (FPixelsDeferred) StorePixels();
+    return FPixels.data();
+  }
+  const TPixel* Pixels() const {
+    if (FPixelsDeferred) StorePixels();
+    return FPixels.data();
+  }
   //@}
 
   // True when the bitmap holds an opacity plane.
@@ -110,10 +116,15 @@ class TBitmap {
 
  private:
   void Changed();
+  void StorePixels() const;
 
   int FWidth = 0;
   int FHeight = 0;
-  std::vector<TPixel> FPixels;
+  // A bitmap sized from nothing is all white, and its pixels are stored only when first read or
+  // drawn: a buffer sized when its control is made and resized before its first paint would
+  // otherwise fill memory that nothing ever reads.
+  mutable std::vector<TPixel> FPixels;
+  mutable bool FPixelsDeferred = false;
   std::vector<uint8_t> FAlpha;
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;

@@ -44,21 +44,32 @@ void TBitmap::SetSize(int width, int height) {
     for (int y = 0; y < keepHeight; ++y)
       std::memcpy(alpha.data() + static_cast<size_t>(y) * width, AlphaLine(y), keepWidth);
   }
-  std::vector<TPixel> pixels(static_cast<size_t>(width) * height, WhitePixel);
-  for (int y = 0; y < keepHeight; ++y)
-    std::memcpy(pixels.data() + static_cast<size_t>(y) * width, ScanLine(y),
-                keepWidth * sizeof(TPixel));
-  FPixels.swap(pixels);
+  if (FPixels.empty()) {
+    // Nothing stored: the pixels were white and stay so.
+    FPixelsDeferred = width > 0 && height > 0;
+  } else {
+    std::vector<TPixel> pixels(static_cast<size_t>(width) * height, WhitePixel);
+    for (int y = 0; y < keepHeight; ++y)
+      std::memcpy(pixels.data() + static_cast<size_t>(y) * width, ScanLine(y),
+                  keepWidth * sizeof(TPixel));
+    FPixels.swap(pixels);
+  }
   FAlpha.swap(alpha);
   FWidth = width;
   FHeight = height;
   Changed();
 }
 
+void TBitmap::StorePixels() const {
+  FPixels.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), WhitePixel);
+  FPixelsDeferred = false;
+}
+
 void TBitmap::SetAlpha(std::vector<uint8_t> alpha) {
-  if (!alpha.empty() && alpha.size() != FPixels.size())
+  const size_t count = static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight);
+  if (!alpha.empty() && alpha.size() != count)
     throw std::invalid_argument("an opacity plane of " + std::to_string(alpha.size()) + " values for " +
-                                std::to_string(FPixels.size()) + " pixels");
+                                std::to_string(count) + " pixels");
   FAlpha = std::move(alpha);
 }
 
@@ -81,8 +92,8 @@ void TBitmap::SetTransparentColor(TColor value) {
 std::unique_ptr<TBitmap> TBitmap::MaskHandle() const {
   auto mask = std::make_unique<TBitmap>(FWidth, FHeight);
   const TPixel transparent = ColorToPixel(TransparentColor());
-  const TPixel* source = FPixels.data();
-  TPixel* dest = mask->FPixels.data();
+  const TPixel* source = Pixels();
+  TPixel* dest = mask->Pixels();
   for (size_t i = 0, n = FPixels.size(); i < n; ++i)
     dest[i] = (source[i] & WhitePixel) == transparent ? WhitePixel : 0;
   return mask;
@@ -93,6 +104,7 @@ void TBitmap::Assign(const TBitmap* source) {
     std::vector<TPixel> pixels = source ? source->FPixels : std::vector<TPixel>();
     std::vector<uint8_t> alpha = source ? source->FAlpha : std::vector<uint8_t>();
     FPixels.swap(pixels);
+    FPixelsDeferred = source && source->FPixelsDeferred;
     FAlpha.swap(alpha);
     FWidth = source ? source->FWidth : 0;
     FHeight = source ? source->FHeight : 0;
@@ -103,8 +115,10 @@ void TBitmap::Assign(const TBitmap* source) {
 }
 
 bool TBitmap::SamePixels(const TBitmap& other) const {
-  return FWidth == other.FWidth && FHeight == other.FHeight && FPixels == other.FPixels &&
-         FAlpha == other.FAlpha;
+  if (FWidth != other.FWidth || FHeight != other.FHeight) return false;
+  Pixels();
+  other.Pixels();
+  return FPixels == other.FPixels && FAlpha == other.FAlpha;
 }
 
 void TBitmap::LoadFromFile(const AnsiString& path) {
@@ -129,6 +143,7 @@ void TBitmap::Adopt(TRawImage&& image, const AnsiString& source) {
       (!image.Alpha.empty() && image.Alpha.size() != image.Pixels.size()))
     throw EImageError(source + ": decoded image does not match its size");
   FPixels = std::move(image.Pixels);
+  FPixelsDeferred = false;
   FAlpha = std::move(image.Alpha);
   FWidth = image.Width;
   FHeight = image.Height;
@@ -141,7 +156,7 @@ TRawImage TBitmap::ToRawImage() const {
   TRawImage image;
   image.Width = FWidth;
   image.Height = FHeight;
-  image.Pixels = FPixels;
+  image.Pixels.assign(Pixels(), Pixels() + static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight));
   image.Alpha = FAlpha;
   return image;
 }

@@ -74,6 +74,32 @@ TEST(BitmapSizeTest, OnChangeOnlyWhenTheSizeChanges) {
   EXPECT_EQ(changes, 3);
 }
 
+// A bitmap sized from nothing and never drawn reads as white through every way in, resized or
+// copied on the way; a drawn one keeps the top-left part as usual.
+TEST(BitmapSizeTest, ANeverDrawnBitmapIsWhiteToEveryReader) {
+  TBitmap painted;
+  Paint(painted, Colors, {"...", "..."});
+  TBitmap fresh(5, 1);
+  fresh.SetSize(3, 4);
+  fresh.SetHeight(2);
+  const TBitmap& constFresh = fresh;
+  EXPECT_TRUE(constFresh.SamePixels(painted));
+
+  TBitmap copy;
+  TBitmap neverDrawn(3, 2);
+  copy.Assign(&neverDrawn);
+  EXPECT_EQ(Picture(copy, Colors), (TPicture{"...", "..."}));
+  const TRawImage raw = TBitmap(3, 2).ToRawImage();
+  EXPECT_EQ(raw.Pixels, std::vector<TPixel>(6, 0x00FFFFFF));
+  EXPECT_EQ(Picture(*TBitmap(3, 2).MaskHandle(), Colors), (TPicture{"...", "..."}));
+  EXPECT_THROW(TBitmap(3, 2).SetAlpha(std::vector<uint8_t>(5, 255)), std::invalid_argument);
+
+  TBitmap drawnLater(2, 2);
+  drawnLater.Canvas().SetPixel(0, 0, clRed);
+  drawnLater.SetSize(3, 1);
+  EXPECT_EQ(Picture(drawnLater, Colors), (TPicture{"r.."}));
+}
+
 TEST(BitmapTransparencyTest, AutoFollowsTheBottomLeftPixel) {
   TBitmap bitmap;
   EXPECT_EQ(bitmap.TransparentColor(), clWhite);
