@@ -1,5 +1,8 @@
 #include "platform/graphics/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -65,6 +68,14 @@ AnsiString Utf8Of(char32_t code) {
 
 size_t FirstInvalidUtf8(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
+    // ASCII, nearly all of a form file, eight bytes at a time.
+    if (uint64_t eight = 0; pos + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + pos, sizeof eight);
+      if ((eight & 0x8080808080808080ull) == 0) {
+        pos += sizeof eight;
+        continue;
+      }
+    }
     const TCodePoint c = DecodeUtf8(text, pos);
     if (!c.Valid) return pos;
     pos += static_cast<size_t>(c.Length);

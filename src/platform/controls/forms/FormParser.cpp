@@ -1,3 +1,4 @@
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -20,12 +21,15 @@ bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) |
 bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+constexpr std::array<int8_t, 256> HexDigits = [] {
+  std::array<int8_t, 256> digits{};
+  digits.fill(-1);
+  for (int i = 0; i < 10; ++i) digits['0' + i] = static_cast<int8_t>(i);
+  for (int i = 0; i < 6; ++i) digits['a' + i] = digits['A' + i] = static_cast<int8_t>(10 + i);
+  return digits;
+}();
+
+int HexValue(char c) { return HexDigits[static_cast<unsigned char>(c)]; }
 
 // The first fault of a string that is not valid in its file's encoding.
 struct TStringFault {
@@ -428,6 +432,22 @@ class TFormReader {
     }
   }
 
+  // A run of whole digit pairs, the bulk of a picture, without the bookkeeping of Advance: it
+  // holds no line break and each digit is one column. The last byte below the size limit and
+  // anything else are left to the caller, which reports them where they stand.
+  bool ReadHexPairs(std::vector<uint8_t>& bytes) {
+    const size_t start = FPos;
+    while (FPos + 1 < FText.size() && bytes.size() < MaxFormBinary) {
+      const int high = HexValue(FText[FPos]);
+      const int low = HexValue(FText[FPos + 1]);
+      if (high < 0 || low < 0) break;
+      bytes.push_back(static_cast<uint8_t>(high * 16 + low));
+      FPos += 2;
+    }
+    FColumn += static_cast<int>(FPos - start);
+    return FPos != start;
+  }
+
   void ReadBinary(TFormValue& value) {
     Advance();
     int high = -1;
@@ -442,6 +462,7 @@ class TFormReader {
         continue;
       }
       lineAfterDigits = false;
+      if (high < 0 && ReadHexPairs(value.Bytes)) continue;
       const int digit = HexValue(c);
       if (digit < 0) Fail("bad hex digit '" + CharacterHere() + "'");
       if (high < 0) {
