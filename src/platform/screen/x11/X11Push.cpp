@@ -66,7 +66,7 @@ void TX11Push::DestroyImages() {
       XDestroyImage(segment.Image);
       segment = TShmSegment{};
     }
-    FNextShm = 0;
+    FLastShm = 0;
   }
   if (FImage) {
     // The pixels belong to the surface or to FBuffer, never to the image.
@@ -177,8 +177,10 @@ void TX11Push::Push(const TBitmap& surface, const TRect& area) {
   const auto w = static_cast<unsigned>(clipped.Width());
   const auto h = static_cast<unsigned>(clipped.Height());
   if (FShm[0].Image) {
-    TShmSegment& segment = FShm[FNextShm];
-    FNextShm = 1 - FNextShm;
+    // The segment written last, once the server has read it, still has its lines in the cache;
+    // while the server may still be reading it, the other one is written.
+    if (LastKnownRequestProcessed(FDisplay) < FShm[FLastShm].PutSerial) FLastShm = 1 - FLastShm;
+    TShmSegment& segment = FShm[FLastShm];
     WaitUntilRead(segment);
     CopyArea(surface, clipped, *segment.Image);
     segment.PutSerial = NextRequest(FDisplay);

@@ -10,9 +10,10 @@
 #include <halvane/graphics/Types.h>
 
 // Sends a form's pixels to its window. With shared memory the pixels are copied into one of two
-// segments that the server reads itself, taking turns, so that a push never writes the segment
-// the server may still be reading; the server's completion events tell when it has read one, so
-// a push waits for the server only when it is two pushes behind. Otherwise one image, kept from
+// segments that the server reads itself, so that a push never writes the segment the server may
+// still be reading: the one written last once the server has read it, else the other. The
+// server's completion events tell when it has read one, so a push waits for the server only when
+// it is two pushes behind. Otherwise one image, kept from
 // push to push, carries the pixels in the request. When the visual lays out pixels as the surface does, the surface goes out as it
 // stands (no conversion); any other true-colour visual gets each pixel converted.
 class TX11Push {
@@ -51,7 +52,7 @@ class TX11Push {
   bool FWantShm;
   bool FDirect;
   TShmSegment FShm[2];
-  int FNextShm = 0;
+  int FLastShm = 0;
   int FCompletionType;
   XImage* FImage = nullptr;
   std::vector<char> FBuffer;

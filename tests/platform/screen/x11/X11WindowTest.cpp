@@ -78,11 +78,13 @@ TEST_P(TX11PushTest, PushesInQuickSuccessionLeaveTheLastPaintOnTheWindow) {
   Screen->SetSharedMemory(GetParam());
   auto form = BuildForm(SampleForm);
   ShowAndSettle(*form);
-  // Each push goes out without waiting for the server, taking turns between the segments, so a
-  // segment written again too early or a stale one sent would show in the final picture.
+  // Each push goes out without waiting for the server: into the segment written last when the
+  // server is known to have read it (after every third, here), else into the other. A segment
+  // written again too early or a stale one sent would show in the final picture.
   const TColor colours[] = {clYellow, clRed, clBlue, clLime};
   for (int i = 0; i < 40; ++i) {
     FirstPanel(*form)->SetColor(colours[i % 4]);
+    if (i % 3 == 0) Screen->Sync();
     Screen->ProcessMessages();
   }
   Settle();
