@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "XvfbServer.h"
 #include <halvane/controls/Form.h>
@@ -97,6 +99,19 @@ double ThreadNanoseconds() {
   return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
 }
 
+// What an interval between two readings of the thread's clock holds of the readings themselves:
+// a system call each on many machines, of the order of the push being measured. The median of
+// back-to-back readings is taken off every interval.
+double ClockReadingNanoseconds() {
+  std::vector<double> gaps(1001);
+  for (double& gap : gaps) {
+    const double first = ThreadNanoseconds();
+    gap = ThreadNanoseconds() - first;
+  }
+  std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+  return gaps[gaps.size() / 2];
+}
+
 void BM_PushWithoutWaiting(benchmark::State& state) {
   if (!Server().Running()) {
     state.SkipWithError(("Xvfb cannot start: " + Server().Error()).c_str());
@@ -119,6 +134,7 @@ void BM_PushWithoutWaiting(benchmark::State& state) {
     if (!push.SharedMemory()) {
       state.SkipWithError("shared memory is not available on this display");
     } else {
+      const double reading = ClockReadingNanoseconds();
       double cpu = 0;
       double flush = 0;
       double wall = 0;
@@ -129,8 +145,8 @@ void BM_PushWithoutWaiting(benchmark::State& state) {
         const double cpuPushed = ThreadNanoseconds();
         XFlush(display);
         const double cpuFlushed = ThreadNanoseconds();
-        cpu += cpuPushed - cpuStart;
-        flush += cpuFlushed - cpuPushed;
+        cpu += cpuPushed - cpuStart - reading;
+        flush += cpuFlushed - cpuPushed - reading;
         wall += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         // Between frames the event loop reads what the server sent, the completions among it.
         XSync(display, False);
@@ -138,6 +154,7 @@ void BM_PushWithoutWaiting(benchmark::State& state) {
       const double iterations = static_cast<double>(state.iterations());
       const double ns = cpu / iterations;
       state.counters["flush_ns"] = flush / iterations;
+      state.counters["clock_reading_ns"] = reading;
       state.counters["wall_ns"] = wall / iterations;
       state.SetLabel("123x123 control, MIT-SHM, processor time");
       ReportAgainstMemcpy(state, ns, static_cast<size_t>(ControlSide) * ControlSide * sizeof(TPixel));
