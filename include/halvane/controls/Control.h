@@ -134,10 +134,16 @@ class TControl : public TComponent {
   virtual void ChangeScale(int multiplier, int divider);
   // The bounds in the parent's client coordinates.
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  // Where the client area lies in the control: the whole control unless a class keeps a border
+  // outside it (a sunken window edge), in the control's own coordinates. The children's (0, 0)
+  // is its top left corner.
+  virtual TRect ClientBounds() const { return {0, 0, FWidth, FHeight}; }
   //@{
-  // The client area in the control's own coordinates: (0, 0) and its size unless a class
-  // says otherwise.
-  virtual TRect GetClientRect() const { return {0, 0, FWidth, FHeight}; }
+  // The client area in client coordinates: (0, 0) and the size of ClientBounds.
+  virtual TRect GetClientRect() const {
+    const TRect client = ClientBounds();
+    return {0, 0, client.Width(), client.Height()};
+  }
   TRect ClientRect() const { return GetClientRect(); }
   //@}
 

@@ -68,12 +68,19 @@ class TPanel : public TWinControl {
   TColor ShownColor() const;
   // Draws the whole panel (edge, bevels, border, fill and caption) under its children.
   void PaintBackground(TCanvas& canvas, const TRect& area) override;
+  // Inside the sunken edge with bsSingle, else the whole panel.
+  TRect ClientBounds() const override;
+  // Aligned children stand inside the border and the bevels.
+  void AdjustClientRect(TRect& rect) const override;
 
  protected:
   // A change of caption or font invalidates the panel.
   void DefaultHandler(TMessage& message) override;
 
  private:
+  template <class T>
+  void SetFrame(T& field, T value);
+
   TBevelCut FBevelOuter = bvRaised;
   TBevelCut FBevelInner = bvNone;
   int FBevelWidth = 1;

@@ -84,7 +84,14 @@ class TWinControl : public TControl {
   // Scales the container, then every control on it.
   void ChangeScale(int multiplier, int divider) override;
 
-  // Fills area (client coordinates) with Color, as the control's own background.
+  // The area that aligned children share, in client coordinates: the client area less what the
+  // control draws inside it (a caption band, bevels), as the class library adjusts it.
+  virtual void AdjustClientRect(TRect& rect) const { (void)rect; }
+  // The whole control in client coordinates, its border outside the client area included.
+  TRect WindowArea() const;
+
+  // Fills area (client coordinates; with a border outside the client area, WindowArea) with
+  // Color, as the control's own background.
   virtual void PaintBackground(TCanvas& canvas, const TRect& area);
   void PaintControl() override;
 

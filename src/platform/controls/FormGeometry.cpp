@@ -7,7 +7,7 @@
 namespace {
 
 void SetClient(TFormPlace& place, const TControl& control) {
-  const TRect client = control.GetClientRect().Offset(place.Bounds.Left, place.Bounds.Top);
+  const TRect client = control.ClientBounds().Offset(place.Bounds.Left, place.Bounds.Top);
   place.ClientOrigin = {client.Left, client.Top};
   place.ClientVisible = IntersectRect(client, place.Visible);
 }

@@ -15,7 +15,7 @@ TControl* TForm::TInput::ControlAtPointer() const {
     TControl* child = container->ControlAtPos(point, false);
     if (child == nullptr) return container;
     if (!child->IsWindowed()) return child;
-    const TRect client = child->GetClientRect();
+    const TRect client = child->ClientBounds();
     point = {ClampToInt(int64_t{point.X} - child->Left() - client.Left),
              ClampToInt(int64_t{point.Y} - child->Top() - client.Top)};
     container = static_cast<TWinControl*>(child);

@@ -51,7 +51,8 @@ void TForm::TPainter::CollectTree(TWinControl& container, const TFormPlace& plac
   background.Guard = container.Guard();
   background.Background = true;
   background.ClientOrigin = place.ClientOrigin;
-  background.Visible = place.ClientVisible;
+  // The background is the whole control's, its border outside the client area included.
+  background.Visible = place.Visible;
   steps.push_back(background);
   // A child shows only within its bounds: only those that meet reach are looked at.
   container.ForEachWithin(reach.Offset(-place.ClientOrigin.X, -place.ClientOrigin.Y), nullptr,
@@ -156,7 +157,7 @@ void TForm::TPainter::PaintArea(TWinControl& container, const TRect& area) {
         CollectTree(container, place, reach, collected);
         CollectAbove(container, reach, collected);
       },
-      IntersectRect(area.Offset(place.ClientOrigin.X, place.ClientOrigin.Y), place.ClientVisible), steps);
+      IntersectRect(area.Offset(place.ClientOrigin.X, place.ClientOrigin.Y), place.Visible), steps);
   Run(steps, damage);
 }
 

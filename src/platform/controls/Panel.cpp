@@ -4,6 +4,7 @@
 
 #include <halvane/graphics/Color.h>
 #include "platform/controls/AccelText.h"
+#include "platform/controls/WindowEdge.h"
 #include "platform/graphics/Raster.h"
 
 namespace {
@@ -26,11 +27,30 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
   SetControlStyle(style);
 }
 
-void TPanel::SetBevelOuter(TBevelCut value) { SetAndInvalidate(FBevelOuter, value); }
-void TPanel::SetBevelInner(TBevelCut value) { SetAndInvalidate(FBevelInner, value); }
-void TPanel::SetBevelWidth(int value) { SetAndInvalidate(FBevelWidth, std::clamp(value, 1, MaxRingWidth)); }
-void TPanel::SetBorderWidth(int value) { SetAndInvalidate(FBorderWidth, std::clamp(value, 0, MaxRingWidth)); }
-void TPanel::SetBorderStyle(TFormBorderStyle value) { SetAndInvalidate(FBorderStyle, value == bsSingle ? bsSingle : bsNone); }
+// Each of these changes the area aligned children share.
+void TPanel::SetBevelOuter(TBevelCut value) { SetFrame(FBevelOuter, value); }
+void TPanel::SetBevelInner(TBevelCut value) { SetFrame(FBevelInner, value); }
+void TPanel::SetBevelWidth(int value) { SetFrame(FBevelWidth, std::clamp(value, 1, MaxRingWidth)); }
+void TPanel::SetBorderWidth(int value) { SetFrame(FBorderWidth, std::clamp(value, 0, MaxRingWidth)); }
+void TPanel::SetBorderStyle(TFormBorderStyle value) { SetFrame(FBorderStyle, value == bsSingle ? bsSingle : bsNone); }
+
+template <class T>
+void TPanel::SetFrame(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  Invalidate();
+  AlignControls();
+}
+
+// The sunken edge of bsSingle lies outside the client area, as a window edge does.
+TRect TPanel::ClientBounds() const { return FBorderStyle == bsSingle ? InsetEdge(*this) : TWinControl::ClientBounds(); }
+
+void TPanel::AdjustClientRect(TRect& rect) const {
+  const int bevels = (FBevelOuter != bvNone ? FBevelWidth : 0) + (FBevelInner != bvNone ? FBevelWidth : 0);
+  const int inset = FBorderWidth + bevels;
+  rect = Rect(rect.Left + inset, rect.Top + inset, std::max(rect.Left + inset, rect.Right - inset),
+              std::max(rect.Top + inset, rect.Bottom - inset));
+}
 void TPanel::SetAlignment(TAlignment value) { SetAndInvalidate(FAlignment, value); }
 void TPanel::SetParentColor(bool value) { SetAndInvalidate(FParentColor, value); }
 
@@ -53,11 +73,8 @@ void TPanel::DefaultHandler(TMessage& message) {
 
 void TPanel::PaintBackground(TCanvas& canvas, const TRect& area) {
   (void)area;
-  TRect rect = ClientRect();
-  if (FBorderStyle == bsSingle) {
-    Frame3D(canvas, rect, clBtnShadow, clBtnHighlight, 1);
-    Frame3D(canvas, rect, cl3DDkShadow, cl3DLight, 1);
-  }
+  TRect rect = WindowArea();
+  if (FBorderStyle == bsSingle) DrawWindowEdge(canvas, rect);
   const TColor color = ShownColor();
   Bevel(canvas, rect, FBevelOuter, FBevelWidth);
   Frame3D(canvas, rect, color, color, FBorderWidth);

@@ -1,7 +1,7 @@
 #include <halvane/controls/ScrollBox.h>
 
 #include <halvane/graphics/Color.h>
-#include "platform/graphics/Raster.h"
+#include "platform/controls/WindowEdge.h"
 
 TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
   TControlStyle style = ControlStyle();
@@ -14,12 +14,15 @@ void TScrollBox::SetBorderSingle(bool value) {
   if (value == FBorderSingle) return;
   FBorderSingle = value;
   Invalidate();
+  AlignControls();
 }
+
+// The sunken edge lies outside the client area, as a window edge does.
+TRect TScrollBox::ClientBounds() const { return FBorderSingle ? InsetEdge(*this) : TWinControl::ClientBounds(); }
 
 void TScrollBox::PaintBackground(TCanvas& canvas, const TRect& area) {
   TWinControl::PaintBackground(canvas, area);
   if (!FBorderSingle) return;
-  TRect rect = ClientRect();
-  Frame3D(canvas, rect, clBtnShadow, clBtnHighlight, 1);
-  Frame3D(canvas, rect, cl3DDkShadow, cl3DLight, 1);
+  TRect rect = WindowArea();
+  DrawWindowEdge(canvas, rect);
 }

@@ -126,6 +126,7 @@ void TWinControl::AlignControls() {
   const TAligning aligning{*this, Guard()};
   FAligning = true;
   TRect rest = ClientRect();
+  AdjustClientRect(rest);
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
     std::vector<TControl*> aligned;
     for (TControl* child : FControls)
@@ -163,6 +164,11 @@ void TWinControl::AlignControls() {
   }
 }
 
+TRect TWinControl::WindowArea() const {
+  const TRect client = ClientBounds();
+  return Bounds(-client.Left, -client.Top, Width(), Height());
+}
+
 void TWinControl::PaintBackground(TCanvas& canvas, const TRect& area) {
   canvas.Brush().SetColor(FColor);
   canvas.FillRect(area);
@@ -173,7 +179,7 @@ void TWinControl::PaintControl() {
   const TPaintHost& host = *PaintHost();
   const TPoint origin = host.PlaceOf(*this).ClientOrigin;
   const TRect clip = host.CurrentClip();
-  const TRect area = IntersectRect(clip.Offset(-origin.X, -origin.Y), ClientRect());
+  const TRect area = IntersectRect(clip.Offset(-origin.X, -origin.Y), WindowArea());
   if (area.IsEmpty()) return;
   PaintBackground(Canvas(), area);
   for (TControl* child : PaintOrder()) {

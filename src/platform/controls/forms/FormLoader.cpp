@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <halvane/controls/Form.h>
+#include <halvane/controls/GroupBox.h>
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/StandardClasses.h>
 #include <halvane/controls/UnknownComponent.h>
@@ -22,6 +23,14 @@ bool IsComponentName(const AnsiString& name) {
   for (char c : name)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
   return true;
+}
+
+// Lazarus writes its forms to .lfm files and names its version at the root; a Lazarus form
+// counts positions from the client area of every container, a group box's included.
+bool IsLazarusForm(const AnsiString& file, const TFormObject& root) {
+  if (IsLazarusFormName(file)) return true;
+  return std::any_of(root.Properties.begin(), root.Properties.end(),
+                     [](const TFormProperty& property) { return SameText(property.Name, "LCLVersion"); });
 }
 
 bool DerivesFrom(const TClassInfo* info, const TClassInfo* ancestor) {
@@ -67,6 +76,7 @@ class TFormLoader {
                     "the root object must be a " + FOptions.RootClass->ClassName + ", not a " + info->ClassName);
     std::unique_ptr<TComponent> root(info->Create(nullptr));
     FRoot = root.get();
+    FLazarus = IsLazarusForm(FFile, tree);
     Populate(*root, *info, tree, nullptr, 0);
     for (const TReferenceFixup& fixup : FApplier.Fixups()) FApplier.Resolve(fixup, Lookup(fixup.Target));
     if (auto* form = dynamic_cast<TForm*>(root.get())) Scale(*form, tree);
@@ -174,6 +184,7 @@ class TFormLoader {
       if (!parent)
         FApplier.Fail(object.At, AnsiString("a ") + container.ClassName() + " cannot hold controls");
       control->SetParent(parent);
+      if (auto* box = dynamic_cast<TGroupBox*>(control)) box->SetClientInsideFrame(FLazarus);
     }
     Populate(*component, *info, object, &container, order);
   }
@@ -204,6 +215,7 @@ class TFormLoader {
   const TFormLoadOptions& FOptions;
   TPropertyApplier FApplier;
   TComponent* FRoot = nullptr;
+  bool FLazarus = false;
   std::vector<TComponent*> FCreated;
   std::unordered_map<AnsiString, TComponent*> FNames;
 };

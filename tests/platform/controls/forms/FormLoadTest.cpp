@@ -144,6 +144,7 @@ TEST_F(FormLoad, AlignsOnceLoadedFromThePositionsInTheFile) {
       "  end\n"
       "  object Body: TPanel\n"
       "    Align = alClient\n"
+      "    BevelOuter = bvNone\n"
       "    object Side: TPanel\n"
       "      Width = 40\n"
       "      Align = alRight\n"
