@@ -78,7 +78,7 @@ class TWinControl : public TControl {
   // the whole width, then left and right ones in the height that remains, then the client one.
   // While the container is being loaded nothing moves: Loaded aligns once, from the positions
   // the file gave.
-  void AlignControls();
+  virtual void AlignControls();
   // Aligns the children once loading is done.
   void Loaded() override;
   // Scales the container, then every control on it.

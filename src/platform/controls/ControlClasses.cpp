@@ -129,8 +129,33 @@ std::vector<TPropInfo> ContainerProperties(bool caption) {
   return TailWithFont(std::move(list));
 }
 
+// A scroll bar's settings, which the class library publishes before the box's own. Its range is
+// the children's with AutoScroll, and stored only without.
+void AddScrollBar(std::vector<TPropInfo>& list, bool vertical) {
+  const AnsiString bar = vertical ? "VertScrollBar." : "HorzScrollBar.";
+  const auto of = [vertical](TComponent& c) -> const TScrollBoxBar& {
+    return vertical ? As<TScrollBox>(c).VertScrollBar() : As<TScrollBox>(c).HorzScrollBar();
+  };
+  list.push_back(Ordinal(
+      bar + "Position", TPropKind::Integer, [of](TComponent& c) { return of(c).Position; },
+      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetPosition(vertical, ClampToInt(v)); }, 0));
+  TPropInfo range = Ordinal(
+      bar + "Range", TPropKind::Integer, [of](TComponent& c) { return of(c).Range; },
+      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetRange(vertical, ClampToInt(v)); }, 0);
+  range.Stored = [of](TComponent& c) { return !As<TScrollBox>(c).AutoScroll() && of(c).Range != 0; };
+  list.push_back(std::move(range));
+  list.push_back(Ordinal(
+      bar + "Visible", TPropKind::Boolean, [of](TComponent& c) { return of(c).Visible; },
+      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetBarVisible(vertical, v != 0); }, 1));
+}
+
 std::vector<TPropInfo> ScrollBoxProperties() {
-  std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Anchors")};
+  std::vector<TPropInfo> list;
+  AddScrollBar(list, false);
+  AddScrollBar(list, true);
+  list.push_back(Redeclared("Align"));
+  list.push_back(Redeclared("Anchors"));
+  list.push_back(Flag<TScrollBox>("AutoScroll", &TScrollBox::AutoScroll, &TScrollBox::SetAutoScroll, 1));
   list.push_back(Enumeration(
       "BorderStyle", {"bsNone", "bsSingle"}, [](TComponent& c) { return As<TScrollBox>(c).BorderSingle() ? 1 : 0; },
       [](TComponent& c, int64_t v) { As<TScrollBox>(c).SetBorderSingle(v == 1); }, 1));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls/StrokePatterns.h"
+#include "platform/controls/SurfaceRows.h"
 
 namespace {
 
@@ -33,25 +34,6 @@ TSpan RowSpan(double left, double top, double right, double bottom, double rx, d
   return {from, to};
 }
 
-// Writes rows of pixels straight to the canvas's surface, located once for the whole figure.
-class TPlotter {
- public:
-  explicit TPlotter(const TCanvas& canvas) : FSurface(canvas.Surface()) {}
-  void Fill(int row, int from, int to, TPixel pixel) {
-    if (FSurface.Bitmap == nullptr) return;
-    const int64_t y = int64_t{row} + FSurface.Origin.Y;
-    if (y < FSurface.Clip.Top || y >= FSurface.Clip.Bottom) return;
-    const int64_t left = std::max<int64_t>(int64_t{from} + FSurface.Origin.X, FSurface.Clip.Left);
-    const int64_t right = std::min<int64_t>(int64_t{to} + FSurface.Origin.X, FSurface.Clip.Right);
-    if (left >= right) return;
-    TPixel* line = FSurface.Bitmap->ScanLine(static_cast<int>(y));
-    std::fill(line + left, line + right, pixel);
-  }
-
- private:
-  TCanvasSurface FSurface;
-};
-
 struct TShapeInk {
   TBrushStyle BrushStyle;
   TPixel Brush;
@@ -60,7 +42,7 @@ struct TShapeInk {
   TPoint Grid;  // the shape's place in its parent, where the hatch's grid starts
 };
 
-void FillRow(TPlotter& plotter, int row, TSpan span, const TShapeInk& ink) {
+void FillRow(TSurfaceRows& plotter, int row, TSpan span, const TShapeInk& ink) {
   if (ink.BrushStyle == bsClear) return;
   if (ink.BrushStyle == bsSolid) {
     plotter.Fill(row, span.From, span.To, ink.Brush);
@@ -74,7 +56,7 @@ void FillRow(TPlotter& plotter, int row, TSpan span, const TShapeInk& ink) {
 // The outline is one path anticlockwise from its top right corner, as the class library draws a
 // rectangle: its pixels in the order of their angle about the figure's centre from that corner.
 // The gaps show the brush colour behind a solid brush and what lies beneath any other.
-void DrawDashes(TPlotter& plotter, const std::vector<TPoint>& ring, double left, double top, double right,
+void DrawDashes(TSurfaceRows& plotter, const std::vector<TPoint>& ring, double left, double top, double right,
                 double bottom, const TShapeInk& ink) {
   const double cx = (left + right) / 2, cy = (top + bottom) / 2;
   const double start = std::atan2(cy - (top + 0.5), right - 0.5 - cx);
@@ -150,7 +132,7 @@ void TShape::Paint() {
     rx = (right - left) / 2;
     ry = (bottom - top) / 2;
   }
-  TPlotter plotter(Canvas());
+  TSurfaceRows plotter(Canvas());
   const TShapeInk ink{FBrushStyle, ColorToPixel(FBrushColor), FPenStyle, ColorToPixel(FPenColor), {Left(), Top()}};
   const bool dashed = IsDashed(FPenStyle, FPenWidth);
   std::vector<TPoint> ring;

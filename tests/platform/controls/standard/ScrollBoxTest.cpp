@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <halvane/controls/ScrollBox.h>
+#include <halvane/controls/Shape.h>
+#include <halvane/controls/forms/FormFiles.h>
+#include "StandardLookTest.h"
+
+// A 200 x 150 scroll box at (10, 10) with its sunken edge: a client area of 196 x 146 less the
+// 16-pixel bars that show. Its children stand where the scrolling put them.
+namespace {
+
+struct TScrolled {
+  std::unique_ptr<TForm> Form;
+  TScrollBox* Box;
+  TShape* Deep;
+};
+
+TScrolled LoadScrolled(const AnsiString& boxLines) {
+  RegisterStandardClasses();
+  TFormLoadOptions options;
+  options.RootClass = &FormClassInfo();
+  std::unique_ptr<TComponent> root = LoadFormText(
+      "object F: TForm\n  ClientWidth = 300\n  ClientHeight = 200\n  Color = $00123456\n  object Box: TScrollBox\n"
+      "    Left = 10\n    Top = 10\n    Width = 200\n    Height = 150\n" + boxLines +
+          "    object Deep: TShape\n      Left = 20\n      Top = -20\n      Width = 100\n      Height = 300\n"
+          "    end\n  end\nend\n",
+      "scroll.dfm", options);
+  TScrolled scrolled;
+  scrolled.Form.reset(static_cast<TForm*>(root.release()));
+  scrolled.Box = static_cast<TScrollBox*>(scrolled.Form->FindComponent("Box"));
+  scrolled.Deep = static_cast<TShape*>(scrolled.Form->FindComponent("Deep"));
+  return scrolled;
+}
+
+TEST(ScrollBox, ReckonsTheRangeFromItsChildrenAndShowsOnlyTheBarItNeeds) {
+  TScrolled s = LoadScrolled("    VertScrollBar.Position = 40\n");
+  EXPECT_EQ(s.Box->VertScrollBar().Range, 40 - 20 + 300);
+  EXPECT_TRUE(s.Box->VertScrollBar().Shown);
+  EXPECT_FALSE(s.Box->HorzScrollBar().Shown);
+  EXPECT_EQ(s.Box->VertScrollBar().Position, 40);
+  EXPECT_EQ(s.Deep->Top(), -20);
+  EXPECT_EQ(s.Box->ClientRect(), Rect(0, 0, 196 - 16, 146));
+  EXPECT_EQ(SaveFormText(*s.Form).find("Range"), AnsiString::npos);
+}
+
+TEST(ScrollBox, MovesItsChildrenByAChangeOfPositionKeptWithinTheRange) {
+  TScrolled s = LoadScrolled("    VertScrollBar.Position = 40\n");
+  s.Box->SetPosition(true, 0);
+  EXPECT_EQ(s.Deep->Top(), 20);
+  s.Box->SetPosition(true, 100000);
+  const int last = 320 - 146;
+  EXPECT_EQ(s.Box->VertScrollBar().Position, last);
+  EXPECT_EQ(s.Deep->Top(), 20 - last);
+  // Children that fit bring the box back to its start.
+  s.Deep->SetHeight(50);
+  EXPECT_FALSE(s.Box->VertScrollBar().Shown);
+  EXPECT_EQ(s.Box->VertScrollBar().Position, 0);
+  EXPECT_EQ(s.Deep->Top(), 20);
+}
+
+TEST(ScrollBox, TakesTheRangeAsSetWithoutAutoScrollAndHidesABarThatIsNotVisible) {
+  TScrolled s = LoadScrolled("    HorzScrollBar.Range = 500\n    VertScrollBar.Visible = False\n    AutoScroll = False\n");
+  EXPECT_TRUE(s.Box->HorzScrollBar().Shown);
+  EXPECT_FALSE(s.Box->VertScrollBar().Shown);
+  EXPECT_EQ(s.Box->ClientRect(), Rect(0, 0, 196, 146 - 16));
+  EXPECT_NE(SaveFormText(*s.Form).find("HorzScrollBar.Range = 500"), AnsiString::npos);
+}
+
+struct TBarPixel {
+  int X;  // form coordinates
+  int Y;
+  TColor Expect;
+};
+
+class ScrollBoxBar : public testing::TestWithParam<TBarPixel> {};
+
+// The vertical bar runs from (192, 12) to (208, 158): buttons of 16 x 16 at both ends with their
+// arrows' tips 2 pixels from the middle, the track's checker counted from the client area's
+// corner (12, 12), the thumb at the top of the track for position 0.
+TEST_P(ScrollBoxBar, DrawsTheClassicBarOutsideTheClientArea) {
+  const TBarPixel& c = GetParam();
+  TScrolled s = LoadScrolled("");
+  THeadlessScreen screen;
+  screen.Show(*s.Form);
+  screen.ProcessMessages();
+  EXPECT_EQ(s.Form->Surface().ScanLine(c.Y)[c.X], Ink(c.Expect)) << "at " << c.X << ", " << c.Y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollBoxBar,
+    testing::Values(TBarPixel{192, 12, cl3DLight}, TBarPixel{207, 27, cl3DDkShadow}, TBarPixel{193, 13, clBtnHighlight},
+                    TBarPixel{206, 26, clBtnShadow}, TBarPixel{200, 18, clBlack}, TBarPixel{200, 17, clBtnFace},
+                    TBarPixel{192, 28, cl3DLight}, TBarPixel{200, 141, clBtnFace}, TBarPixel{200, 140, clBtnHighlight},
+                    TBarPixel{192, 142, cl3DLight}, TBarPixel{200, 151, clBlack}, TBarPixel{200, 152, clBtnFace},
+                    TBarPixel{207, 157, cl3DDkShadow}, TBarPixel{191, 50, clBtnFace},
+                    // The thumb: 146 of the 280 pixels' range in a track of 114, so 59 long.
+                    TBarPixel{200, 86, cl3DDkShadow}, TBarPixel{200, 85, clBtnShadow},
+                    TBarPixel{200, 88, clBtnHighlight}, TBarPixel{209, 50, clBtnHighlight}));
+
+}  // namespace
