@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <halvane/controls/Form.h>
+#include <halvane/controls/Image.h>
 #include <halvane/controls/StandardClasses.h>
 #include <halvane/controls/forms/FormFiles.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
@@ -131,5 +132,53 @@ INSTANTIATE_TEST_SUITE_P(RealForms, FormCorpus, testing::ValuesIn(CorpusFiles())
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+struct TCorpusText {
+  const char* File;
+  const char* Component;  // empty for the form itself
+  const char* Caption;
+};
+
+// Text beyond ASCII, as Lazarus writes it (UTF-8) and as Delphi does (#nnn character codes),
+// reaches the controls as the characters it stands for.
+TEST(FormCorpusContent, ReadsTextBeyondAsciiInEitherSpelling) {
+  RegisterStandardClasses();
+  TFormLoadOptions options;
+  options.SkipUnknown = true;
+  options.RootClass = &FormClassInfo();
+  for (const TCorpusText& c : {TCorpusText{"tarifikaciya-foxpro-dialog.lfm", "Label2", "Путь до тарификации FoxPro"},
+                               TCorpusText{"tarifikaciya-foxpro-dialog.lfm", "", "Выбор базы данных FoxPro"},
+                               TCorpusText{"clearas-about.dfm", "", "\u00DCber "}}) {
+    std::unique_ptr<TComponent> root = LoadFormText(ReadWhole(CorpusFolder() / c.File), c.File, options);
+    TComponent* component = *c.Component ? root->FindComponent(c.Component) : root.get();
+    ASSERT_NE(component, nullptr) << c.File << " " << c.Component;
+    EXPECT_EQ(static_cast<TControl*>(component)->Caption(), c.Caption) << c.File;
+  }
+}
+
+struct TCorpusPicture {
+  const char* File;
+  const char* Image;
+  TPictureClass Class;
+  int Width;
+  int Height;
+};
+
+// Pictures that real forms carry decode to their images, whatever class wrote them.
+TEST(FormCorpusContent, DecodesThePicturesOfImages) {
+  RegisterStandardClasses();
+  TFormLoadOptions options;
+  options.SkipUnknown = true;
+  options.RootClass = &FormClassInfo();
+  for (const TCorpusPicture& c : {TCorpusPicture{"bible-calc-about.lfm", "ProgramIcon", TPictureClass::Bitmap, 16, 16},
+                                  TCorpusPicture{"pconverter-about.lfm", "Image1", TPictureClass::Png, 96, 96}}) {
+    std::unique_ptr<TComponent> root = LoadFormText(ReadWhole(CorpusFolder() / c.File), c.File, options);
+    auto* image = dynamic_cast<TImage*>(root->FindComponent(c.Image));
+    ASSERT_NE(image, nullptr) << c.File;
+    EXPECT_EQ(image->Picture().Class(), c.Class) << c.File;
+    EXPECT_EQ(image->Picture().Graphic().Width(), c.Width) << c.File;
+    EXPECT_EQ(image->Picture().Graphic().Height(), c.Height) << c.File;
+  }
+}
 
 }  // namespace
