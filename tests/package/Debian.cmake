@@ -52,15 +52,20 @@ foreach(package libhalvane-dev halvane)
   execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents_${package})
   list(APPEND debs ${deb})
 endforeach()
-# A shared build's runtime library comes as a package of its own.
+# A shared build's runtime library comes as a package of its own, which brings the program's
+# system libraries.
 file(GLOB runtime ${WORK}/packages/libhalvane[0-9]*.deb)
-list(APPEND debs ${runtime})
+set(depends_runtime)
+if(runtime)
+  field(${runtime} Depends depends_runtime)
+  list(APPEND debs ${runtime})
+endif()
 
 foreach(part libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev libgif-dev)
   expect_contains("libhalvane-dev's Depends" "${depends_libhalvane-dev}" ${part})
 endforeach()
 foreach(part libfreetype6 libfontconfig1 libpng16 libjpeg libgif fonts-dejavu-core)
-  expect_contains("halvane's Depends" "${depends_halvane}" ${part})
+  expect_contains("halvane's Depends" "${depends_halvane}, ${depends_runtime}" ${part})
 endforeach()
 foreach(part ./usr/include/halvane/Halvane.h ./usr/${LIBDIR}/libhalvane. ./usr/${LIBDIR}/cmake/Halvane/HalvaneConfig.cmake
              ./usr/${LIBDIR}/pkgconfig/halvane.pc)
@@ -71,14 +76,25 @@ endforeach()
 expect_contains("halvane" "${contents_halvane}" ./usr/bin/halvane)
 expect_contains("halvane" "${contents_halvane}" ./usr/share/man/man1/halvane.1.gz)
 
-# dpkg installs into root; its database is a copy of this machine's.
+# dpkg installs into root; its database is a copy of this machine's: the packages installed
+# and the files each owns, so that a missing dependency or a file another package owns fails.
 set(root ${WORK}/root)
 set(admin ${WORK}/dpkg)
 file(MAKE_DIRECTORY ${root} ${admin}/info ${admin}/updates ${admin}/triggers)
 file(COPY_FILE /var/lib/dpkg/status ${admin}/status)
+file(GLOB lists /var/lib/dpkg/info/*.list)
+file(COPY ${lists} DESTINATION ${admin}/info)
 file(TOUCH ${admin}/available)
-set(ENV{PATH} "$ENV{PATH}:/usr/local/sbin:/usr/sbin:/sbin")
-run(dpkg --admindir=${admin} --instdir=${root} --force-not-root --log=${WORK}/dpkg.log --install ${debs})
+# A shared library's package runs ldconfig once installed; the loader's cache is the machine's,
+# so a stand-in answers it (the program and the consumers find the library through
+# LD_LIBRARY_PATH below).
+file(WRITE ${WORK}/bin/ldconfig "#!/bin/sh\nexit 0\n")
+file(CHMOD ${WORK}/bin/ldconfig PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(path $ENV{PATH})
+set(ENV{PATH} "${WORK}/bin:${path}:/usr/local/sbin:/usr/sbin:/sbin")
+run(dpkg --admindir=${admin} --instdir=${root} --force-not-root --force-script-chrootless --log=${WORK}/dpkg.log
+    --install ${debs})
+set(ENV{PATH} "${path}")
 foreach(package libhalvane-dev halvane)
   execute_process(COMMAND dpkg-query --admindir=${admin} --show --showformat=\${Status} ${package}
                   OUTPUT_VARIABLE status)
