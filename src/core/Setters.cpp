@@ -44,17 +44,6 @@ void THalvane::SetBevelInner(TBevelCut value) { StoreShown(FBevelInner, value); 
 
 void THalvane::SetBevelOuter(TBevelCut value) { StoreShown(FBevelOuter, value); }
 
-void THalvane::ChangeScale(int multiplier, int divider) {
-  TGraphicControl::ChangeScale(multiplier, divider);
-  auto scaled = [multiplier, divider](int length) { return MulDiv(length, multiplier, divider); };
-  SetBevelWidth(scaled(FBevelWidth));
-  SetBorderWidth(scaled(FBorderWidth));
-  SetFocusWidth(scaled(FFocusWidth));
-  SetCaptionToBitmapDist(scaled(FCaptionToBitmapDist));
-  SetSubCharDist(scaled(FSubCharDist));
-  SetSuperCharDist(scaled(FSuperCharDist));
-}
-
 void THalvane::SetBevelWidth(int value) {
   if (value < 1) return;
   StoreShown(FBevelWidth, value);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include <halvane/controls/Form.h>
+#include <halvane/controls/PageControl.h>
+#include <halvane/controls/Panel.h>
+#include <halvane/controls/Shape.h>
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/StandardClasses.h>
 #include <halvane/controls/forms/FormFiles.h>
@@ -16,7 +19,8 @@ namespace {
 enum class TDesignKey { None, PixelsPerInch, DesignTimePPI };
 
 // A form of one button on it, designed at `design`, with lengths that round differently at each
-// resolution; the button has a font of its own, the label-less second button takes the form's.
+// resolution; the button has a font of its own, the label-less second button takes the form's;
+// standard controls with lengths of their own beside them.
 AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
   RegisterStandardClasses();
   RegisterClass(HalvaneClassInfo());
@@ -43,6 +47,19 @@ AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
   follower->SetName("Button2");
   follower->SetParent(&form);
   follower->SetBounds(20, 40, 60, 20);
+  auto* panel = new TPanel(&form);
+  panel->SetName("Panel1");
+  panel->SetParent(&form);
+  panel->SetBevelWidth(3);
+  panel->SetBorderWidth(5);
+  auto* shape = new TShape(&form);
+  shape->SetName("Shape1");
+  shape->SetParent(&form);
+  shape->SetPenWidth(3);
+  auto* pages = new TPageControl(&form);
+  pages->SetName("Pages1");
+  pages->SetParent(&form);
+  pages->SetTabWidth(61);
   return SaveFormText(form);
 }
 
@@ -57,17 +74,28 @@ struct TScalingCase {
   TRect Button;             // left, top, width, height (in Right, Bottom)
   int FormFont, ButtonFont;
   int BevelWidth, BorderWidth, FocusWidth, CaptionToBitmapDist, SuperCharDist;
+  int PanelBevelWidth, PanelBorderWidth, PenWidth, TabWidth;
+  // After the button's width is set to 200, the panel's border to 12 and a control of width 90
+  // is added, at the resolution shown: the values written.
+  int SavedWidth, SavedPanelBorderWidth, SavedAddedWidth;
 };
 
 TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
   const std::vector<TScalingCase> cases = {
-      {"96 at 96", TDesignKey::None, 96, true, 96, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5},
-      {"96 at 120", TDesignKey::None, 96, true, 120, {0, 0, 251, 126}, 188, {11, 6, 94, 31}, -15, -14, 1, 4, 3, 9, 6},
-      {"96 at 144", TDesignKey::PixelsPerInch, 96, true, 144, {0, 0, 302, 152}, 225, {14, 8, 113, 38}, -18, -17, 2, 5, 3, 11, 8},
-      {"96 at 192", TDesignKey::None, 96, true, 192, {0, 0, 402, 202}, 300, {18, 10, 150, 50}, -24, -22, 2, 6, 4, 14, 10},
-      {"192 at 192", TDesignKey::PixelsPerInch, 192, true, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5},
-      {"not scaled at 192", TDesignKey::None, 96, false, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5},
-      {"DesignTimePPI 192 at 96", TDesignKey::DesignTimePPI, 192, true, 96, {0, 0, 101, 51}, 75, {5, 3, 38, 13}, -6, -6, 1, 2, 1, 4, 3},
+      {"96 at 96", TDesignKey::None, 96, true, 96, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5,
+       3, 5, 3, 61, 200, 12, 90},
+      {"96 at 120", TDesignKey::None, 96, true, 120, {0, 0, 251, 126}, 188, {11, 6, 94, 31}, -15, -14, 1, 4, 3, 9, 6,
+       4, 6, 4, 76, 160, 10, 72},
+      {"96 at 144", TDesignKey::PixelsPerInch, 96, true, 144, {0, 0, 302, 152}, 225, {14, 8, 113, 38}, -18, -17, 2, 5, 3,
+       11, 8, 5, 8, 5, 92, 133, 8, 60},
+      {"96 at 192", TDesignKey::None, 96, true, 192, {0, 0, 402, 202}, 300, {18, 10, 150, 50}, -24, -22, 2, 6, 4, 14, 10,
+       6, 10, 6, 122, 100, 6, 45},
+      {"192 at 192", TDesignKey::PixelsPerInch, 192, true, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2,
+       7, 5, 3, 5, 3, 61, 200, 12, 90},
+      {"not scaled at 192", TDesignKey::None, 96, false, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2,
+       7, 5, 3, 5, 3, 61, 200, 12, 90},
+      {"DesignTimePPI 192 at 96", TDesignKey::DesignTimePPI, 192, true, 96, {0, 0, 101, 51}, 75, {5, 3, 38, 13}, -6, -6,
+       1, 2, 1, 4, 3, 2, 3, 2, 31, 400, 24, 180},
   };
   for (const TScalingCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -95,8 +123,30 @@ TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
     // A font taken from the parent follows the parent's scaled one.
     auto& follower = dynamic_cast<THalvane&>(*root->FindComponent("Button2"));
     EXPECT_EQ(follower.Font().Height(), c.FormFont);
+    auto& panel = dynamic_cast<TPanel&>(*root->FindComponent("Panel1"));
+    EXPECT_EQ(panel.BevelWidth(), c.PanelBevelWidth);
+    EXPECT_EQ(panel.BorderWidth(), c.PanelBorderWidth);
+    EXPECT_EQ(dynamic_cast<TShape&>(*root->FindComponent("Shape1")).PenWidth(), c.PenWidth);
+    EXPECT_EQ(dynamic_cast<TPageControl&>(*root->FindComponent("Pages1")).TabWidth(), c.TabWidth);
     // Unchanged, the form is written back at the resolution it was designed at.
     EXPECT_EQ(SaveFormText(form), text);
+
+    // Changed, at the resolution it was designed at too; a font whose height was left as loaded
+    // keeps the file's height, whatever rounding the load did.
+    button.SetWidth(200);
+    button.Font().SetColor(clRed);
+    panel.SetBorderWidth(12);
+    auto* added = new TPanel(root.get());
+    added->SetName("Added");
+    added->SetParent(&form);
+    added->SetBounds(0, 0, 90, 30);
+    TFormLoadOptions atDesign;
+    atDesign.PixelsPerInch = c.Design;
+    const std::unique_ptr<TComponent> saved = LoadFormText(SaveFormText(form), "saved.dfm", atDesign);
+    EXPECT_EQ(dynamic_cast<TControl&>(*saved->FindComponent("Button1")).Width(), c.SavedWidth);
+    EXPECT_EQ(dynamic_cast<TControl&>(*saved->FindComponent("Button1")).Font().Height(), -11);
+    EXPECT_EQ(dynamic_cast<TPanel&>(*saved->FindComponent("Panel1")).BorderWidth(), c.SavedPanelBorderWidth);
+    EXPECT_EQ(dynamic_cast<TControl&>(*saved->FindComponent("Added")).Width(), c.SavedAddedWidth);
   }
 }
 

@@ -128,9 +128,11 @@ class TControl : public TComponent {
   // A negative width or height counts as 0. A change invalidates the old and the new area (painted when the message loop next runs) and
   // lets the parent align its controls again.
   virtual void SetBounds(int left, int top, int width, int height);
-  // Scales every length on the screen by multiplier/divider, rounded as MulDiv rounds: the
-  // bounds and the height of a font not taken from the parent (a taken one follows the parent's).
-  // A form is scaled so when it is shown at another resolution than it was designed at.
+  // Scales every length on the screen by multiplier/divider, rounded as MulDiv rounds: each
+  // property the class's published table marks as a length (bounds, constraints, frame widths,
+  // the height of a font not taken from the parent: a taken one follows the parent's). A class
+  // the registry does not know scales its bounds and font. A form is scaled so when it is shown
+  // at another resolution than it was designed at.
   virtual void ChangeScale(int multiplier, int divider);
   // The bounds in the parent's client coordinates.
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }

@@ -56,7 +56,8 @@ class TForm : public TWinControl, public TPaintHost {
   // A change of size fires OnResize, outside loading. A size whose pixels would pass
   // MaxImagePixelBytes is refused with std::length_error before anything changes.
   void SetBounds(int left, int top, int width, int height) override;
-  // Scales the constraints too.
+  // Scales as every control does (its constraints among its lengths), then tells the window its
+  // new limits once.
   void ChangeScale(int multiplier, int divider) override;
   // A change of the caption is a change of the window title for the screen.
   void Dispatch(void* message) override;
@@ -226,6 +227,7 @@ class TForm : public TWinControl, public TPaintHost {
   TWindowState FWindowState = wsNormal;
   TFormStyle FFormStyle = fsNormal;
   TSizeConstraints FConstraints;
+  bool FScaling = false;  // within ChangeScale: the size and the limits change together
   TComponent* FMenu = nullptr;
   bool FKeyPreview = false;
   bool FScaled = true;

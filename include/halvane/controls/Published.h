@@ -49,6 +49,9 @@ struct TPropInfo {
   std::optional<int64_t> Default;
   // Shown in dumps, never read from or written to a stream.
   bool ReadOnly = false;
+  // A length on the screen in pixels (for a font: its height): scaled when a form is shown at
+  // another resolution than it was designed at, and written back at the one it was designed at.
+  bool Length = false;
 
   //@{
   // The accessors, each given the component of the class; only those Kind names are set.
@@ -74,6 +77,12 @@ struct TPropInfo {
   // "when it differs from Default", or always when there is no Default.
   std::function<bool(TComponent&)> Stored;
 };
+
+// The entry, marked as a length on the screen.
+inline TPropInfo AsLength(TPropInfo info) {
+  info.Length = true;
+  return info;
+}
 
 // A class as streaming knows it: its name, how to create one, its parent class and its own
 // published properties in published order. A class's full list is its parent's followed by its

@@ -170,8 +170,6 @@ class THalvane : public TGraphicControl {
   // A down member of a group that joins a parent announces itself as a press does, so that the
   // group keeps one member down.
   void SetParent(TWinControl* parent) override;
-  // Scales the frame and caption lengths too (bevel, border, focus frame, distances).
-  void ChangeScale(int multiplier, int divider) override;
 
   // True while the pointer is over the control. Read-only, never written to a form file.
   // Default false.

@@ -5,6 +5,7 @@
 
 #include <halvane/controls/PaintHost.h>
 #include <halvane/controls/WinControl.h>
+#include "platform/controls/ScreenLengths.h"
 
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -17,9 +18,7 @@ TControl::~TControl() {
 }
 
 void TControl::ChangeScale(int multiplier, int divider) {
-  SetBounds(MulDiv(FLeft, multiplier, divider), MulDiv(FTop, multiplier, divider),
-            MulDiv(FWidth, multiplier, divider), MulDiv(FHeight, multiplier, divider));
-  if (!FParentFont || !FParent) FFont.SetHeight(MulDiv(FFont.Height(), multiplier, divider));
+  ScaleLengths(*this, LengthProperties(*this), multiplier, divider);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -55,8 +55,8 @@ std::vector<TPropInfo> PanelProperties() {
   std::vector<TPropInfo> list{Redeclared("Align"), AlignmentOf<TPanel>(taCenter), Redeclared("Anchors"),
                               BevelCut("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, bvNone),
                               BevelCut("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, bvRaised),
-                              Number<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1),
-                              Number<TPanel>("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, 0)};
+                              AsLength(Number<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1)),
+                              AsLength(Number<TPanel>("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, 0))};
   list.push_back(Enumeration(
       "BorderStyle", {"bsNone", "bsSingle"}, [](TComponent& c) { return As<TPanel>(c).BorderStyle(); },
       [](TComponent& c, int64_t v) { As<TPanel>(c).SetBorderStyle(static_cast<TFormBorderStyle>(v)); }, bsNone));
@@ -102,7 +102,7 @@ std::vector<TPropInfo> ShapeProperties() {
       "Pen.Style", {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"},
       [](TComponent& c) { return As<TShape>(c).PenStyle(); },
       [](TComponent& c, int64_t v) { As<TShape>(c).SetPenStyle(static_cast<TPenStyle>(v)); }, psSolid));
-  list.push_back(Number<TShape>("Pen.Width", &TShape::PenWidth, &TShape::SetPenWidth, 1));
+  list.push_back(AsLength(Number<TShape>("Pen.Width", &TShape::PenWidth, &TShape::SetPenWidth, 1)));
   list.push_back(Enumeration(
       "Shape", {"stRectangle", "stSquare", "stRoundRect", "stRoundSquare", "stEllipse", "stCircle"},
       [](TComponent& c) { return As<TShape>(c).Shape(); },
@@ -188,7 +188,7 @@ std::vector<TPropInfo> PageControlProperties() {
   // The active page says it; the index is read from files that carry it.
   index.Stored = [](TComponent&) { return false; };
   list.push_back(std::move(index));
-  list.push_back(Number<TPageControl>("TabWidth", &TPageControl::TabWidth, &TPageControl::SetTabWidth, 0));
+  list.push_back(AsLength(Number<TPageControl>("TabWidth", &TPageControl::TabWidth, &TPageControl::SetTabWidth, 0)));
   return TailWithFont(std::move(list));
 }
 

@@ -42,9 +42,16 @@ TForm::~TForm() {
 }
 
 void TForm::ChangeScale(int multiplier, int divider) {
-  TWinControl::ChangeScale(multiplier, divider);
-  for (int* length : {&FConstraints.MinWidth, &FConstraints.MinHeight, &FConstraints.MaxWidth, &FConstraints.MaxHeight})
-    *length = MulDiv(*length, multiplier, divider);
+  // The size and the limits scale one after the other; neither is held to the other half-way,
+  // and the window learns the new limits once.
+  FScaling = true;
+  try {
+    TWinControl::ChangeScale(multiplier, divider);
+  } catch (...) {
+    FScaling = false;
+    throw;
+  }
+  FScaling = false;
   WindowSettingsChanged();
 }
 
@@ -85,7 +92,7 @@ void TForm::SetFormStyle(TFormStyle value) {
 void TForm::SetConstraints(const TSizeConstraints& value) {
   if (value == FConstraints) return;
   FConstraints = value;
-  if (!Shown()) return;
+  if (!Shown() || FScaling) return;
   // The window learns its new limits before it is asked for a size within them.
   WindowSettingsChanged();
   if (!Shown()) return;

@@ -17,14 +17,14 @@ TPropInfo FormNumber(const AnsiString& name, int (TForm::*get)() const, void (TF
 }
 
 TPropInfo Constraint(const AnsiString& part, int TSizeConstraints::*field) {
-  return Ordinal(
+  return AsLength(Ordinal(
       "Constraints." + part, TPropKind::Integer, [field](TComponent& c) { return As<TForm>(c).Constraints().*field; },
       [field](TComponent& c, int64_t v) {
         TSizeConstraints constraints = As<TForm>(c).Constraints();
         constraints.*field = std::max(0, ClampToInt(v));
         As<TForm>(c).SetConstraints(constraints);
       },
-      0);
+      0));
 }
 
 }  // namespace

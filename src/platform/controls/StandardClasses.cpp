@@ -78,18 +78,18 @@ namespace {
 std::vector<TPropInfo> BuildControlProperties() {
   using P = TPropKind;
   std::vector<TPropInfo> list;
-  list.push_back(Ordinal(
+  list.push_back(AsLength(Ordinal(
       "Left", P::Integer, [](TComponent& c) { return As<TControl>(c).Left(); },
-      [](TComponent& c, int64_t v) { As<TControl>(c).SetLeft(static_cast<int>(v)); }, std::nullopt));
-  list.push_back(Ordinal(
+      [](TComponent& c, int64_t v) { As<TControl>(c).SetLeft(static_cast<int>(v)); }, std::nullopt)));
+  list.push_back(AsLength(Ordinal(
       "Top", P::Integer, [](TComponent& c) { return As<TControl>(c).Top(); },
-      [](TComponent& c, int64_t v) { As<TControl>(c).SetTop(static_cast<int>(v)); }, std::nullopt));
-  list.push_back(Ordinal(
+      [](TComponent& c, int64_t v) { As<TControl>(c).SetTop(static_cast<int>(v)); }, std::nullopt)));
+  list.push_back(AsLength(Ordinal(
       "Width", P::Integer, [](TComponent& c) { return As<TControl>(c).Width(); },
-      [](TComponent& c, int64_t v) { As<TControl>(c).SetWidth(static_cast<int>(v)); }, std::nullopt));
-  list.push_back(Ordinal(
+      [](TComponent& c, int64_t v) { As<TControl>(c).SetWidth(static_cast<int>(v)); }, std::nullopt)));
+  list.push_back(AsLength(Ordinal(
       "Height", P::Integer, [](TComponent& c) { return As<TControl>(c).Height(); },
-      [](TComponent& c, int64_t v) { As<TControl>(c).SetHeight(static_cast<int>(v)); }, std::nullopt));
+      [](TComponent& c, int64_t v) { As<TControl>(c).SetHeight(static_cast<int>(v)); }, std::nullopt)));
   list.push_back(String(
       "Hint", [](TComponent& c) { return As<TControl>(c).Hint(); },
       [](TComponent& c, const AnsiString& v) { As<TControl>(c).SetHint(v); }));
@@ -128,6 +128,7 @@ std::vector<TPropInfo> BuildInheritableProperties() {
     font.GetFont = [](TComponent& c) { return &As<TControl>(c).Font(); };
     // A font that follows the parent's is the parent's to store.
     font.Stored = [](TComponent& c) { return !As<TControl>(c).ParentFont(); };
+    font.Length = true;
     list.push_back(std::move(font));
   }
   list.push_back(Ordinal(
@@ -203,18 +204,20 @@ std::vector<TPropInfo> BuildFormProperties() {
   using P = TPropKind;
   std::vector<TPropInfo> list;
   // The client size says it all here; Width and Height stay readable for files that carry them.
+  // They are the client size under other names, so the client size alone is the length.
   for (const char* name : {"Width", "Height"}) {
     TPropInfo size = *std::find_if(ControlClassInfo().Properties.begin(), ControlClassInfo().Properties.end(),
                                    [name](const TPropInfo& p) { return p.Name == name; });
     size.Stored = [](TComponent&) { return false; };
+    size.Length = false;
     list.push_back(std::move(size));
   }
-  list.push_back(Ordinal(
+  list.push_back(AsLength(Ordinal(
       "ClientWidth", P::Integer, [](TComponent& c) { return As<TForm>(c).ClientWidth(); },
-      [](TComponent& c, int64_t v) { As<TForm>(c).SetClientWidth(static_cast<int>(v)); }, std::nullopt));
-  list.push_back(Ordinal(
+      [](TComponent& c, int64_t v) { As<TForm>(c).SetClientWidth(static_cast<int>(v)); }, std::nullopt)));
+  list.push_back(AsLength(Ordinal(
       "ClientHeight", P::Integer, [](TComponent& c) { return As<TForm>(c).ClientHeight(); },
-      [](TComponent& c, int64_t v) { As<TForm>(c).SetClientHeight(static_cast<int>(v)); }, std::nullopt));
+      [](TComponent& c, int64_t v) { As<TForm>(c).SetClientHeight(static_cast<int>(v)); }, std::nullopt)));
   list.push_back(Redeclared("Caption"));
   list.push_back(WinControlColor());
   {

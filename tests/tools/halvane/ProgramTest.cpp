@@ -96,16 +96,25 @@ TEST(Program, SavesAFormThatLoadsAgainAndSavesTheSameText) {
   EXPECT_EQ(static_cast<THalvane*>(reloaded->FindComponent("PlayButton"))->Caption(), "Go on");
 }
 
-// At 192 dpi the gallery, designed at 96, is twice the size.
+// At 192 dpi the gallery, designed at 96, is twice the size; saved, it is at 96 again, a width
+// the script set at 192 halved with it.
 TEST(Program, RendersAtTheResolutionAsked) {
   const std::filesystem::path folder = TestFolder();
-  const TProgramRun run = RunProgram(folder, {"render", GalleryPath, "--dpi", "192"});
+  WriteWhole(folder / "wider.txt", "set PlayButton.Width 200\n");
+  const TProgramRun run =
+      RunProgram(folder, {"render", GalleryPath, "--dpi", "192", "--script", "wider.txt", "--save", "saved.dfm"});
   ASSERT_EQ(run.ExitCode, 0) << run.Errors;
   TBitmap picture;
   picture.LoadFromFile((folder / "halvane.png").string());
   auto gallery = LoadGallery();
   EXPECT_EQ(picture.Width(), 2 * static_cast<TForm&>(*gallery).ClientWidth());
   EXPECT_EQ(picture.Height(), 2 * static_cast<TForm&>(*gallery).ClientHeight());
+  auto saved = LoadGalleryText(ReadWhole(folder / "saved.dfm"));
+  EXPECT_EQ(static_cast<TForm&>(*saved).ClientWidth(), static_cast<TForm&>(*gallery).ClientWidth());
+  EXPECT_EQ(static_cast<TControl*>(saved->FindComponent("PlayButton"))->Width(), 100);
+  for (const char* name : {"PlayButton", "StopButton"})
+    EXPECT_EQ(static_cast<TControl*>(saved->FindComponent(name))->BoundsRect().Left,
+              static_cast<TControl*>(gallery->FindComponent(name))->BoundsRect().Left) << name;
 }
 
 TEST(Program, SnapshotsShowWhatTheStepsBeforeThemDid) {

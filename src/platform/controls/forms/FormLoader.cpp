@@ -12,6 +12,7 @@
 #include <halvane/controls/UnknownControl.h>
 #include <halvane/controls/forms/FormFiles.h>
 #include "platform/controls/forms/FormRecord.h"
+#include "platform/controls/ScreenLengths.h"
 #include "platform/controls/forms/PropertyApply.h"
 #include <halvane/graphics/ImageCodec.h>
 #include "platform/graphics/Utf8.h"
@@ -129,6 +130,10 @@ class TFormLoader {
     // the resolution, which is what made it too large.
     try {
       form.ChangeScale(FOptions.PixelsPerInch, design);
+      if (TFormRecord* scaled = form.FormRecord()) {
+        scaled->DesignPixelsPerInch = design;
+        scaled->ShownPixelsPerInch = FOptions.PixelsPerInch;
+      }
     } catch (const std::length_error& error) {
       const TFormPosition at = designed ? designed->Value.At : root.ClassAt;
       FApplier.Fail(at, "at " + std::to_string(FOptions.PixelsPerInch) + " dpi " + error.what());
@@ -163,8 +168,10 @@ class TFormLoader {
   static void NoteLoadedValues(TComponent& component) {
     TFormRecord* record = component.FormRecord();
     if (!record || !record->Info) return;
-    for (const TPropInfo* property : record->Info->AllProperties())
+    for (const TPropInfo* property : record->Info->AllProperties()) {
       record->Loaded[property] = PropertyFingerprint(component, *property);
+      if (IsOwnLength(component, *property)) record->LoadedLengths[property] = LengthValue(component, *property);
+    }
   }
 
   void LoadChild(TFormObject& object, TComponent& container, int order) {

@@ -31,6 +31,13 @@ struct TFormRecord {
   std::vector<TFormRecordItem> Items;
   // Each applied property's value once loading was done, to tell whether it changed since.
   std::map<const TPropInfo*, AnsiString> Loaded;
+  // Each length's value once loading was done (a font's: its height), to tell whether the file's
+  // value still holds for it.
+  std::map<const TPropInfo*, int64_t> LoadedLengths;
+  // The root's, for a form scaled at load: the resolution it was designed at and the one it was
+  // loaded for; its lengths are written at the design one.
+  int DesignPixelsPerInch = 0;
+  int ShownPixelsPerInch = 0;
   // The root's: how its file spelled characters beyond ASCII.
   TFormSpelling Spelling;
 

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/StandardClasses.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/controls/forms/FormFiles.h>
+#include "platform/controls/ScreenLengths.h"
 #include "platform/controls/forms/FormImages.h"
 #include "platform/controls/forms/FormRecord.h"
 #include "platform/controls/forms/PropertyApply.h"
@@ -64,10 +66,54 @@ struct TStoredEntries {
   std::vector<TFormProperty> Entries;
 };
 
-std::vector<TStoredEntries> StoredNow(TComponent& component, const TClassInfo& info) {
+// A form scaled at load writes its lengths at the resolution it was designed at.
+struct TDesignScale {
+  int Design = 0;
+  int Shown = 0;
+  bool Active() const { return Design > 0 && Shown > 0 && Design != Shown; }
+};
+
+// A length as the file had it while it keeps the value the load made of it (so that rounding
+// there and back loses nothing), else the value now taken back to the design resolution.
+int64_t DesignLength(TComponent& component, const TPropInfo& property, const TDesignScale& scale) {
+  const int64_t now = LengthValue(component, property);
+  if (const TFormRecord* record = component.FormRecord()) {
+    const auto loaded = record->LoadedLengths.find(&property);
+    const AnsiString name = property.Kind == TPropKind::Font ? property.Name + ".Height" : property.Name;
+    if (loaded != record->LoadedLengths.end() && loaded->second == now)
+      for (const TFormRecordItem& item : record->Items)
+        for (const TFormProperty& entry : item.Entries)
+          if (item.Property == &property && SameText(entry.Name, name) && entry.Value.Kind == K::Integer)
+            return entry.Value.Integer;
+  }
+  return MulDiv(static_cast<int>(now), scale.Design, scale.Shown);
+}
+
+std::optional<TStoredEntries> StoredLength(TComponent& component, const TPropInfo& property,
+                                           const TDesignScale& scale) {
+  const int64_t design = DesignLength(component, property, scale);
+  if (property.Kind == TPropKind::Font) {
+    if (!IsPropertyStored(component, property)) return std::nullopt;
+    std::vector<TFormProperty> entries = PropertyToForm(component, property);
+    for (TFormProperty& entry : entries)
+      if (SameText(entry.Name, property.Name + ".Height")) entry.Value.Integer = design;
+    return TStoredEntries{&property, std::move(entries)};
+  }
+  if (property.ReadOnly || (property.Stored && !property.Stored(component))) return std::nullopt;
+  if (property.Default && design == *property.Default) return std::nullopt;
+  return TStoredEntries{&property, {Entry(property.Name, OrdinalToForm(property, design))}};
+}
+
+std::vector<TStoredEntries> StoredNow(TComponent& component, const TClassInfo& info, const TDesignScale& scale) {
   std::vector<TStoredEntries> stored;
-  for (const TPropInfo* property : info.AllProperties())
-    if (IsPropertyStored(component, *property)) stored.push_back({property, PropertyToForm(component, *property)});
+  for (const TPropInfo* property : info.AllProperties()) {
+    if (scale.Active() && IsOwnLength(component, *property)) {
+      if (std::optional<TStoredEntries> length = StoredLength(component, *property, scale))
+        stored.push_back(std::move(*length));
+    } else if (IsPropertyStored(component, *property)) {
+      stored.push_back({property, PropertyToForm(component, *property)});
+    }
+  }
   return stored;
 }
 
@@ -129,7 +175,9 @@ std::vector<TFormProperty> MergeWithRecord(TComponent& component, const TFormRec
 
 class TFormSaver {
  public:
-  explicit TFormSaver(TComponent& root) : FRoot(root) {}
+  explicit TFormSaver(TComponent& root) : FRoot(root) {
+    if (const TFormRecord* record = root.FormRecord()) FScale = {record->DesignPixelsPerInch, record->ShownPixelsPerInch};
+  }
 
   TFormObject Object(TComponent& component) {
     const TClassInfo* info = ClassInfoOf(component);
@@ -139,7 +187,7 @@ class TFormSaver {
     TFormObject object;
     object.Name = component.Name();
     object.ClassName = info->ClassName;
-    std::vector<TStoredEntries> stored = StoredNow(component, *info);
+    std::vector<TStoredEntries> stored = StoredNow(component, *info, FScale);
     if (const TFormRecord* record = component.FormRecord()) {
       object.Kind = record->Kind;
       object.ClassName = record->ClassName;
@@ -155,6 +203,7 @@ class TFormSaver {
 
  private:
   TComponent& FRoot;
+  TDesignScale FScale;
 };
 
 }  // namespace
