@@ -10,6 +10,7 @@
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/StandardClasses.h>
 #include <halvane/controls/forms/FormFiles.h>
+#include <halvane/screen/headless/HeadlessScreen.h>
 #include <halvane/core/Halvane.h>
 #include "core/HalvaneProperties.h"
 
@@ -147,6 +148,28 @@ TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
     EXPECT_EQ(dynamic_cast<TControl&>(*saved->FindComponent("Button1")).Font().Height(), -11);
     EXPECT_EQ(dynamic_cast<TPanel&>(*saved->FindComponent("Panel1")).BorderWidth(), c.SavedPanelBorderWidth);
     EXPECT_EQ(dynamic_cast<TControl&>(*saved->FindComponent("Added")).Width(), c.SavedAddedWidth);
+  }
+}
+
+// Scaling a shown form up or down, its size is not held to limits of the other scale half-way.
+TEST(FormScaling, AShownFormScalesItsSizeAndLimitsTogether) {
+  RegisterStandardClasses();
+  THeadlessScreen screen;
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 200, 100);
+  form.SetConstraints({100, 50, 300, 150});
+  screen.Show(form);
+  struct TCase {
+    int Multiplier, Divider;
+    TSizeConstraints Limits;
+    int Width, Height;
+  };
+  for (const TCase& c : {TCase{2, 1, {200, 100, 600, 300}, 400, 200}, TCase{1, 4, {50, 25, 150, 75}, 100, 50}}) {
+    SCOPED_TRACE(c.Multiplier * 10 / c.Divider);
+    form.ChangeScale(c.Multiplier, c.Divider);
+    EXPECT_EQ(form.Constraints(), c.Limits);
+    EXPECT_EQ(form.Width(), c.Width);
+    EXPECT_EQ(form.Height(), c.Height);
   }
 }
 
