@@ -95,3 +95,19 @@ TEST_F(TWaylandFrameTest, AResizeByTheCompositorSizesTheFormWithinTheFrame) {
   form->SetBounds(0, 0, 180, 120);
   ASSERT_TRUE(WaitFor([&] { return Geometry(*form) == TWindowPlace{0, 0, 180 + frameWidth, 120 + frameHeight}; }));
 }
+
+TEST_F(TWaylandFrameTest, TheFramesTitleFollowsTheCaptionAndItsCloseButtonHidesTheForm) {
+  auto form = BuildForm(SampleForm);
+  ShowFramed(*form);
+  if (HasFatalFailure()) return;
+  form->SetCaption("Renamed");
+  Settle(*form);
+  EXPECT_TRUE(WaitFor([&] { return Geometry("Renamed").Width > 0; }));
+  // The cairo plugin's close button is the last of the title bar's buttons of 32 units, at its
+  // right end.
+  const TWindowPlace window = Geometry(*form);
+  Perform(window, {MoveTo(window.Width - 16, Screen->ContentArea(*form).Top / 2), Press(), Release()});
+  EXPECT_TRUE(WaitFor([&] { return !Screen->Showing(*form); }));
+  EXPECT_FALSE(form->Shown());
+  EXPECT_TRUE(Screen->Connected());
+}
