@@ -79,3 +79,25 @@ TEST_F(TWaylandScaleTest, AResizeByTheCompositorIsInItsUnits) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm, [](TForm& f) { f.SetBounds(0, 0, 320, 200); })), "");
 }
+
+TEST_F(TWaylandScaleTest, TheResolutionIsThatOfTheOutputTheWindowShowsOn) {
+  Message({"create_output"});
+  const std::string second = "HEADLESS-2";
+  Message({"output " + second + " resolution 640x480 position 1280 0 scale 2"});
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  EXPECT_EQ(Screen->PixelsPerInch(), 96);
+  Message({"[app_id=\"halvane\"] move absolute position 1300 20"});
+  ASSERT_TRUE(WaitFor([&] { return Screen->BufferScale(*form) == 2; }));
+  // The first output is still at 96; the window is not.
+  EXPECT_EQ(Screen->PixelsPerInch(), 192);
+  // Back on the first output, and off the second one for good.
+  Message({"[app_id=\"halvane\"] move absolute position 0 0"});
+  EXPECT_TRUE(WaitFor([&] { return Screen->BufferScale(*form) == 1; }));
+  EXPECT_EQ(Screen->PixelsPerInch(), 96);
+  Message({"output " + second + " disable"});
+  Settle(*form);
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm)), "");
+}
