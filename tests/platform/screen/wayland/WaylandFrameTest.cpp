@@ -111,3 +111,24 @@ TEST_F(TWaylandFrameTest, TheFramesTitleFollowsTheCaptionAndItsCloseButtonHidesT
   EXPECT_FALSE(form->Shown());
   EXPECT_TRUE(Screen->Connected());
 }
+
+TEST_F(TWaylandFrameTest, OnAnOutputScaledTwiceTheFrameHoldsTheFormInHalfAsManyUnits) {
+  SetOutputScale(2);
+  // Wide enough for the title bar's buttons, which no frame of the cairo plugin is narrower than.
+  auto wide = [](TForm& form) {
+    SampleForm(form);
+    form.SetBounds(0, 0, 400, 240);
+  };
+  auto form = BuildForm(wide);
+  ShowFramed(*form);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(Screen->BufferScale(*form), 2);
+  const TRect content = Screen->ContentArea(*form);
+  EXPECT_EQ(content.Width(), 200);
+  EXPECT_EQ(content.Height(), 120);
+  EXPECT_GT(content.Top, 0);
+  Settle(*form);
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(wide)), "");
+}
