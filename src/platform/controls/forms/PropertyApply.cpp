@@ -177,6 +177,13 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
 bool TPropertyApplier::ApplyWhole(TComponent& component, const TPropInfo& property, const TFormValue& value) {
   const TPropInfo* prop = &property;
   if (IsOrdinalKind(prop->Kind)) {
+    // A name this library does not have (a newer or another library's enumerator) is kept as
+    // read, as an unknown property is.
+    if (const std::optional<AnsiString> name = UnknownName(*prop, value)) {
+      Unknown(value.At, "'" + *name + "' is not a " + (prop->Kind == TPropKind::Set ? "member" : "value") + " of " +
+                            prop->Name);
+      return false;
+    }
     ApplyOrdinal(component, *prop, value);
     return true;
   }
@@ -227,6 +234,15 @@ bool TPropertyApplier::ApplyPicture(TPicture& picture, const TPropInfo& info, co
     Fail(value.At, where + error.what());
   }
   return true;
+}
+
+std::optional<AnsiString> TPropertyApplier::UnknownName(const TPropInfo& info, const TFormValue& value) {
+  if (info.Kind == TPropKind::Enumeration && value.Kind == K::Ident && !IndexOf(info.Names, value.Text))
+    return value.Text;
+  if (info.Kind == TPropKind::Set && value.Kind == K::Set)
+    for (const AnsiString& member : value.Members)
+      if (!IndexOf(info.Names, member)) return member;
+  return std::nullopt;
 }
 
 int64_t TPropertyApplier::ReadOrdinal(const TPropInfo& info, const TFormValue& value) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <halvane/controls/Published.h>
@@ -46,6 +47,8 @@ class TPropertyApplier {
   // A string kept although not valid in its file's encoding stops the load once it is used.
   void RejectInvalidStrings(const TFormValue& value) const;
   void ApplyOrdinal(TComponent& component, const TPropInfo& info, const TFormValue& value);
+  // The first identifier of value that is no name of info's enumeration or set, if any.
+  static std::optional<AnsiString> UnknownName(const TPropInfo& info, const TFormValue& value);
   bool ApplyFontPart(TComponent& component, const TPropInfo& info, const AnsiString& part,
                      const TFormProperty& property);
   bool ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value);

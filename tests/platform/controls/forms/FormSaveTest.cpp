@@ -253,6 +253,31 @@ TEST(FormSaveShapes, KeepsEveryBrushAndPenStyleAsWritten) {
   }
 }
 
+TEST(FormSaveKept, KeepsEnumeratorsAndSetMembersOfOtherLibrariesAsRead) {
+  RegisterStandardClasses();
+  const AnsiString text =
+      "object F: TForm\n  BorderIcons = [biSystemMenu, biRollUp]\n  object S: TShape\n    Brush.Style = bsImage\n"
+      "    Pen.Style = psPattern\n"
+      "    Shape = stEllipse\n  end\nend\n";
+  std::vector<AnsiString> warnings;
+  TFormLoadOptions options;
+  options.SkipUnknown = true;
+  options.Warning = [&warnings](const AnsiString& warning) { warnings.push_back(warning); };
+  std::unique_ptr<TComponent> root = LoadFormText(text, "shape.lfm", options);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find("shape.lfm:2:17: warning: 'biRollUp' is not a member of BorderIcons"), AnsiString::npos);
+  EXPECT_NE(warnings[1].find("shape.lfm:4:19: warning: 'bsImage' is not a value of Brush.Style"), AnsiString::npos);
+  EXPECT_EQ(static_cast<TShape&>(*root->FindComponent("S")).Shape(), stEllipse);
+  EXPECT_EQ(SaveFormText(*root), text);
+  options.SkipUnknown = false;
+  try {
+    LoadFormText(text, "shape.lfm", options);
+    ADD_FAILURE() << "no error for an unknown enumerator";
+  } catch (const EFormError& error) {
+    EXPECT_NE(AnsiString(error.what()).find("(--skip-unknown loads the rest)"), AnsiString::npos) << error.what();
+  }
+}
+
 TEST(FormSaveKept, WritesAnUnknownVendorClassBackWithEveryProperty) {
   RegisterStandardClasses();
   TFormLoadOptions options;
