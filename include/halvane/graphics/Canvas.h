@@ -26,7 +26,8 @@ class TBrush {
   }
   //@}
   //@{
-  // Whether TextOut fills the text cell, default bsSolid (FillRect fills whatever the style).
+  // The style, default bsSolid: TextOut fills the text cell only when it is bsSolid, FillRect
+  // fills whatever it is.
   TBrushStyle Style() const { return FStyle; }
   void SetStyle(TBrushStyle value) { FStyle = value; }
   //@}
