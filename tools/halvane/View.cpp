@@ -12,21 +12,13 @@
 
 namespace {
 
-// A screen that cannot tell its resolution shows forms at the one they are usually designed at.
-template <class TScreen>
-int ResolutionOf(const TScreen& screen) {
-  if constexpr (requires { screen.PixelsPerInch(); })
-    return screen.PixelsPerInch();
-  else
-    return 96;
-}
-
-// The screen outlives the form it shows. Each returns false, with the reason in error, when its window system is not there.
+// The form is made for the screen, which outlives it. Each returns false, with the reason in
+// error, when its window system is not there.
 bool ViewOnWayland([[maybe_unused]] const TFormMaker& makeForm, int& exitCode, AnsiString& error) {
 #ifdef HALVANE_VIEW_WAYLAND
   auto screen = TWaylandScreen::Open(nullptr, error);
   if (!screen) return false;
-  const std::unique_ptr<TForm> form = makeForm(ResolutionOf(*screen));
+  const std::unique_ptr<TForm> form = makeForm(screen->PixelsPerInch());
   screen->Show(*form);
   screen->Run();
   exitCode = screen->Connected() ? ExitSuccess : ExitWindowSystemLost;
@@ -43,7 +35,7 @@ bool ViewOnX11([[maybe_unused]] const TFormMaker& makeForm, int& exitCode, AnsiS
 #ifdef HALVANE_VIEW_X11
   auto screen = TX11Screen::Open(nullptr, error);
   if (!screen) return false;
-  const std::unique_ptr<TForm> form = makeForm(ResolutionOf(*screen));
+  const std::unique_ptr<TForm> form = makeForm(screen->PixelsPerInch());
   screen->Show(*form);
   screen->Run();
   exitCode = ExitSuccess;
