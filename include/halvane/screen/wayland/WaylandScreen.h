@@ -74,10 +74,12 @@ class TWaylandScreen : public TFormHost {
   //@}
 
   //@{
-  // What the form tells its screen: paints are waiting, its caption or size changed, it is gone.
+  // What the form tells its screen: paints are waiting, its caption, size or window settings
+  // changed, it is gone.
   void PaintsPending(TForm& form) override;
   void TitleChanged(TForm& form) override;
   void SizeChanged(TForm& form) override;
+  void WindowSettingsChanged(TForm& form) override;
   void FormDestroyed(TForm& form) override;
   //@}
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/screen/wayland/WaylandHints.h"
 #include "platform/screen/wayland/WaylandState.h"
 
 namespace {
@@ -210,6 +211,7 @@ void TWaylandScreen::Show(TForm& form) {
   window->Buffers = std::make_unique<TShmBuffers>(F->Shm);
   window->Input = std::make_unique<TPointerInput>(form);
   CreateToplevel(*F, *window);
+  SetToplevelHints(*window);
   F->Windows.push_back(std::move(window));
   form.Show(this);
   wl_display_flush(F->Display);

@@ -9,6 +9,7 @@
 
 #include <halvane/screen/wayland/WaylandScreen.h>
 
+#include "platform/controls/FormWindow.h"
 #include "platform/controls/PointerInput.h"
 #include "platform/screen/wayland/ShmBuffers.h"
 #include "xdg-decoration-unstable-v1-client-protocol.h"
@@ -42,6 +43,9 @@ struct TWaylandScreen::TWindow {
   // A configure acknowledged and not yet followed by a commit, which the compositor waits for.
   bool AckToCommit = false;
   bool Mapped = false;
+  // The size limits (in the compositor's units) and the state the window was last asked for.
+  TWindowSizeLimits ToldLimits;
+  TWindowState ToldState = wsNormal;
   // A commit whose frame the compositor has not shown yet: the next waits for it.
   wl_callback* Frame = nullptr;
   // Changed since the last commit.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/screen/wayland/WaylandHints.h"
 #include "platform/screen/wayland/WaylandState.h"
 
 #ifdef HALVANE_WAYLAND_LIBDECOR
@@ -26,9 +27,13 @@ void Configure(TWindow& window, int width, int height) {
   window.ConfiguredHeight = height;
   // A size beyond what the form's lengths can hold is no size the window can take.
   const bool representable = width <= INT_MAX / window.Scale && height <= INT_MAX / window.Scale;
-  if (width > 0 && height > 0 && representable &&
-      (width != window.Units(form.ClientWidth()) || height != window.Units(form.ClientHeight())))
-    form.SetBounds(form.Left(), form.Top(), width * window.Scale, height * window.Scale);
+  if (width > 0 && height > 0 && representable) {
+    // The form takes it within the window's limits, as its constraints hold it.
+    const TPoint size = HeldSize(window, width * window.Scale, height * window.Scale);
+    if (window.Units(size.X) != window.Units(form.ClientWidth()) ||
+        window.Units(size.Y) != window.Units(form.ClientHeight()))
+      form.SetBounds(form.Left(), form.Top(), size.X, size.Y);
+  }
   if (first) window.Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
 }
 
@@ -223,7 +228,9 @@ void SetToplevelTitle(TWindow& window) {
   xdg_toplevel_set_title(window.Toplevel, window.Title.c_str());
 }
 
-void ContentSizeChanged([[maybe_unused]] TWindow& window) {
+void ContentSizeChanged(TWindow& window) {
+  // A size that the user may not change is also the window's limit, in units of the new scale.
+  SetToplevelHints(window);
 #ifdef HALVANE_WAYLAND_LIBDECOR
   if (window.ClientFrame && window.Configured) CommitContentSize(window, nullptr);
 #endif

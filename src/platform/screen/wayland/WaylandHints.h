@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/screen/wayland/WaylandState.h"
+
+// The form's window settings as requests of the window's toplevel, or of libdecor where it
+// draws the frame: the sizes the window may take (its present size where the border lets nobody
+// resize it, else its constraints), whether it is to be maximised or minimised, and which of
+// these its frame offers. Only what changed since the last call is sent; the sizes take effect
+// with the surface's next commit.
+void SetToplevelHints(TWaylandScreen::TWindow& window);
+
+// A size the compositor asks for (in pixels of the form), held within the window's limits.
+TPoint HeldSize(const TWaylandScreen::TWindow& window, int width, int height);
