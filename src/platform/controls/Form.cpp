@@ -15,6 +15,14 @@ namespace {
 // many rounds the rest waits for the next turn of the message loop.
 constexpr int MaxPaintRounds = 8;
 
+// Whether the field took a new value.
+template <class T>
+bool Changed(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 }  // namespace
 
 TForm::TForm(TComponent* owner)
@@ -60,39 +68,27 @@ void TForm::WindowSettingsChanged() {
 }
 
 void TForm::SetPosition(TPosition value) {
-  if (value == FPosition) return;
-  FPosition = value;
-  WindowSettingsChanged();
+  if (Changed(FPosition, value)) WindowSettingsChanged();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value) {
-  if (value == FBorderStyle) return;
-  FBorderStyle = value;
-  WindowSettingsChanged();
+  if (Changed(FBorderStyle, value)) WindowSettingsChanged();
 }
 
 void TForm::SetBorderIcons(TBorderIcons value) {
-  if (value == FBorderIcons) return;
-  FBorderIcons = value;
-  WindowSettingsChanged();
+  if (Changed(FBorderIcons, value)) WindowSettingsChanged();
 }
 
 void TForm::SetWindowState(TWindowState value) {
-  if (value == FWindowState) return;
-  FWindowState = value;
-  WindowSettingsChanged();
+  if (Changed(FWindowState, value)) WindowSettingsChanged();
 }
 
 void TForm::SetFormStyle(TFormStyle value) {
-  if (value == FFormStyle) return;
-  FFormStyle = value;
-  WindowSettingsChanged();
+  if (Changed(FFormStyle, value)) WindowSettingsChanged();
 }
 
 void TForm::SetConstraints(const TSizeConstraints& value) {
-  if (value == FConstraints) return;
-  FConstraints = value;
-  if (!Shown() || FScaling) return;
+  if (!Changed(FConstraints, value) || !Shown() || FScaling) return;
   // The window learns its new limits before it is asked for a size within them.
   WindowSettingsChanged();
   if (!Shown()) return;
