@@ -38,23 +38,37 @@ bool ButtonOf(uint32_t button, TMouseButton& result) {
 // the pointer.
 int PixelOf(wl_fixed_t value, int scale) { return static_cast<int>(std::floor(wl_fixed_to_double(value) * scale)); }
 
-// The theme's arrow, loaded once when the pointer first appears; a compositor shows its own
-// image where none can be loaded.
-void LoadCursor(TState& state) {
-  if (state.CursorSurface || !state.Shm) return;
+// The theme's arrow, loaded when the pointer first appears and again when it enters a window of
+// another scale; a compositor shows its own image where none can be loaded. At a scale the theme's
+// larger image goes out at that many pixels per unit, so that it shows crisp at its usual size; a
+// theme without one that large has its image shown as it is, and the compositor enlarges it.
+void LoadCursor(TState& state, int scale) {
+  if (!state.Shm || (state.CursorSurface && state.CursorScale == scale)) return;
   const char* size = std::getenv("XCURSOR_SIZE");
   const int pixels = size && std::atoi(size) > 0 && std::atoi(size) <= 256 ? std::atoi(size) : 24;
-  state.CursorTheme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), pixels, state.Shm);
-  if (!state.CursorTheme) return;
-  wl_cursor* cursor = wl_cursor_theme_get_cursor(state.CursorTheme, "left_ptr");
-  if (!cursor) cursor = wl_cursor_theme_get_cursor(state.CursorTheme, "default");
-  if (!cursor || cursor->image_count == 0) return;
-  state.CursorImage = cursor->images[0];
-  state.CursorSurface = wl_compositor_create_surface(state.Compositor);
-  wl_surface_attach(state.CursorSurface, wl_cursor_image_get_buffer(state.CursorImage), 0, 0);
-  wl_surface_damage(state.CursorSurface, 0, 0, static_cast<int32_t>(state.CursorImage->width),
-                    static_cast<int32_t>(state.CursorImage->height));
+  wl_cursor_theme* theme = wl_cursor_theme_load(std::getenv("XCURSOR_THEME"), pixels * scale, state.Shm);
+  if (!theme) return;
+  wl_cursor* cursor = wl_cursor_theme_get_cursor(theme, "left_ptr");
+  if (!cursor) cursor = wl_cursor_theme_get_cursor(theme, "default");
+  if (!cursor || cursor->image_count == 0) {
+    wl_cursor_theme_destroy(theme);
+    return;
+  }
+  wl_cursor_image* image = cursor->images[0];
+  const auto width = static_cast<int>(image->width);
+  const auto height = static_cast<int>(image->height);
+  const int bufferScale = width >= pixels * scale && width % scale == 0 && height % scale == 0 ? scale : 1;
+  if (!state.CursorSurface) state.CursorSurface = wl_compositor_create_surface(state.Compositor);
+  wl_surface_attach(state.CursorSurface, wl_cursor_image_get_buffer(image), 0, 0);
+  wl_surface_set_buffer_scale(state.CursorSurface, bufferScale);
+  wl_surface_damage_buffer(state.CursorSurface, 0, 0, width, height);
   wl_surface_commit(state.CursorSurface);
+  // The image shown before is let go once the new one is committed.
+  if (state.CursorTheme) wl_cursor_theme_destroy(state.CursorTheme);
+  state.CursorTheme = theme;
+  state.CursorImage = image;
+  state.CursorScale = scale;
+  state.CursorBufferScale = bufferScale;
 }
 
 void PointerEnter(void* data, wl_pointer* pointer, uint32_t serial, wl_surface* surface, wl_fixed_t x, wl_fixed_t y) {
@@ -62,10 +76,11 @@ void PointerEnter(void* data, wl_pointer* pointer, uint32_t serial, wl_surface* 
   // A frame drawn by libdecor has surfaces of its own, whose pointer image is libdecor's.
   state.PointerWindow = state.WindowOf(surface);
   if (!state.PointerWindow) return;
-  LoadCursor(state);
+  LoadCursor(state, state.PointerWindow->Scale);
   if (state.CursorSurface)
-    wl_pointer_set_cursor(pointer, serial, state.CursorSurface, static_cast<int32_t>(state.CursorImage->hotspot_x),
-                          static_cast<int32_t>(state.CursorImage->hotspot_y));
+    wl_pointer_set_cursor(pointer, serial, state.CursorSurface,
+                          static_cast<int32_t>(state.CursorImage->hotspot_x) / state.CursorBufferScale,
+                          static_cast<int32_t>(state.CursorImage->hotspot_y) / state.CursorBufferScale);
   state.PointerX = PixelOf(x, state.PointerWindow->Scale);
   state.PointerY = PixelOf(y, state.PointerWindow->Scale);
   state.PointerWindow->Input->Enter(state.PointerX, state.PointerY, ShiftOf(state));
@@ -213,6 +228,8 @@ void ReleaseSeat(TState& state) {
   state.Seat = nullptr;
   state.CursorSurface = nullptr;
   state.CursorTheme = nullptr;
+  state.CursorImage = nullptr;
+  state.CursorScale = 0;
   state.KeyState = nullptr;
   state.Keymap = nullptr;
   state.Keys = nullptr;

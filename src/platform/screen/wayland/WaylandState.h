@@ -95,6 +95,9 @@ struct TWaylandScreen::TState {
   wl_cursor_theme* CursorTheme = nullptr;
   wl_cursor_image* CursorImage = nullptr;
   wl_surface* CursorSurface = nullptr;
+  // The window scale the image was loaded for, and the buffer scale it goes out at.
+  int CursorScale = 0;
+  int CursorBufferScale = 1;
 
   xkb_context* Keys = nullptr;
   xkb_keymap* Keymap = nullptr;

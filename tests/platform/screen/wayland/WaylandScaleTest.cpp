@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CursorTheme.h"
 #include "WaylandFixture.h"
 #include "support/ComponentScenarios.h"
 #include "support/SampleForm.h"
@@ -100,4 +101,22 @@ TEST_F(TWaylandScaleTest, TheResolutionIsThatOfTheOutputTheWindowShowsOn) {
   auto shot = Screenshot(*form);
   ASSERT_TRUE(shot);
   EXPECT_EQ(ImageDifference(*shot, *HeadlessRender(SampleForm)), "");
+}
+
+TEST_F(TWaylandScaleTest, ThePointerImageOfAScaledWindowIsTheThemesLargerOneUnenlarged) {
+  // A theme of 16 pixels used at the size 8: on an output scaled twice its image goes out at two
+  // pixels per unit, a square of 16 pixels with its hot spot at (2, 4) of them.
+  ASSERT_TRUE(WriteCursorTheme(Compositor->CursorPath(), "halvane-square", 16, 0xFF123456, 2, 4));
+  setenv("XCURSOR_THEME", "halvane-square", 1);
+  setenv("XCURSOR_SIZE", "8", 1);
+  SetOutputScale(2);
+  auto form = BuildForm(SampleForm);
+  ShowAndSettle(*form);
+  Perform(*form, {MoveTo(60, 100)});
+  auto shot = Screenshot(*form);
+  ASSERT_TRUE(shot);
+  auto expected = HeadlessRender(SampleForm);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) expected->ScanLine(100 - 4 + y)[60 - 2 + x] = 0x123456;
+  EXPECT_EQ(ImageDifference(*shot, *expected), "");
 }
