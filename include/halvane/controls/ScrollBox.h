@@ -11,6 +11,8 @@ struct TScrollBoxBar {
   int Range = 0;
   // False keeps the bar hidden (and the box unscrolled) whatever the range.
   bool Visible = true;
+  // Pixels an arrow scrolls by.
+  int Increment = 8;
   // Whether the bar shows now: it is Visible and the range is more than the client area holds.
   bool Shown = false;
 };
@@ -45,6 +47,8 @@ class TScrollBox : public TWinControl {
   void SetPosition(bool vertical, int value);
   void SetRange(bool vertical, int value);
   void SetBarVisible(bool vertical, bool value);
+  // Kept within 1 to 32767, as the class library keeps it.
+  void SetIncrement(bool vertical, int value);
   //@}
   // Works out which bars show and keeps the positions in range, scrolling the children by any
   // change; run when the box, its children or a setting change.
@@ -60,7 +64,14 @@ class TScrollBox : public TWinControl {
   // Works out the bars once the box and its children are read.
   void Loaded() override;
 
+ protected:
+  // A left press on a bar scrolls as the classic bar does: an arrow by Increment pixels, the
+  // track on either side of the thumb by a client area's length.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+
  private:
+  // Where a bar lies in client coordinates (empty when it does not show).
+  TRect BarRect(bool vertical) const;
   TRect InsideEdge() const;
   // The children's reach along one axis, measured from the contents' start.
   int ChildrenReach(bool vertical) const;

@@ -137,6 +137,9 @@ void AddScrollBar(std::vector<TPropInfo>& list, bool vertical) {
     return vertical ? As<TScrollBox>(c).VertScrollBar() : As<TScrollBox>(c).HorzScrollBar();
   };
   list.push_back(Ordinal(
+      bar + "Increment", TPropKind::Integer, [of](TComponent& c) { return of(c).Increment; },
+      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetIncrement(vertical, ClampToInt(v)); }, 8));
+  list.push_back(Ordinal(
       bar + "Position", TPropKind::Integer, [of](TComponent& c) { return of(c).Position; },
       [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetPosition(vertical, ClampToInt(v)); }, 0));
   TPropInfo range = Ordinal(

@@ -18,6 +18,9 @@ TControl* TForm::TInput::ControlAtPointer() const {
     const TRect client = child->ClientBounds();
     point = {ClampToInt(int64_t{point.X} - child->Left() - client.Left),
              ClampToInt(int64_t{point.Y} - child->Top() - client.Top)};
+    // A border outside the client area (an edge, scroll bars) is the container's own: the
+    // children, clipped to the client area, do not show there.
+    if (!child->ClientRect().Contains(point.X, point.Y)) return child;
     container = static_cast<TWinControl*>(child);
   }
 }

@@ -42,6 +42,8 @@ void TScrollBox::SetRange(bool vertical, int value) {
   UpdateScrollBars();
 }
 
+void TScrollBox::SetIncrement(bool vertical, int value) { (vertical ? FVert : FHorz).Increment = std::clamp(value, 1, 32767); }
+
 void TScrollBox::SetBarVisible(bool vertical, bool value) {
   (vertical ? FVert : FHorz).Visible = value;
   UpdateScrollBars();
@@ -120,17 +122,39 @@ void TScrollBox::Loaded() {
   UpdateScrollBars();
 }
 
+TRect TScrollBox::BarRect(bool vertical) const {
+  const TRect client = ClientRect();
+  const TRect inside = InsideEdge().Offset(-ClientBounds().Left, -ClientBounds().Top);
+  if (vertical) return FVert.Shown ? Rect(client.Right, client.Top, inside.Right, client.Bottom) : TRect{};
+  return FHorz.Shown ? Rect(client.Left, client.Bottom, client.Right, inside.Bottom) : TRect{};
+}
+
+void TScrollBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  for (bool vertical : {true, false}) {
+    const TRect bar = BarRect(vertical);
+    if (button != mbLeft || !bar.Contains(x, y)) continue;
+    const TScrollBoxBar& state = vertical ? FVert : FHorz;
+    const int page = vertical ? ClientRect().Height() : ClientRect().Width();
+    const TScrollBarParts parts = ScrollBarParts(bar, vertical, state.Position, state.Range, page);
+    const int along = vertical ? y : x;
+    const TRect& thumb = parts.Thumb;
+    int step = 0;
+    if (parts.First.Contains(x, y)) step = -state.Increment;
+    else if (parts.Last.Contains(x, y)) step = state.Increment;
+    else if (parts.Track.Contains(x, y) && !thumb.IsEmpty() && !thumb.Contains(x, y))
+      step = along < (vertical ? thumb.Top : thumb.Left) ? -page : page;
+    if (step != 0) SetPosition(vertical, ClampToInt(int64_t{state.Position} + step));
+  }
+  TWinControl::MouseDown(button, shift, x, y);
+}
+
 void TScrollBox::PaintBackground(TCanvas& canvas, const TRect& area) {
   TWinControl::PaintBackground(canvas, area);
   TRect rect = WindowArea();
   if (FBorderSingle) DrawWindowEdge(canvas, rect);
   const TRect client = ClientRect();
-  if (FVert.Shown)
-    DrawScrollBar(canvas, Rect(client.Right, client.Top, rect.Right, client.Bottom), true, FVert.Position, FVert.Range,
-                  client.Height());
-  if (FHorz.Shown)
-    DrawScrollBar(canvas, Rect(client.Left, client.Bottom, client.Right, rect.Bottom), false, FHorz.Position,
-                  FHorz.Range, client.Width());
+  if (FVert.Shown) DrawScrollBar(canvas, BarRect(true), true, FVert.Position, FVert.Range, client.Height());
+  if (FHorz.Shown) DrawScrollBar(canvas, BarRect(false), false, FHorz.Position, FHorz.Range, client.Width());
   if (FVert.Shown && FHorz.Shown) {
     canvas.Brush().SetColor(clBtnFace);
     canvas.FillRect(Rect(client.Right, client.Bottom, rect.Right, rect.Bottom));

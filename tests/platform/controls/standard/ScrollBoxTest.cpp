@@ -66,6 +66,49 @@ TEST(ScrollBox, TakesTheRangeAsSetWithoutAutoScrollAndHidesABarThatIsNotVisible)
   EXPECT_NE(SaveFormText(*s.Form).find("HorzScrollBar.Range = 500"), AnsiString::npos);
 }
 
+struct TBarClick {
+  int X;  // form coordinates
+  int Y;
+  int Position;  // after the click, from 40
+};
+
+class ScrollBoxClick : public testing::TestWithParam<TBarClick> {};
+
+// The vertical bar of the box scrolled to 40 of 320, its arrows scrolling by 10; a page is the
+// client area's 146 pixels, and the box scrolls no further than 320 - 146.
+TEST_P(ScrollBoxClick, ScrollsByAnArrowsIncrementOrATracksPage) {
+  const TBarClick& c = GetParam();
+  TScrolled s = LoadScrolled("    VertScrollBar.Increment = 10\n    VertScrollBar.Position = 40\n");
+  THeadlessScreen screen;
+  screen.Show(*s.Form);
+  screen.ProcessMessages();
+  s.Form->PointerMove(c.X, c.Y);
+  s.Form->PointerDown(mbLeft, c.X, c.Y);
+  s.Form->PointerUp(mbLeft, c.X, c.Y);
+  EXPECT_EQ(s.Box->VertScrollBar().Position, c.Position) << "at " << c.X << ", " << c.Y;
+  EXPECT_EQ(s.Deep->Top(), -20 + 40 - c.Position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollBoxClick,
+                         testing::Values(TBarClick{200, 20, 30}, TBarClick{200, 150, 50}, TBarClick{200, 130, 320 - 146},
+                                         TBarClick{200, 30, 0}, TBarClick{150, 150, 40}, TBarClick{209, 20, 40}));
+
+// A child reaching under the bars is clipped to the client area, and so are presses on it.
+TEST(ScrollBox, TakesPressesOnItsBarsWhereAChildReachesBeneathThem) {
+  TScrolled s = LoadScrolled("    VertScrollBar.Position = 40\n");
+  s.Deep->SetBounds(-5, -20, 400, 300);
+  ASSERT_TRUE(s.Box->HorzScrollBar().Shown);
+  THeadlessScreen screen;
+  screen.Show(*s.Form);
+  screen.ProcessMessages();
+  // The vertical bar now ends above the horizontal one, at 12 + 146 - 16: its down arrow is
+  // the 16 pixels above that.
+  s.Form->PointerMove(200, 134);
+  s.Form->PointerDown(mbLeft, 200, 134);
+  s.Form->PointerUp(mbLeft, 200, 134);
+  EXPECT_EQ(s.Box->VertScrollBar().Position, 48);
+}
+
 struct TBarPixel {
   int X;  // form coordinates
   int Y;
