@@ -69,19 +69,28 @@ struct TShapeCase {
 
 class ShapeLook : public testing::TestWithParam<TShapeCase> {};
 
-// A 60 x 30 shape at (10, 10), brush green, pen blue 2 pixels wide.
+// A 60 x 30 shape at (10, 10), brush green, pen blue.
+TShape& AddGreenBlueShape(TLookForm& look) {
+  auto& shape = look.Add<TShape>(10, 10, 60, 30);
+  shape.SetBrushColor(clLime);
+  shape.SetPenColor(clBlue);
+  return shape;
+}
+
+TPixel ShapeInk(TShapeCase::TExpect expect) {
+  return expect == TShapeCase::Fill      ? Ink(clLime)
+         : expect == TShapeCase::Outline ? Ink(clBlue)
+                                         : Ink(TLookForm::Background);
+}
+
+// The pen 2 pixels wide.
 TEST_P(ShapeLook, FillsWithItsBrushAndOutlinesWithItsPen) {
   const TShapeCase& c = GetParam();
   TLookForm look;
-  auto& shape = look.Add<TShape>(10, 10, 60, 30);
+  TShape& shape = AddGreenBlueShape(look);
   shape.SetShape(c.Shape);
-  shape.SetBrushColor(clLime);
-  shape.SetPenColor(clBlue);
   shape.SetPenWidth(2);
-  const TPixel expected = c.Expect == TShapeCase::Fill      ? Ink(clLime)
-                          : c.Expect == TShapeCase::Outline ? Ink(clBlue)
-                                                            : Ink(TLookForm::Background);
-  EXPECT_EQ(look.At(10 + c.X, 10 + c.Y), expected) << "at " << c.X << ", " << c.Y;
+  EXPECT_EQ(look.At(10 + c.X, 10 + c.Y), ShapeInk(c.Expect)) << "at " << c.X << ", " << c.Y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,30 +150,24 @@ struct TPenCase {
   TBrushStyle Brush;
   int X;  // shape coordinates
   int Y;
-  enum TExpect { Pen, Fill, Beneath } Expect;
+  TShapeCase::TExpect Expect;
 };
 
 class ShapePen : public testing::TestWithParam<TPenCase> {};
 
-// A 60 x 30 rectangle at (10, 10), brush green, pen blue. A one-pixel outline runs from the top
-// right corner leftwards (x = 59 - step along the top), then down the left side (step 59 at the
-// top left corner).
+// A one-pixel outline runs from the top right corner leftwards (x = 59 - step along the top),
+// then down the left side (step 59 at the top left corner).
 TEST_P(ShapePen, DrawsTheDashesOfAOnePixelPenAndTheFigureThePenStyleGives) {
   const TPenCase& c = GetParam();
   TLookForm look;
-  auto& shape = look.Add<TShape>(10, 10, 60, 30);
-  shape.SetBrushColor(clLime);
+  TShape& shape = AddGreenBlueShape(look);
   shape.SetBrushStyle(c.Brush);
-  shape.SetPenColor(clBlue);
   shape.SetPenWidth(c.Width);
   shape.SetPenStyle(c.Style);
-  const TPixel expected = c.Expect == TPenCase::Pen    ? Ink(clBlue)
-                          : c.Expect == TPenCase::Fill ? Ink(clLime)
-                                                       : Ink(TLookForm::Background);
-  EXPECT_EQ(look.At(10 + c.X, 10 + c.Y), expected) << "at " << c.X << ", " << c.Y;
+  EXPECT_EQ(look.At(10 + c.X, 10 + c.Y), ShapeInk(c.Expect)) << "at " << c.X << ", " << c.Y;
 }
 
-constexpr TPenCase::TExpect Pen = TPenCase::Pen, Fill = TPenCase::Fill, Beneath = TPenCase::Beneath;
+constexpr TShapeCase::TExpect Pen = TShapeCase::Outline, Fill = TShapeCase::Fill, Beneath = TShapeCase::Outside;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShapePen,

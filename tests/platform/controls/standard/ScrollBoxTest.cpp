@@ -32,6 +32,15 @@ TScrolled LoadScrolled(const AnsiString& boxLines) {
   return scrolled;
 }
 
+// Shows the form and gives it a left click at (x, y), as a user's pointer would.
+void ShowAndClick(TScrolled& s, THeadlessScreen& screen, int x, int y) {
+  screen.Show(*s.Form);
+  screen.ProcessMessages();
+  s.Form->PointerMove(x, y);
+  s.Form->PointerDown(mbLeft, x, y);
+  s.Form->PointerUp(mbLeft, x, y);
+}
+
 TEST(ScrollBox, ReckonsTheRangeFromItsChildrenAndShowsOnlyTheBarItNeeds) {
   TScrolled s = LoadScrolled("    VertScrollBar.Position = 40\n");
   EXPECT_EQ(s.Box->VertScrollBar().Range, 40 - 20 + 300);
@@ -80,11 +89,7 @@ TEST_P(ScrollBoxClick, ScrollsByAnArrowsIncrementOrATracksPage) {
   const TBarClick& c = GetParam();
   TScrolled s = LoadScrolled("    VertScrollBar.Increment = 10\n    VertScrollBar.Position = 40\n");
   THeadlessScreen screen;
-  screen.Show(*s.Form);
-  screen.ProcessMessages();
-  s.Form->PointerMove(c.X, c.Y);
-  s.Form->PointerDown(mbLeft, c.X, c.Y);
-  s.Form->PointerUp(mbLeft, c.X, c.Y);
+  ShowAndClick(s, screen, c.X, c.Y);
   EXPECT_EQ(s.Box->VertScrollBar().Position, c.Position) << "at " << c.X << ", " << c.Y;
   EXPECT_EQ(s.Deep->Top(), -20 + 40 - c.Position);
 }
@@ -98,14 +103,10 @@ TEST(ScrollBox, TakesPressesOnItsBarsWhereAChildReachesBeneathThem) {
   TScrolled s = LoadScrolled("    VertScrollBar.Position = 40\n");
   s.Deep->SetBounds(-5, -20, 400, 300);
   ASSERT_TRUE(s.Box->HorzScrollBar().Shown);
-  THeadlessScreen screen;
-  screen.Show(*s.Form);
-  screen.ProcessMessages();
   // The vertical bar now ends above the horizontal one, at 12 + 146 - 16: its down arrow is
   // the 16 pixels above that.
-  s.Form->PointerMove(200, 134);
-  s.Form->PointerDown(mbLeft, 200, 134);
-  s.Form->PointerUp(mbLeft, 200, 134);
+  THeadlessScreen screen;
+  ShowAndClick(s, screen, 200, 134);
   EXPECT_EQ(s.Box->VertScrollBar().Position, 48);
 }
 
