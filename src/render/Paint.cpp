@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include <halvane/core/Halvane.h>
+#include "platform/graphics/PixelOps.h"
 
 namespace {
 
@@ -40,6 +41,20 @@ void CopyAround(TCanvas& dest, TCanvas& snapshot, const TRect& whole, const TRec
   };
   for (const TRect& strip : strips)
     if (!strip.IsEmpty()) dest.CopyRect(strip, snapshot, strip);
+}
+
+// CopyAround followed by the fill of area in the canvas's brush colour; in one pass over the
+// rows where the buffer and the snapshot have the control's size and area lies inside it.
+void CopyAroundAndFill(TBitmap& buffer, TBitmap& snapshot, const TRect& whole, const TRect& area) {
+  TCanvas& canvas = buffer.Canvas();
+  const TRect bounds = Rect(0, 0, buffer.Width(), buffer.Height());
+  if (whole == bounds && snapshot.Width() == buffer.Width() && snapshot.Height() == buffer.Height() &&
+      !area.IsEmpty() && IntersectRect(area, whole) == area) {
+    PixelOps::CopyAroundFill(buffer, snapshot, area, ColorToPixel(canvas.Brush().Color()));
+    return;
+  }
+  CopyAround(canvas, snapshot.Canvas(), whole, area);
+  canvas.FillRect(area);
 }
 
 }  // namespace
@@ -82,21 +97,21 @@ void THalvane::DisplayBackground(const TRect& workableRegion) {
     canvas.CopyRect(whole, FUnderCtrlBitmap->Canvas(), whole);
     return;
   }
-  // The fill or the gradient below covers the whole workable region.
-  CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, workableRegion);
-
   if (FLook == loButton)
     canvas.Brush().SetColor(FState == stDown ? clBtnHighlight : clBtnFace);
   else
     canvas.Brush().SetColor(FBackgroundColor);
 
+  // The fill or the gradient covers the whole workable region, so the snapshot is copied only
+  // around it.
   if (FLook != loButton && FGradientEnabled) {
+    CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, workableRegion);
     ComputeGradientBitmap(workableRegion.Right - workableRegion.Left,
                           workableRegion.Bottom - workableRegion.Top);
     canvas.CopyRect(workableRegion, FGradientBitmap->Canvas(),
                     Rect(0, 0, FGradientBitmap->Width(), FGradientBitmap->Height()));
   } else {
-    canvas.FillRect(workableRegion);
+    CopyAroundAndFill(*FBufferBitmap, *FUnderCtrlBitmap, whole, workableRegion);
   }
 }
 

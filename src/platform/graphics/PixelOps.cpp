@@ -165,6 +165,23 @@ void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
   CombineRows(rop, destStart, destStride, copy.data(), width, width, height);
 }
 
+void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPixel value) {
+  const int width = dest.Width();
+  const size_t rowBytes = static_cast<size_t>(width) * sizeof(TPixel);
+  // Rows follow one another without a gap, so the rows above and below the area are one block.
+  std::memcpy(dest.ScanLine(0), source.ScanLine(0), rowBytes * area.Top);
+  // The sides are copied before the fill: a read of the source just after the fill's writes
+  // to an address 4 KiB apart in its low bits would wait for them.
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    TPixel* d = dest.ScanLine(y);
+    const TPixel* s = source.ScanLine(y);
+    for (int x = 0; x < area.Left; ++x) d[x] = s[x];
+    for (int x = area.Right; x < width; ++x) d[x] = s[x];
+  }
+  for (int y = area.Top; y < area.Bottom; ++y) std::fill(dest.ScanLine(y) + area.Left, dest.ScanLine(y) + area.Right, value);
+  std::memcpy(dest.ScanLine(area.Bottom), source.ScanLine(area.Bottom), rowBytes * (dest.Height() - area.Bottom));
+}
+
 void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, const TBitmap& mask,
                 TPoint maskFrom, int width, int height) {
   for (int y = 0; y < height; ++y) {

@@ -33,6 +33,11 @@ enum class TRop : uint8_t { Copy, And, Or, NotSource };
 void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
              const TBitmap& source, const TRect& sourceClip, int64_t sourceX, int64_t sourceY);
 
+// dest becomes source outside area and value inside it, in one pass over the rows: the copy
+// of the parts around an area that is about to be filled, and its fill. The bitmaps have one
+// size, and area lies inside them and is not empty.
+void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPixel value);
+
 // Where a mask pixel is white the destination keeps its colour, elsewhere it takes the
 // source's: per pixel ((dest AND mask) OR (source AND NOT mask)), the 8 high bits cleared, which
 // is what the four raster operations of a masked glyph give. The width x height areas at `at` in
