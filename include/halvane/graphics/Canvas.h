@@ -117,6 +117,8 @@ class TCanvas {
   TCanvasSurface Surface() const;
 
  private:
+  // A bitmap's canvas draws on it directly; any other finds its surface through FLocate.
+  TBitmap* FBitmap = nullptr;
   std::function<TCanvasSurface()> FLocate;
   TBrush FBrush;
   TPen FPen;

@@ -10,14 +10,15 @@
 using PixelOps::TArea;
 using PixelOps::ToArea;
 
-TCanvas::TCanvas(TBitmap& bitmap)
-    : FLocate([&bitmap] {
-        return TCanvasSurface{&bitmap, TPoint{}, Rect(0, 0, bitmap.Width(), bitmap.Height())};
-      }) {}
+TCanvas::TCanvas(TBitmap& bitmap) : FBitmap(&bitmap) {}
 
 TCanvas::TCanvas(std::function<TCanvasSurface()> locate) : FLocate(std::move(locate)) {}
 
 TCanvasSurface TCanvas::Surface() const {
+  if (FBitmap) {
+    const TRect whole = Rect(0, 0, FBitmap->Width(), FBitmap->Height());
+    return {FBitmap, TPoint{}, whole.IsEmpty() ? TRect{} : whole};
+  }
   TCanvasSurface surface = FLocate ? FLocate() : TCanvasSurface{};
   // The clip is trusted no further than the bitmap reaches.
   const TRect clip =
