@@ -1,0 +1,101 @@
+#include "platform/graphics/text/CoverageBlend.h"
+
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace TextEngine {
+
+void BlendRowScalar(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
+  for (int i = 0; i < count; ++i)
+    if (coverage[i] != 0) out[i] = Blend(out[i], color, coverage[i]);
+}
+
+#if defined(__x86_64__)
+
+// In both vector kernels each channel, a 16-bit word, becomes (under * rest + color * weight)
+// >> 8; the high byte's rest is 0 where anything covers the pixel, so that it ends 0 there and
+// unchanged elsewhere.
+void BlendRowSse2(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i colorWords = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color & 0x00FFFFFF)), zero);
+  const __m128i full = _mm_set1_epi16(256);
+  const __m128i colorLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  const auto blend = [&](__m128i under, __m128i c) {
+    const __m128i weight = _mm_add_epi16(c, _mm_srli_epi16(c, 7));
+    const __m128i kept = _mm_or_si128(colorLanes, _mm_cmpeq_epi16(c, zero));
+    const __m128i rest = _mm_and_si128(_mm_sub_epi16(full, weight), kept);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(under, rest), _mm_mullo_epi16(colorWords, weight)), 8);
+  };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    uint32_t four;
+    std::memcpy(&four, coverage + i, sizeof four);
+    if (four == 0) continue;
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+    const __m128i pairs = _mm_unpacklo_epi16(words, words);
+    const __m128i low = blend(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(pairs, pairs));
+    const __m128i high = blend(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi32(pairs, pairs));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+  }
+  BlendRowScalar(out + i, coverage + i, count - i, color);
+}
+
+namespace {
+
+__attribute__((target("avx2"), always_inline)) inline __m256i BlendWords(__m256i under, __m256i c, __m256i colorWords) {
+  const __m256i weight = _mm256_add_epi16(c, _mm256_srli_epi16(c, 7));
+  const __m256i kept = _mm256_or_si256(_mm256_set1_epi64x(0x0000FFFFFFFFFFFF), _mm256_cmpeq_epi16(c, _mm256_setzero_si256()));
+  const __m256i rest = _mm256_and_si256(_mm256_sub_epi16(_mm256_set1_epi16(256), weight), kept);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(under, rest), _mm256_mullo_epi16(colorWords, weight)), 8);
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) void BlendRowAvx2(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i colorWords = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color & 0x00FFFFFF)), zero);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, coverage + i, sizeof eight);
+    if (eight == 0) continue;
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+    // Unpacking works within each 128-bit half: the low half holds pixels 0 to 3, the high
+    // half 4 to 7, so the coverage words are spread the same way.
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)), _mm_setzero_si128());
+    const __m128i first = _mm_unpacklo_epi16(words, words);
+    const __m128i second = _mm_unpackhi_epi16(words, words);
+    const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
+    const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+    const __m256i low = BlendWords(_mm256_unpacklo_epi8(pixels, zero), lowCover, colorWords);
+    const __m256i high = BlendWords(_mm256_unpackhi_epi8(pixels, zero), highCover, colorWords);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+  }
+  BlendRowSse2(out + i, coverage + i, count - i, color);
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
+  if (HasAvx2())
+    BlendRowAvx2(out, coverage, count, color);
+  else
+    BlendRowSse2(out, coverage, count, color);
+}
+
+#else
+
+void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
+  BlendRowScalar(out, coverage, count, color);
+}
+
+#endif
+
+}  // namespace TextEngine

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/graphics/text/CoverageBlend.h"
+
+namespace {
+
+using TKernel = void (*)(TPixel*, const uint8_t*, int, TPixel);
+
+// Rows of every length up to a few groups, with uncovered groups, full and partial coverage
+// and pixels carrying high bits: every kernel the processor runs blends them as one pixel at a
+// time does.
+TEST(CoverageBlendTest, EveryKernelBlendsAsOnePixelAtATime) {
+  std::vector<TKernel> kernels = {TextEngine::BlendRow};
+#if defined(__x86_64__)
+  kernels.push_back(TextEngine::BlendRowSse2);
+  if (TextEngine::HasAvx2()) kernels.push_back(TextEngine::BlendRowAvx2);
+#endif
+  uint32_t seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int count = 0; count <= 37; ++count) {
+    std::vector<uint8_t> coverage(count);
+    std::vector<TPixel> pixels(count);
+    for (int i = 0; i < count; ++i) {
+      const uint32_t r = next() >> 16;
+      // Runs of eight alike: some groups wholly uncovered, some wholly solid.
+      const int kind = static_cast<int>((i / 8 + r) % 4);
+      coverage[i] = static_cast<uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : (i / 8) % 2 ? 0 : (next() >> 8) & 0xFF);
+      pixels[i] = next();
+    }
+    const TPixel color = next() & 0x00FFFFFF;
+    std::vector<TPixel> expected = pixels;
+    TextEngine::BlendRowScalar(expected.data(), coverage.data(), count, color);
+    for (int i = 0; i < count; ++i)
+      ASSERT_EQ(expected[i], coverage[i] == 0 ? pixels[i] : TextEngine::Blend(pixels[i], color, coverage[i]));
+    for (size_t k = 0; k < kernels.size(); ++k) {
+      std::vector<TPixel> blended = pixels;
+      kernels[k](blended.data(), coverage.data(), count, color);
+      EXPECT_EQ(blended, expected) << "kernel " << k << ", " << count << " pixels";
+    }
+  }
+}
+
+}  // namespace
