@@ -37,7 +37,15 @@ TBlock ClipBlock(const TRect& destClip, const TArea& area, const TRect& sourceCl
 // that do not overlap (an overlapping source is copied aside first).
 using TPixelQuad = TPixel __attribute__((vector_size(16)));
 
-// Rows from this many pixels on are copied and filled through memcpy (see CombineRows).
+// Filled four or eight pixels a store, whichever the processor has: the fill of a control's
+// face is bound by its stores.
+__attribute__((target_clones("avx2", "default"))) void FillRows(TPixel* first, size_t stride, int width, int height,
+                                                               TPixel value) {
+  for (int y = 0; y < height; ++y) std::fill_n(first + y * stride, width, value);
+}
+
+// Rows from this many pixels on are copied through memcpy (see CombineRows) and filled by
+// FillRows.
 constexpr int WideRow = 16;
 
 template <class TOp>
@@ -124,12 +132,7 @@ void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value) {
     }
     return;
   }
-  // One row is filled, the others copied from it: memcpy runs at full speed whatever the
-  // compiler makes of the fill loop.
-  const TPixel* first = bitmap.ScanLine(r.Top) + r.Left;
-  std::fill_n(bitmap.ScanLine(r.Top) + r.Left, width, value);
-  for (int y = r.Top + 1; y < r.Bottom; ++y)
-    std::memcpy(bitmap.ScanLine(y) + r.Left, first, static_cast<size_t>(width) * sizeof(TPixel));
+  FillRows(bitmap.ScanLine(r.Top) + r.Left, static_cast<size_t>(bitmap.Width()), width, r.Height(), value);
 }
 
 void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
@@ -178,7 +181,7 @@ void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPi
     for (int x = 0; x < area.Left; ++x) d[x] = s[x];
     for (int x = area.Right; x < width; ++x) d[x] = s[x];
   }
-  for (int y = area.Top; y < area.Bottom; ++y) std::fill(dest.ScanLine(y) + area.Left, dest.ScanLine(y) + area.Right, value);
+  FillRows(dest.ScanLine(area.Top) + area.Left, static_cast<size_t>(width), area.Width(), area.Height(), value);
   std::memcpy(dest.ScanLine(area.Bottom), source.ScanLine(area.Bottom), rowBytes * (dest.Height() - area.Bottom));
 }
 
