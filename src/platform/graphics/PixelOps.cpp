@@ -123,9 +123,12 @@ void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value) {
   if (r.IsEmpty()) return;
   const int width = r.Width();
   if (width < WideRow) {
+    // The row pointer steps by the stride: read again from the bitmap after every store, which
+    // might change it as far as the compiler knows, it holds a column up.
     const TPixelQuad quad = {value, value, value, value};
-    for (int y = r.Top; y < r.Bottom; ++y) {
-      TPixel* d = bitmap.ScanLine(y) + r.Left;
+    const size_t stride = static_cast<size_t>(bitmap.Width());
+    TPixel* d = bitmap.ScanLine(r.Top) + r.Left;
+    for (int y = r.Top; y < r.Bottom; ++y, d += stride) {
       int x = 0;
       for (; x + 4 <= width; x += 4) std::memcpy(d + x, &quad, sizeof quad);
       for (; x < width; ++x) d[x] = value;
