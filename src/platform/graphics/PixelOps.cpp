@@ -178,9 +178,9 @@ void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPi
   std::memcpy(dest.ScanLine(0), source.ScanLine(0), rowBytes * area.Top);
   // The sides are copied before the fill: a read of the source just after the fill's writes
   // to an address 4 KiB apart in its low bits would wait for them.
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    TPixel* d = dest.ScanLine(y);
-    const TPixel* s = source.ScanLine(y);
+  TPixel* d = dest.ScanLine(area.Top);
+  const TPixel* s = source.ScanLine(area.Top);
+  for (int y = area.Top; y < area.Bottom; ++y, d += width, s += width) {
     for (int x = 0; x < area.Left; ++x) d[x] = s[x];
     for (int x = area.Right; x < width; ++x) d[x] = s[x];
   }
@@ -190,10 +190,13 @@ void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPi
 
 void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, const TBitmap& mask,
                 TPoint maskFrom, int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    TPixel* d = dest.ScanLine(at.Y + y) + at.X;
-    const TPixel* s = source.ScanLine(from.Y + y) + from.X;
-    const TPixel* m = mask.ScanLine(maskFrom.Y + y) + maskFrom.X;
+  TPixel* d = dest.ScanLine(at.Y) + at.X;
+  const TPixel* s = source.ScanLine(from.Y) + from.X;
+  const TPixel* m = mask.ScanLine(maskFrom.Y) + maskFrom.X;
+  const size_t destStride = static_cast<size_t>(dest.Width());
+  const size_t sourceStride = static_cast<size_t>(source.Width());
+  const size_t maskStride = static_cast<size_t>(mask.Width());
+  for (int y = 0; y < height; ++y, d += destStride, s += sourceStride, m += maskStride) {
     int x = 0;
     for (; x + 4 <= width; x += 4) {
       TPixelQuad dq, sq, mq;
