@@ -26,7 +26,8 @@ class TShape : public TGraphicControl {
   void SetShape(TShapeType value);
   //@}
   //@{
-  // The fill colour (form files' Brush.Color); default clWhite. Setting it makes the brush solid.
+  // The fill colour (form files' Brush.Color); default clWhite. Setting it makes a clear brush
+  // solid; a hatch keeps its lines.
   TColor BrushColor() const { return FBrushColor; }
   void SetBrushColor(TColor value);
   //@}

@@ -89,7 +89,8 @@ TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
 
 void TShape::SetShape(TShapeType value) { SetAndInvalidate(FShape, value); }
 void TShape::SetBrushColor(TColor value) {
-  FBrushStyle = bsSolid;
+  // A colour given to a clear brush means it should paint; a hatch keeps its lines.
+  if (FBrushStyle == bsClear) FBrushStyle = bsSolid;
   SetAndInvalidate(FBrushColor, value);
 }
 void TShape::SetBrushStyle(TBrushStyle value) { SetAndInvalidate(FBrushStyle, value); }

@@ -113,6 +113,18 @@ TEST(ShapeLookClear, LeavesTheInsideToItsParentWithAClearBrush) {
   EXPECT_EQ(look.At(10, 30), Ink(clBlack));
 }
 
+TEST(ShapeBrush, AColourMakesAClearBrushSolidAndKeepsAHatch) {
+  TLookForm look;
+  auto& clear = look.Add<TShape>(10, 10, 20, 20);
+  clear.SetBrushStyle(bsClear);
+  clear.SetBrushColor(clRed);
+  EXPECT_EQ(clear.BrushStyle(), bsSolid);
+  auto& hatched = look.Add<TShape>(40, 10, 20, 20);
+  hatched.SetBrushStyle(bsCross);
+  hatched.SetBrushColor(clRed);
+  EXPECT_EQ(hatched.BrushStyle(), bsCross);
+}
+
 struct THatchCase {
   TBrushStyle Style;
   int X;  // form coordinates: the hatch lies on the parent's grid, not the shape's
