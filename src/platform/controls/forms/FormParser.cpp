@@ -282,6 +282,13 @@ class TFormReader {
     }
     const AnsiString digits = FText.substr(start, FPos - start);
     if (digits.empty()) FailAt(value.At, "number expected");
+    // The class library writes a single, a currency and a date value as a number with the
+    // letter of its type after it ("43132d").
+    const char suffix = static_cast<char>(std::tolower(static_cast<unsigned char>(Peek())));
+    if ((suffix == 's' || suffix == 'c' || suffix == 'd') && !IsIdentChar(Peek(1))) {
+      Advance();
+      isFloat = true;
+    }
     if (IsIdentStart(Peek())) Fail("bad number");
     if (isFloat) {
       value.Kind = TFormValue::TKind::Float;

@@ -227,6 +227,19 @@ TEST(FormSyntax, ParsesALoneValueAsAScriptGivesIt) {
 
 namespace {
 
+TEST(FormSyntax, ReadsTypedNumbersAsTheirValues) {
+  struct TCase {
+    const char* Text;
+    double Value;
+  };
+  for (TCase c : {TCase{"43132d", 43132}, TCase{"1.5s", 1.5}, TCase{"-2.25c", -2.25}, TCase{"7D", 7}}) {
+    const TFormValue value = ParseFormValue(c.Text, "typed.txt", 1);
+    EXPECT_EQ(value.Kind, TFormValue::TKind::Float) << c.Text;
+    EXPECT_DOUBLE_EQ(value.Float, c.Value) << c.Text;
+  }
+  EXPECT_THROW(ParseFormValue("12dx", "typed.txt", 1), EFormError);
+}
+
 // Value layouts of the class library's and Lazarus' writers, which a read and write keeps line
 // for line (blanks at the ends of lines and the line ends themselves are the writer's own).
 class FormLayoutKept : public testing::TestWithParam<const char*> {};
@@ -247,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "object F: TForm\n  Glyph.Data = {\n    0A0B}\nend\n",
                     "object F: TForm\n  inherited B: TButton [3]\n  end\nend\n",
                     "object F: TForm\n  Columns = <\n    item [2]\n      Width = 40\n    end\n    item\n    end\n    item [0]\n    end>\nend\n",
-                    "object F: TForm\n  Color = $00E0E0E0\n  Ratio = 1.000000000000000000\n  Low = -$10\nend\n"));
+                    "object F: TForm\n  Color = $00E0E0E0\n  Ratio = 1.000000000000000000\n  Low = -$10\nend\n",
+                    "object F: TForm\n  Params = <\n    item\n      Value = 43132d\n    end\n    item\n      Value = 1.5s\n"
+                    "    end\n    item\n      Value = -2.25c\n    end>\nend\n"));
 
 }  // namespace
