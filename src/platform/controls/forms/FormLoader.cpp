@@ -168,8 +168,12 @@ class TFormLoader {
   static void NoteLoadedValues(TComponent& component) {
     TFormRecord* record = component.FormRecord();
     if (!record || !record->Info) return;
-    for (const TPropInfo* property : record->Info->AllProperties()) {
-      record->Loaded[property] = PropertyFingerprint(component, *property);
+    std::vector<const TPropInfo*> properties = record->Info->AllProperties();
+    std::sort(properties.begin(), properties.end());
+    record->Loaded.clear();
+    record->Loaded.reserve(properties.size());
+    for (const TPropInfo* property : properties) {
+      record->Loaded.emplace_back(property, PropertyFingerprint(component, *property));
       if (IsOwnLength(component, *property)) record->LoadedLengths[property] = LengthValue(component, *property);
     }
   }

@@ -23,6 +23,12 @@ uint64_t PixelDigest(const TBitmap& bitmap) {
 
 }  // namespace
 
+const AnsiString* TFormRecord::LoadedValue(const TPropInfo* property) const {
+  const auto found = std::lower_bound(Loaded.begin(), Loaded.end(), property,
+                                      [](const auto& entry, const TPropInfo* wanted) { return entry.first < wanted; });
+  return found != Loaded.end() && found->first == property ? &found->second : nullptr;
+}
+
 AnsiString PropertyFingerprint(TComponent& component, const TPropInfo& property) {
   if (IsOrdinalKind(property.Kind)) return std::to_string(property.GetOrdinal(component));
   switch (property.Kind) {

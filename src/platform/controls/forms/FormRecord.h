@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <halvane/controls/Published.h>
@@ -29,8 +30,9 @@ struct TFormRecord {
   TAliveGuard ParentAlive;
   int Order = 0;
   std::vector<TFormRecordItem> Items;
-  // Each applied property's value once loading was done, to tell whether it changed since.
-  std::map<const TPropInfo*, AnsiString> Loaded;
+  // Each property's value once loading was done, to tell whether it changed since: sorted by
+  // property, in one block (a node each would take most of a loaded control's memory).
+  std::vector<std::pair<const TPropInfo*, AnsiString>> Loaded;
   // Each length's value once loading was done (a font's: its height), to tell whether the file's
   // value still holds for it.
   std::map<const TPropInfo*, int64_t> LoadedLengths;
@@ -42,6 +44,8 @@ struct TFormRecord {
   TFormSpelling Spelling;
 
   bool ReadIn(const TComponent& parent) const { return ParentAlive.Alive() && Parent == &parent; }
+  // The value noted for the property once loading was done; nullptr when none was.
+  const AnsiString* LoadedValue(const TPropInfo* property) const;
 };
 
 // A property's value in a form comparable for equality (not for display).

@@ -134,8 +134,8 @@ std::vector<TFormProperty> MergeWithRecord(TComponent& component, const TFormRec
     return std::find(written.begin(), written.end(), property) != written.end();
   };
   auto unchanged = [&](const TPropInfo* property) {
-    const auto loaded = record.Loaded.find(property);
-    return loaded != record.Loaded.end() && loaded->second == PropertyFingerprint(component, *property);
+    const AnsiString* loaded = record.LoadedValue(property);
+    return loaded && *loaded == PropertyFingerprint(component, *property);
   };
   for (const TFormRecordItem& item : record.Items) {
     if (!item.Property) {
