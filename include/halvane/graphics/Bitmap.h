@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <halvane/graphics/Color.h>
@@ -62,6 +63,9 @@ class TBitmap {
     return FPixels.data();
   }
   //@}
+  // The pixels for a caller about to write every one of them: a bitmap whose pixels are not
+  // stored yet gets its storage without the white that nobody would see.
+  TPixel* PixelsForOverwrite();
 
   // True when the bitmap holds an opacity plane.
   bool HasAlpha() const { return !FAlpha.empty(); }
@@ -123,7 +127,28 @@ class TBitmap {
   // A bitmap sized from nothing is all white, and its pixels are stored only when first read or
   // drawn: a buffer sized when its control is made and resized before its first paint would
   // otherwise fill memory that nothing ever reads.
-  mutable std::vector<TPixel> FPixels;
+  // New elements are left uninitialised: every way in writes them before they are read.
+  template <typename T>
+  struct TUninitialisedAllocator : std::allocator<T> {
+    // A new allocator, as std::allocator makes one.
+    TUninitialisedAllocator() = default;
+    // The same allocator for another element type.
+    template <typename U>
+    TUninitialisedAllocator(const TUninitialisedAllocator<U>&) noexcept {}
+    // Default-initialises: a pixel keeps whatever the memory held.
+    template <typename U>
+    void construct(U* at) noexcept {
+      ::new (static_cast<void*>(at)) U;
+    }
+    // Constructs from the arguments, as std::allocator does.
+    template <typename U, typename... TArgs>
+    void construct(U* at, TArgs&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<TArgs>(args)...);
+    }
+  };
+  using TPixelStore = std::vector<TPixel, TUninitialisedAllocator<TPixel>>;
+
+  mutable TPixelStore FPixels;
   mutable bool FPixelsDeferred = false;
   std::vector<uint8_t> FAlpha;
   TColor FTransparentColor = clDefault;

@@ -48,7 +48,7 @@ void TBitmap::SetSize(int width, int height) {
     // Nothing stored: the pixels were white and stay so.
     FPixelsDeferred = width > 0 && height > 0;
   } else {
-    std::vector<TPixel> pixels(static_cast<size_t>(width) * height, WhitePixel);
+    TPixelStore pixels(static_cast<size_t>(width) * height, WhitePixel);
     for (int y = 0; y < keepHeight; ++y)
       std::memcpy(pixels.data() + static_cast<size_t>(y) * width, ScanLine(y),
                   keepWidth * sizeof(TPixel));
@@ -63,6 +63,14 @@ void TBitmap::SetSize(int width, int height) {
 void TBitmap::StorePixels() const {
   FPixels.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), WhitePixel);
   FPixelsDeferred = false;
+}
+
+TPixel* TBitmap::PixelsForOverwrite() {
+  if (FPixelsDeferred) {
+    FPixels.resize(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight));
+    FPixelsDeferred = false;
+  }
+  return FPixels.data();
 }
 
 void TBitmap::SetAlpha(std::vector<uint8_t> alpha) {
@@ -101,7 +109,7 @@ std::unique_ptr<TBitmap> TBitmap::MaskHandle() const {
 
 void TBitmap::Assign(const TBitmap* source) {
   if (source != this) {
-    std::vector<TPixel> pixels = source ? source->FPixels : std::vector<TPixel>();
+    TPixelStore pixels = source ? source->FPixels : TPixelStore();
     std::vector<uint8_t> alpha = source ? source->FAlpha : std::vector<uint8_t>();
     FPixels.swap(pixels);
     FPixelsDeferred = source && source->FPixelsDeferred;
@@ -142,7 +150,7 @@ void TBitmap::Adopt(TRawImage&& image, const AnsiString& source) {
       image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height) ||
       (!image.Alpha.empty() && image.Alpha.size() != image.Pixels.size()))
     throw EImageError(source + ": decoded image does not match its size");
-  FPixels = std::move(image.Pixels);
+  FPixels.assign(image.Pixels.begin(), image.Pixels.end());
   FPixelsDeferred = false;
   FAlpha = std::move(image.Alpha);
   FWidth = image.Width;

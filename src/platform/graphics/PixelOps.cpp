@@ -121,6 +121,7 @@ TRect ClipArea(const TArea& area, const TRect& clip) {
 void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value) {
   const TRect r = ClipArea(area, clip);
   if (r.IsEmpty()) return;
+  if (r == Rect(0, 0, bitmap.Width(), bitmap.Height())) bitmap.PixelsForOverwrite();
   const int width = r.Width();
   if (width < WideRow) {
     // The row pointer steps by the stride: read again from the bitmap after every store, which
@@ -147,6 +148,8 @@ void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
   const int height = d.Height();
   const size_t destStride = static_cast<size_t>(dest.Width());
   const size_t sourceStride = static_cast<size_t>(source.Width());
+  if ((rop == TRop::Copy || rop == TRop::NotSource) && &dest != &source && d == Rect(0, 0, dest.Width(), dest.Height()))
+    dest.PixelsForOverwrite();
   TPixel* destStart = dest.ScanLine(d.Top) + d.Left;
   const TPixel* sourceStart = source.ScanLine(block.SourceY) + block.SourceX;
 

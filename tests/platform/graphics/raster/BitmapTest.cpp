@@ -11,6 +11,7 @@
 #include <halvane/graphics/Bitmap.h>
 #include <halvane/graphics/Canvas.h>
 #include <halvane/graphics/ImageCodec.h>
+#include "platform/graphics/Raster.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST(BitmapSizeTest, ANeverDrawnBitmapIsWhiteToEveryReader) {
   EXPECT_EQ(raw.Pixels, std::vector<TPixel>(6, 0x00FFFFFF));
   EXPECT_EQ(Picture(*TBitmap(3, 2).MaskHandle(), Colors), (TPicture{"...", "..."}));
   EXPECT_THROW(TBitmap(3, 2).SetAlpha(std::vector<uint8_t>(5, 255)), std::invalid_argument);
+
+  // Drawing that covers a never-drawn bitmap whole leaves only what it drew; drawing that covers
+  // a part leaves white around it.
+  TBitmap source;
+  Paint(source, Colors, {"rg", "bk"});
+  TBitmap filled(2, 2);
+  filled.Canvas().Brush().SetColor(clBlue);
+  filled.Canvas().FillRect(Rect(0, 0, 2, 2));
+  EXPECT_EQ(Picture(filled, Colors), (TPicture{"bb", "bb"}));
+  TBitmap copied(2, 2);
+  copied.Canvas().CopyRect(Rect(0, 0, 2, 2), source.Canvas(), Rect(0, 0, 2, 2));
+  EXPECT_EQ(Picture(copied, Colors), (TPicture{"rg", "bk"}));
+  TBitmap inverted(2, 2);
+  BitBlt(inverted.Canvas(), 0, 0, 2, 2, source.Canvas(), 0, 0, NOTSRCCOPY);
+  EXPECT_EQ(inverted.ScanLine(0)[0], ~source.ScanLine(0)[0] & 0x00FFFFFFu);
+  EXPECT_EQ(inverted.ScanLine(1)[1], 0x00FFFFFFu);
+  TBitmap partly(3, 1);
+  partly.Canvas().Brush().SetColor(clRed);
+  partly.Canvas().FillRect(Rect(1, 0, 2, 1));
+  EXPECT_EQ(Picture(partly, Colors), (TPicture{".r."}));
 
   TBitmap drawnLater(2, 2);
   drawnLater.Canvas().SetPixel(0, 0, clRed);
