@@ -6,6 +6,7 @@
 #include <halvane/controls/Form.h>
 #include <halvane/controls/PageControl.h>
 #include <halvane/controls/Panel.h>
+#include <halvane/controls/ScrollBox.h>
 #include <halvane/controls/Shape.h>
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/StandardClasses.h>
@@ -15,6 +16,22 @@
 #include "core/HalvaneProperties.h"
 
 namespace {
+
+// A scroll box that reaches 400 pixels across, scrolled by 30, with a panel 100 pixels into its
+// contents (so standing at 70).
+TScrollBox* AddScrolledBox(TForm& form) {
+  auto* box = new TScrollBox(&form);
+  box->SetName("Scroll1");
+  box->SetParent(&form);
+  box->SetAutoScroll(false);
+  auto* inside = new TPanel(&form);
+  inside->SetName("Inside1");
+  inside->SetParent(box);
+  inside->SetBounds(100, 5, 20, 10);
+  box->SetRange(false, 400);
+  box->SetPosition(false, 30);
+  return box;
+}
 
 // Where the form says it was designed.
 enum class TDesignKey { None, PixelsPerInch, DesignTimePPI };
@@ -61,6 +78,7 @@ AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
   pages->SetName("Pages1");
   pages->SetParent(&form);
   pages->SetTabWidth(61);
+  AddScrolledBox(form);
   return SaveFormText(form);
 }
 
@@ -76,6 +94,7 @@ struct TScalingCase {
   int FormFont, ButtonFont;
   int BevelWidth, BorderWidth, FocusWidth, CaptionToBitmapDist, SuperCharDist;
   int PanelBevelWidth, PanelBorderWidth, PenWidth, TabWidth;
+  int ScrollPosition, ScrollRange, ScrolledLeft;
   // After the button's width is set to 200, the panel's border to 12 and a control of width 90
   // is added, at the resolution shown: the values written.
   int SavedWidth, SavedPanelBorderWidth, SavedAddedWidth;
@@ -84,19 +103,19 @@ struct TScalingCase {
 TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
   const std::vector<TScalingCase> cases = {
       {"96 at 96", TDesignKey::None, 96, true, 96, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5,
-       3, 5, 3, 61, 200, 12, 90},
+       3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
       {"96 at 120", TDesignKey::None, 96, true, 120, {0, 0, 251, 126}, 188, {11, 6, 94, 31}, -15, -14, 1, 4, 3, 9, 6,
-       4, 6, 4, 76, 160, 10, 72},
+       4, 6, 4, 76, 38, 500, 88, 160, 10, 72},
       {"96 at 144", TDesignKey::PixelsPerInch, 96, true, 144, {0, 0, 302, 152}, 225, {14, 8, 113, 38}, -18, -17, 2, 5, 3,
-       11, 8, 5, 8, 5, 92, 133, 8, 60},
+       11, 8, 5, 8, 5, 92, 45, 600, 105, 133, 8, 60},
       {"96 at 192", TDesignKey::None, 96, true, 192, {0, 0, 402, 202}, 300, {18, 10, 150, 50}, -24, -22, 2, 6, 4, 14, 10,
-       6, 10, 6, 122, 100, 6, 45},
+       6, 10, 6, 122, 60, 800, 140, 100, 6, 45},
       {"192 at 192", TDesignKey::PixelsPerInch, 192, true, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2,
-       7, 5, 3, 5, 3, 61, 200, 12, 90},
+       7, 5, 3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
       {"not scaled at 192", TDesignKey::None, 96, false, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2,
-       7, 5, 3, 5, 3, 61, 200, 12, 90},
+       7, 5, 3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
       {"DesignTimePPI 192 at 96", TDesignKey::DesignTimePPI, 192, true, 96, {0, 0, 101, 51}, 75, {5, 3, 38, 13}, -6, -6,
-       1, 2, 1, 4, 3, 2, 3, 2, 31, 400, 24, 180},
+       1, 2, 1, 4, 3, 2, 3, 2, 31, 15, 200, 35, 400, 24, 180},
   };
   for (const TScalingCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -129,6 +148,10 @@ TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
     EXPECT_EQ(panel.BorderWidth(), c.PanelBorderWidth);
     EXPECT_EQ(dynamic_cast<TShape&>(*root->FindComponent("Shape1")).PenWidth(), c.PenWidth);
     EXPECT_EQ(dynamic_cast<TPageControl&>(*root->FindComponent("Pages1")).TabWidth(), c.TabWidth);
+    const auto& box = dynamic_cast<TScrollBox&>(*root->FindComponent("Scroll1"));
+    EXPECT_EQ(box.HorzScrollBar().Position, c.ScrollPosition);
+    EXPECT_EQ(box.HorzScrollBar().Range, c.ScrollRange);
+    EXPECT_EQ(dynamic_cast<TControl&>(*root->FindComponent("Inside1")).Left(), c.ScrolledLeft);
     // Unchanged, the form is written back at the resolution it was designed at.
     EXPECT_EQ(SaveFormText(form), text);
 
@@ -151,25 +174,32 @@ TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
   }
 }
 
-// Scaling a shown form up or down, its size is not held to limits of the other scale half-way.
+// Scaling a shown form up or down, its size is not held to limits of the other scale half-way,
+// and a scrolled box keeps showing the same part of its contents.
 TEST(FormScaling, AShownFormScalesItsSizeAndLimitsTogether) {
   RegisterStandardClasses();
   THeadlessScreen screen;
   TForm form(nullptr);
   form.SetBounds(0, 0, 200, 100);
   form.SetConstraints({100, 50, 300, 150});
+  const TScrollBox& box = *AddScrolledBox(form);
+  const TControl& inside = *box.Controls(0);
   screen.Show(form);
   struct TCase {
     int Multiplier, Divider;
     TSizeConstraints Limits;
     int Width, Height;
+    int ScrollPosition, ScrolledLeft;
   };
-  for (const TCase& c : {TCase{2, 1, {200, 100, 600, 300}, 400, 200}, TCase{1, 4, {50, 25, 150, 75}, 100, 50}}) {
+  for (const TCase& c : {TCase{2, 1, {200, 100, 600, 300}, 400, 200, 60, 140},
+                         TCase{1, 4, {50, 25, 150, 75}, 100, 50, 15, 35}}) {
     SCOPED_TRACE(c.Multiplier * 10 / c.Divider);
     form.ChangeScale(c.Multiplier, c.Divider);
     EXPECT_EQ(form.Constraints(), c.Limits);
     EXPECT_EQ(form.Width(), c.Width);
     EXPECT_EQ(form.Height(), c.Height);
+    EXPECT_EQ(box.HorzScrollBar().Position, c.ScrollPosition);
+    EXPECT_EQ(inside.Left(), c.ScrolledLeft);
   }
 }
 

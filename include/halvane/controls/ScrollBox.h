@@ -63,6 +63,10 @@ class TScrollBox : public TWinControl {
   void AlignControls() override;
   // Works out the bars once the box and its children are read.
   void Loaded() override;
+  // Scales the box, its positions and ranges among its lengths, and its children; outside
+  // loading the children are scaled from the contents' start, so that the scaled positions
+  // scroll them back into place.
+  void ChangeScale(int multiplier, int divider) override;
 
  protected:
   // A left press on a bar scrolls as the classic bar does: an arrow by Increment pixels, the

@@ -139,12 +139,12 @@ void AddScrollBar(std::vector<TPropInfo>& list, bool vertical) {
   list.push_back(Ordinal(
       bar + "Increment", TPropKind::Integer, [of](TComponent& c) { return of(c).Increment; },
       [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetIncrement(vertical, ClampToInt(v)); }, 8));
-  list.push_back(Ordinal(
+  list.push_back(AsLength(Ordinal(
       bar + "Position", TPropKind::Integer, [of](TComponent& c) { return of(c).Position; },
-      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetPosition(vertical, ClampToInt(v)); }, 0));
-  TPropInfo range = Ordinal(
+      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetPosition(vertical, ClampToInt(v)); }, 0)));
+  TPropInfo range = AsLength(Ordinal(
       bar + "Range", TPropKind::Integer, [of](TComponent& c) { return of(c).Range; },
-      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetRange(vertical, ClampToInt(v)); }, 0);
+      [vertical](TComponent& c, int64_t v) { As<TScrollBox>(c).SetRange(vertical, ClampToInt(v)); }, 0));
   range.Stored = [of](TComponent& c) { return !As<TScrollBox>(c).AutoScroll() && of(c).Range != 0; };
   list.push_back(std::move(range));
   list.push_back(Ordinal(

@@ -37,6 +37,17 @@ void TScrollBox::SetPosition(bool vertical, int value) {
   UpdateScrollBars();
 }
 
+void TScrollBox::ChangeScale(int multiplier, int divider) {
+  // While reading, the children stand where the positions say and scale with them.
+  if (Loading()) return TWinControl::ChangeScale(multiplier, divider);
+  const TPoint position{FHorz.Position, FVert.Position};
+  SetPosition(false, 0);
+  SetPosition(true, 0);
+  TWinControl::ChangeScale(multiplier, divider);
+  SetPosition(false, MulDiv(position.X, multiplier, divider));
+  SetPosition(true, MulDiv(position.Y, multiplier, divider));
+}
+
 void TScrollBox::SetRange(bool vertical, int value) {
   (vertical ? FVert : FHorz).Range = std::max(0, value);
   UpdateScrollBars();
