@@ -39,6 +39,14 @@ inline void SampleForm(TForm& form) {
     for (int x = 0; x < 123; ++x) bitmap.ScanLine(y)[x] = static_cast<TPixel>((x * 2) << 16 | (y * 2) << 8 | (x + y));
 }
 
+// The sample form at another size.
+inline TFormBuilder SampleFormSized(int width, int height) {
+  return [=](TForm& form) {
+    SampleForm(form);
+    form.SetBounds(0, 0, width, height);
+  };
+}
+
 // What the headless screen shows for the form as built, then changed.
 inline std::unique_ptr<TBitmap> HeadlessRender(const TFormBuilder& build, const std::function<void(TForm&)>& change = {}) {
   THeadlessScreen screen;

@@ -115,10 +115,7 @@ TEST_F(TWaylandFrameTest, TheFramesTitleFollowsTheCaptionAndItsCloseButtonHidesT
 TEST_F(TWaylandFrameTest, OnAnOutputScaledTwiceTheFrameHoldsTheFormInHalfAsManyUnits) {
   SetOutputScale(2);
   // Wide enough for the title bar's buttons, which no frame of the cairo plugin is narrower than.
-  auto wide = [](TForm& form) {
-    SampleForm(form);
-    form.SetBounds(0, 0, 400, 240);
-  };
+  const TFormBuilder wide = SampleFormSized(400, 240);
   auto form = BuildForm(wide);
   ShowFramed(*form);
   if (HasFatalFailure()) return;

@@ -47,10 +47,7 @@ TEST_F(TWaylandScaleTest, TheWindowFollowsItsOutputsScaleWithTheFormsPixelsOneTo
 
 TEST_F(TWaylandScaleTest, AFormOfOddSizeRepeatsItsEdgeIntoTheScaledBuffer) {
   SetOutputScale(2);
-  auto odd = [](TForm& form) {
-    SampleForm(form);
-    form.SetBounds(0, 0, 241, 161);
-  };
+  const TFormBuilder odd = SampleFormSized(241, 161);
   auto form = BuildForm(odd);
   ShowAndSettle(*form);
   EXPECT_EQ(Geometry(*form), (TWindowPlace{0, 0, 121, 81}));
