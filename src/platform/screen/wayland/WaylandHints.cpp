@@ -69,17 +69,41 @@ void SendFrameActions([[maybe_unused]] TWindow& window) {
 }  // namespace
 
 void SetToplevelHints(TWindow& window) {
+  const TForm& form = *window.Form;
+  if (form.WindowState() == wsNormal || !window.Configured)
+    window.NormalSize = {form.ClientWidth(), form.ClientHeight()};
   const TWindowSizeLimits limits = LimitsInUnits(window);
   if (limits != window.ToldLimits) {
     SendSizeLimits(window, limits);
     window.ToldLimits = limits;
   }
-  const TWindowState state = window.Form->WindowState();
+  const TWindowState state = form.WindowState();
   if (state != window.ToldState) {
     SendState(window, window.ToldState, state);
     window.ToldState = state;
   }
   SendFrameActions(window);
+}
+
+bool FollowCompositorState(TWindow& window) {
+  if (window.ConfiguredMaximized == window.ObservedMaximized) return true;
+  window.ObservedMaximized = window.ConfiguredMaximized;
+  TForm& form = *window.Form;
+  const TWindowState state = window.ConfiguredMaximized         ? wsMaximized
+                             : form.WindowState() == wsMaximized ? wsNormal
+                                                                 : form.WindowState();
+  // Restored, a window that the user may not resize takes the size it had before.
+  if (state == wsNormal && !SizeableBorder(form.BorderStyle()) && window.NormalSize.X > 0 &&
+      window.NormalSize != TPoint{form.ClientWidth(), form.ClientHeight()}) {
+    const TWaylandScreen::TState& screen = *window.State;
+    form.SetBounds(form.Left(), form.Top(), window.NormalSize.X, window.NormalSize.Y);
+    // OnResize may have closed the form.
+    if (!screen.Alive(&window)) return false;
+  }
+  // The window has that state already: nothing is asked of the compositor.
+  window.ToldState = state;
+  form.SetWindowState(state);
+  return true;
 }
 
 TPoint HeldSize(const TWindow& window, int width, int height) {

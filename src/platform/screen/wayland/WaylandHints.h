@@ -11,3 +11,9 @@ void SetToplevelHints(TWaylandScreen::TWindow& window);
 
 // A size the compositor asks for (in pixels of the form), held within the window's limits.
 TPoint HeldSize(const TWaylandScreen::TWindow& window, int width, int height);
+
+// A configure that maximises the window, or no longer does, becomes the form's WindowState (the
+// compositor says nothing of minimised windows). Only a change counts, so that a configure sent
+// before the compositor took a request of the form's undoes nothing. False when a handler closed
+// the window meanwhile.
+bool FollowCompositorState(TWaylandScreen::TWindow& window);

@@ -39,6 +39,12 @@ struct TWaylandScreen::TWindow {
   // The size the compositor asked for last, in its units (0: the window's own choice).
   int ConfiguredWidth = 0;
   int ConfiguredHeight = 0;
+  // Whether the last configure maximised the window, and whether the form follows that already.
+  bool ConfiguredMaximized = false;
+  bool ObservedMaximized = false;
+  // The form's size while last neither maximised nor minimised (or as designed, until the
+  // first configure), which a window that the user may not resize takes again when restored.
+  TPoint NormalSize;
   bool Configured = false;
   // A configure acknowledged and not yet followed by a commit, which the compositor waits for.
   bool AckToCommit = false;

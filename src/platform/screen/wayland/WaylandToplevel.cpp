@@ -25,6 +25,8 @@ void Configure(TWindow& window, int width, int height) {
   window.Configured = true;
   window.ConfiguredWidth = width;
   window.ConfiguredHeight = height;
+  // The state first: a maximised window takes the compositor's size whatever its border.
+  if (!FollowCompositorState(window)) return;
   // A size beyond what the form's lengths can hold is no size the window can take.
   const bool representable = width <= INT_MAX / window.Scale && height <= INT_MAX / window.Scale;
   if (width > 0 && height > 0 && representable) {
@@ -37,10 +39,14 @@ void Configure(TWindow& window, int width, int height) {
   if (first) window.Damage = Rect(0, 0, form.Surface().Width(), form.Surface().Height());
 }
 
-void ToplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array*) {
+void ToplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array* states) {
   TWindow& window = *static_cast<TWindow*>(data);
   window.ConfiguredWidth = width;
   window.ConfiguredHeight = height;
+  window.ConfiguredMaximized = false;
+  const auto* state = static_cast<const uint32_t*>(states->data);
+  for (size_t i = 0; i < states->size / sizeof(uint32_t); ++i)
+    if (state[i] == XDG_TOPLEVEL_STATE_MAXIMIZED) window.ConfiguredMaximized = true;
 }
 
 void ToplevelClose(void* data, xdg_toplevel*) {
@@ -121,6 +127,9 @@ void FrameConfigure(libdecor_frame* frame, libdecor_configuration* configuration
   int width = 0;
   int height = 0;
   if (!libdecor_configuration_get_content_size(configuration, frame, &width, &height)) width = height = 0;
+  libdecor_window_state state = LIBDECOR_WINDOW_STATE_NONE;
+  if (libdecor_configuration_get_window_state(configuration, &state))
+    window.ConfiguredMaximized = (state & LIBDECOR_WINDOW_STATE_MAXIMIZED) != 0;
   Configure(window, width, height);
   // This acknowledges the configure; the surface's next commit applies it with the frame.
   CommitContentSize(window, configuration);

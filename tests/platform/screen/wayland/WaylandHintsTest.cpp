@@ -100,6 +100,26 @@ TEST_F(TWaylandHintsTest, NewLimitsWhileShownHoldTheWindowAtOnce) {
   EXPECT_EQ(SizeOf(*form), "200x100");
 }
 
+// sway gives a tiled window the maximised state (to clients of xdg-shell's first version) and
+// the output's size, and a floating one neither.
+TEST_F(TWaylandHintsTest, TheCompositorsMaximisedStateBecomesTheForms) {
+  auto form = BuildForm([](TForm& f) {
+    SampleForm(f);
+    f.SetBorderStyle(bsSingle);
+  });
+  ShowAndSettle(*form);
+  Message({"[app_id=\"halvane\"] floating disable"});
+  ASSERT_TRUE(WaitFor([&] { return form->WindowState() == wsMaximized; }));
+  EXPECT_TRUE(WaitFor([&] {
+    return SizeOf(*form) == std::to_string(TSwayCompositor::OutputWidth) + "x" +
+                                std::to_string(TSwayCompositor::OutputHeight);
+  })) << SizeOf(*form);
+  // Restored, a window that the user may not resize takes the size it had before.
+  Message({"[app_id=\"halvane\"] floating enable"});
+  ASSERT_TRUE(WaitFor([&] { return form->WindowState() == wsNormal; }));
+  EXPECT_TRUE(WaitFor([&] { return SizeOf(*form) == "240x160"; })) << SizeOf(*form);
+}
+
 #ifdef HALVANE_PROGRAM
 
 // What the window asks of the compositor is read from the client library's own record of the
