@@ -2,7 +2,7 @@
 
 #include <stdlib.h>
 
-#include <regex>
+#include <string>
 
 #include "WaylandFixture.h"
 #include "support/RadioFormFile.h"
@@ -19,6 +19,15 @@ class TWaylandHintsTest : public TWaylandFixture {
     Settle(form);
   }
 };
+
+// "set_min_size(260, 80)" of a line of the client library's record naming a request of a toplevel.
+std::string ToplevelRequest(const std::string& line) {
+  const auto object = line.find("xdg_toplevel@");
+  const auto name = line.find('.', object);
+  const auto end = line.rfind(')');
+  if (object == std::string::npos || name == std::string::npos || end == std::string::npos || end < name) return "";
+  return line.substr(name + 1, end - name);
+}
 
 std::string SizeOf(const TForm& form) {
   return std::to_string(form.ClientWidth()) + "x" + std::to_string(form.ClientHeight());
@@ -101,7 +110,8 @@ TEST_F(TWaylandHintsTest, NewLimitsWhileShownHoldTheWindowAtOnce) {
 }
 
 // sway gives a tiled window the maximised state (to clients of xdg-shell's first version) and
-// the output's size, and a floating one neither.
+// the whole output, and a floating one neither. (A window in libdecor's frame it reports as tiled
+// instead, so that frame is left out here.)
 TEST_F(TWaylandHintsTest, TheCompositorsMaximisedStateBecomesTheForms) {
   auto form = BuildForm([](TForm& f) {
     SampleForm(f);
@@ -111,8 +121,9 @@ TEST_F(TWaylandHintsTest, TheCompositorsMaximisedStateBecomesTheForms) {
   Message({"[app_id=\"halvane\"] floating disable"});
   ASSERT_TRUE(WaitFor([&] { return form->WindowState() == wsMaximized; }));
   EXPECT_TRUE(WaitFor([&] {
-    return SizeOf(*form) == std::to_string(TSwayCompositor::OutputWidth) + "x" +
-                                std::to_string(TSwayCompositor::OutputHeight);
+    const TWindowPlace window = Geometry(*form);
+    return window.Width == TSwayCompositor::OutputWidth && window.Height == TSwayCompositor::OutputHeight &&
+           Screen->Presented(*form);
   })) << SizeOf(*form);
   // Restored, a window that the user may not resize takes the size it had before.
   Message({"[app_id=\"halvane\"] floating enable"});
@@ -144,7 +155,6 @@ TEST_F(TWaylandHintsTest, TheFormsSettingsAreAskedOfTheToplevel) {
       {"  WindowState = wsMinimized\n", {"set_minimized()"}},
       {"  BorderStyle = bsDialog\n", {"set_min_size(260, 80)", "set_max_size(260, 80)"}, 2},
   };
-  const std::regex request(R"(xdg_toplevel@[0-9]+\.((set_m|unset_m)[a-z_]*\(.*\)))");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Settings) + " at scale " + std::to_string(c.Scale));
     SetOutputScale(c.Scale);
@@ -162,8 +172,8 @@ TEST_F(TWaylandHintsTest, TheFormsSettingsAreAskedOfTheToplevel) {
     Message({"[title=\"^Radio test$\"] kill"});
     std::vector<std::string> requests;
     for (const std::string& line : SplitLines(view.ReadAll())) {
-      std::smatch match;
-      if (std::regex_search(line, match, request)) requests.push_back(match[1]);
+      const std::string request = ToplevelRequest(line);
+      if (request.starts_with("set_m") || request.starts_with("unset_m")) requests.push_back(request);
     }
     EXPECT_EQ(requests, c.Requests);
     view.Wait();
