@@ -38,7 +38,7 @@ enum class TDesignKey { None, PixelsPerInch, DesignTimePPI };
 
 // A form of one button on it, designed at `design`, with lengths that round differently at each
 // resolution; the button has a font of its own, the label-less second button takes the form's;
-// standard controls with lengths of their own beside them.
+// standard controls with lengths of their own below them.
 AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
   RegisterStandardClasses();
   RegisterClass(HalvaneClassInfo());
@@ -68,17 +68,20 @@ AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
   auto* panel = new TPanel(&form);
   panel->SetName("Panel1");
   panel->SetParent(&form);
+  panel->SetTop(50);
   panel->SetBevelWidth(3);
   panel->SetBorderWidth(5);
   auto* shape = new TShape(&form);
   shape->SetName("Shape1");
   shape->SetParent(&form);
+  shape->SetTop(50);
   shape->SetPenWidth(3);
   auto* pages = new TPageControl(&form);
   pages->SetName("Pages1");
   pages->SetParent(&form);
+  pages->SetTop(50);
   pages->SetTabWidth(61);
-  AddScrolledBox(form);
+  AddScrolledBox(form)->SetTop(50);
   return SaveFormText(form);
 }
 
@@ -140,6 +143,19 @@ TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
     EXPECT_EQ(button.Bitmap()->Width(), 3);
     EXPECT_EQ(button.Bitmap()->Height(), 2);
     EXPECT_EQ(button.Bitmap()->Canvas().Pixel(1, 1), clBlue);
+    // Shown, the picture is the scaled client area, and the glyph's one blue pixel is drawn as one.
+    THeadlessScreen screen;
+    screen.Show(form);
+    screen.ProcessMessages();
+    const TBitmap& picture = screen.Pixels(form);
+    EXPECT_EQ(picture.Width(), c.Form.Right);
+    EXPECT_EQ(picture.Height(), c.Form.Bottom);
+    int bluePixels = 0;
+    for (int y = button.Top(); y < button.Top() + button.Height(); ++y)
+      for (int x = button.Left(); x < button.Left() + button.Width(); ++x)
+        bluePixels += picture.ScanLine(y)[x] == RGBToPixel(clBlue) ? 1 : 0;
+    EXPECT_EQ(bluePixels, 1);
+    screen.Hide(form);
     // A font taken from the parent follows the parent's scaled one.
     auto& follower = dynamic_cast<THalvane&>(*root->FindComponent("Button2"));
     EXPECT_EQ(follower.Font().Height(), c.FormFont);
