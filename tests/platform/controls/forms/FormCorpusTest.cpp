@@ -125,6 +125,23 @@ TEST_P(FormCorpus, LoadsShowsAndSavesWithoutLosingALine) {
     EXPECT_LE(before.count(line), after.count(line)) << "line lost: " << line << "\nsaved:\n" << saved;
 }
 
+// Shown at another resolution and written back unchanged, each form gives the text it gives at the
+// resolution it was designed at.
+TEST_P(FormCorpus, ShownAtAnotherResolutionSavesAsDesigned) {
+  const std::string original = ReadWhole(CorpusFolder() / GetParam());
+  const AnsiString asDesigned = SaveFormText(*LoadFormText(original, GetParam(), Options));
+  for (int shown : {120, 144, 192}) {
+    SCOPED_TRACE(shown);
+    TFormLoadOptions options = Options;
+    options.PixelsPerInch = shown;
+    std::unique_ptr<TComponent> root = LoadFormText(original, GetParam(), options);
+    THeadlessScreen screen;
+    screen.Show(static_cast<TForm&>(*root));
+    screen.ProcessMessages();
+    EXPECT_EQ(SaveFormText(*root), asDesigned);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(RealForms, FormCorpus, testing::ValuesIn(CorpusFiles()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param;
