@@ -57,6 +57,7 @@ AnsiString DesignedForm(TDesignKey key, int design, bool scaled) {
   button->Font().SetHeight(-11);
   button->SetBorderWidth(3);
   button->SetCaptionToBitmapDist(7);
+  button->SetSubCharDist(3);
   button->SetSuperCharDist(5);
   TBitmap glyph(3, 2);
   glyph.Canvas().SetPixel(1, 1, clBlue);
@@ -95,7 +96,7 @@ struct TScalingCase {
   int MinWidth;
   TRect Button;             // left, top, width, height (in Right, Bottom)
   int FormFont, ButtonFont;
-  int BevelWidth, BorderWidth, FocusWidth, CaptionToBitmapDist, SuperCharDist;
+  int BevelWidth, BorderWidth, FocusWidth, CaptionToBitmapDist, SubCharDist, SuperCharDist;
   int PanelBevelWidth, PanelBorderWidth, PenWidth, TabWidth;
   int ScrollPosition, ScrollRange, ScrolledLeft;
   // After the button's width is set to 200, the panel's border to 12 and a control of width 90
@@ -105,20 +106,20 @@ struct TScalingCase {
 
 TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
   const std::vector<TScalingCase> cases = {
-      {"96 at 96", TDesignKey::None, 96, true, 96, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 5,
+      {"96 at 96", TDesignKey::None, 96, true, 96, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2, 7, 3, 5,
        3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
-      {"96 at 120", TDesignKey::None, 96, true, 120, {0, 0, 251, 126}, 188, {11, 6, 94, 31}, -15, -14, 1, 4, 3, 9, 6,
-       4, 6, 4, 76, 38, 500, 88, 160, 10, 72},
+      {"96 at 120", TDesignKey::None, 96, true, 120, {0, 0, 251, 126}, 188, {11, 6, 94, 31}, -15, -14, 1, 4, 3, 9, 4,
+       6, 4, 6, 4, 76, 38, 500, 88, 160, 10, 72},
       {"96 at 144", TDesignKey::PixelsPerInch, 96, true, 144, {0, 0, 302, 152}, 225, {14, 8, 113, 38}, -18, -17, 2, 5, 3,
-       11, 8, 5, 8, 5, 92, 45, 600, 105, 133, 8, 60},
-      {"96 at 192", TDesignKey::None, 96, true, 192, {0, 0, 402, 202}, 300, {18, 10, 150, 50}, -24, -22, 2, 6, 4, 14, 10,
-       6, 10, 6, 122, 60, 800, 140, 100, 6, 45},
+       11, 5, 8, 5, 8, 5, 92, 45, 600, 105, 133, 8, 60},
+      {"96 at 192", TDesignKey::None, 96, true, 192, {0, 0, 402, 202}, 300, {18, 10, 150, 50}, -24, -22, 2, 6, 4, 14, 6,
+       10, 6, 10, 6, 122, 60, 800, 140, 100, 6, 45},
       {"192 at 192", TDesignKey::PixelsPerInch, 192, true, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2,
-       7, 5, 3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
+       7, 3, 5, 3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
       {"not scaled at 192", TDesignKey::None, 96, false, 192, {0, 0, 201, 101}, 150, {9, 5, 75, 25}, -12, -11, 1, 3, 2,
-       7, 5, 3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
+       7, 3, 5, 3, 5, 3, 61, 30, 400, 70, 200, 12, 90},
       {"DesignTimePPI 192 at 96", TDesignKey::DesignTimePPI, 192, true, 96, {0, 0, 101, 51}, 75, {5, 3, 38, 13}, -6, -6,
-       1, 2, 1, 4, 3, 2, 3, 2, 31, 15, 200, 35, 400, 24, 180},
+       1, 2, 1, 4, 2, 3, 2, 3, 2, 31, 15, 200, 35, 400, 24, 180},
   };
   for (const TScalingCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -138,6 +139,7 @@ TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
     EXPECT_EQ(button.BorderWidth(), c.BorderWidth);
     EXPECT_EQ(button.FocusWidth(), c.FocusWidth);
     EXPECT_EQ(button.CaptionToBitmapDist(), c.CaptionToBitmapDist);
+    EXPECT_EQ(button.SubCharDist(), c.SubCharDist);
     EXPECT_EQ(button.SuperCharDist(), c.SuperCharDist);
     ASSERT_NE(button.Bitmap(), nullptr);
     EXPECT_EQ(button.Bitmap()->Width(), 3);
