@@ -11,6 +11,7 @@
 
 #include <halvane/screen/headless/HeadlessScreen.h>
 
+#include "platform/controls/PointerInput.h"
 #include "support/ComponentScenarios.h"
 #include "support/LoggedPanel.h"
 #include "support/PointerSteps.h"
@@ -75,6 +76,9 @@ inline const std::vector<TInputScenario> InputScenarios = {
      {MoveTo(40, 40), Press(), Chain(Release()), Chain(MoveTo(41, 38)), Chain(Press(), true), Chain(Release())}},
     {"two clicks too far apart for a double click",
      {MoveTo(40, 40), Press(), Chain(Release()), Chain(MoveTo(43, 40)), Chain(Press()), Chain(Release())}},
+    {"two clicks slower than the double-click interval",
+     {MoveTo(40, 40), Press(), Chain(Release()), Pause(TPointerInput::DoubleClickInterval + 100), Press(),
+      Chain(Release())}},
     {"a third click is a single one again",
      {MoveTo(40, 40), Press(), Chain(Release()), Chain(Press(), true), Chain(Release()), Chain(Press()),
       Chain(Release())}},

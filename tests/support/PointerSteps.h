@@ -6,10 +6,10 @@
 
 #include <halvane/controls/Form.h>
 
-// One thing the user does with the pointer or the keyboard. Chained steps go to the server in
-// one go, as fast as a user's double click.
+// One thing the user does with the pointer or the keyboard, or a pause of X milliseconds before
+// the next. Chained steps go to the server in one go, as fast as a user's double click.
 struct TStep {
-  enum TKind { Move, Press, Release, KeyDown, KeyUp } Kind;
+  enum TKind { Move, Press, Release, KeyDown, KeyUp, Pause } Kind;
   int X = 0;
   int Y = 0;
   TMouseButton Button = mbLeft;
@@ -22,6 +22,9 @@ inline TStep MoveTo(int x, int y) { return {TStep::Move, x, y}; }
 inline TStep Press(TMouseButton button = mbLeft) { return {TStep::Press, 0, 0, button}; }
 inline TStep Release(TMouseButton button = mbLeft) { return {TStep::Release, 0, 0, button}; }
 inline TStep Key(TStep::TKind kind, TShiftFlag key) { return {kind, key, 0}; }
+// The server's clock moves on by at least this long before the next step: the steps before have
+// reached it when the pause starts.
+inline TStep Pause(int milliseconds) { return {TStep::Pause, milliseconds, 0}; }
 inline TStep Chain(TStep step, bool isDouble = false) {
   step.Chained = true;
   step.Double = isDouble;
@@ -60,6 +63,8 @@ class THeadlessPointer {
         break;
       case TStep::KeyDown: FKeys.Include(static_cast<TShiftFlag>(step.X)); break;
       case TStep::KeyUp: FKeys.Exclude(static_cast<TShiftFlag>(step.X)); break;
+      // Here a double click is the press marked so, whatever the time between.
+      case TStep::Pause: break;
     }
   }
 
@@ -94,6 +99,7 @@ inline std::vector<std::vector<std::string>> XdotoolRuns(const std::vector<TStep
       case TStep::Release: run.insert(run.end(), {"mouseup", button(step.Button)}); break;
       case TStep::KeyDown: run.insert(run.end(), {"keydown", key(step.X)}); break;
       case TStep::KeyUp: run.insert(run.end(), {"keyup", key(step.X)}); break;
+      case TStep::Pause: run.insert(run.end(), {"sleep", std::to_string(step.X / 1000.0)}); break;
     }
   }
   return runs;

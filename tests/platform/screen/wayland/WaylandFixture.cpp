@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -140,6 +141,12 @@ void TWaylandFixture::Perform(const TWindowPlace& place, const std::vector<TStep
   };
   for (const TStep& step : steps) {
     if (!step.Chained) send();
+    if (step.Kind == TStep::Pause) {
+      // swaymsg returns once sway has run the commands, so its clock is past them already.
+      send();
+      std::this_thread::sleep_for(std::chrono::milliseconds(step.X));
+      continue;
+    }
     if (step.Kind == TStep::KeyDown || step.Kind == TStep::KeyUp) {
       send();
       Keyboard->Key(KeyCode(static_cast<TShiftFlag>(step.X)), step.Kind == TStep::KeyDown);
