@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include <halvane/controls/Form.h>
@@ -86,9 +87,19 @@ void BM_RoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundTrip)->UseRealTime();
 
+// The refresh rate of the compositor's output in hertz, as it reports it (0 when it does not).
+// sway's headless output times its frames in whole milliseconds, 16 for 60 Hz, so it gives 62.5
+// frames a second where it reports 60.
+double OutputRefreshHz() {
+  const TProgramResult result =
+      RunProgram({"sh", "-c", "swaymsg -s \"$SWAYSOCK\" -t get_outputs | jq '.[0].current_mode.refresh'"},
+                 Compositor().Environment());
+  return result.ExitCode == 0 ? std::atof(result.Output.c_str()) / 1000.0 : 0.0;
+}
+
 // A control repainting without pause, as a hover animation of property changes does: each
-// iteration is one pushed frame, so the rate is the compositor's frame rate when the pushes
-// follow its frame callbacks. Every change between two frames goes out with the next one;
+// iteration is one pushed frame, so the rate is the compositor's frame rate (output_hz) when the
+// pushes follow its frame callbacks. Every change between two frames goes out with the next one;
 // buffers_held is the most the compositor held at once: the buffer on screen and at most the one
 // committed for its next frame, never a queue of them.
 void BM_FramePacing(benchmark::State& state) {
@@ -109,6 +120,7 @@ void BM_FramePacing(benchmark::State& state) {
   state.counters["pushes_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["changes_per_push"] = static_cast<double>(changes) / static_cast<double>(state.iterations());
   state.counters["buffers_held"] = mostHeld;
+  state.counters["output_hz"] = OutputRefreshHz();
   screen->Hide(bench.Form);
 }
 BENCHMARK(BM_FramePacing)->UseRealTime()->MinTime(2.0);
