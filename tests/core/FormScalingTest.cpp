@@ -14,6 +14,7 @@
 #include <halvane/screen/headless/HeadlessScreen.h>
 #include <halvane/core/Halvane.h>
 #include "core/HalvaneProperties.h"
+#include "support/ImageDifference.h"
 
 namespace {
 
@@ -190,6 +191,53 @@ TEST(FormScaling, AFormIsShownAtTheScreensResolution) {
     EXPECT_EQ(dynamic_cast<TPanel&>(*saved->FindComponent("Panel1")).BorderWidth(), c.SavedPanelBorderWidth);
     EXPECT_EQ(dynamic_cast<TControl&>(*saved->FindComponent("Added")).Width(), c.SavedAddedWidth);
   }
+}
+
+// A form of an auto-sized button and one whose caption breaks into lines, designed at `design`
+// with every length `factor` times its value at 96.
+AnsiString TextForm(int design, int factor) {
+  RegisterStandardClasses();
+  RegisterClass(HalvaneClassInfo());
+  TForm form(nullptr);
+  form.SetName("Form1");
+  form.SetBounds(0, 0, 160 * factor, 90 * factor);
+  form.Font().SetHeight(-11 * factor);
+  form.SetPixelsPerInch(design);
+  auto* sized = new THalvane(&form);
+  sized->SetName("Sized");
+  sized->SetParent(&form);
+  sized->SetBounds(5 * factor, 5 * factor, 30 * factor, 20 * factor);
+  sized->SetCaption("Auto size");
+  sized->SetBorderWidth(2 * factor);
+  sized->SetAutoSize(true);
+  auto* broken = new THalvane(&form);
+  broken->SetName("Broken");
+  broken->SetParent(&form);
+  broken->SetBounds(5 * factor, 40 * factor, 70 * factor, 45 * factor);
+  broken->SetCaption("one two three four five");
+  return SaveFormText(form);
+}
+
+// A form scaled at load lays its text out as the same form designed at the larger sizes: the
+// auto-size, the line breaks and the pixels follow from the scaled heights alone.
+TEST(FormScaling, TextIsLaidOutAtTheScaledHeights) {
+  TFormLoadOptions at192;
+  at192.PixelsPerInch = 192;
+  const std::unique_ptr<TComponent> scaled = LoadFormText(TextForm(96, 1), "scaled.dfm", at192);
+  const std::unique_ptr<TComponent> designed = LoadFormText(TextForm(192, 2), "designed.dfm", at192);
+  THeadlessScreen screen;
+  for (TComponent* root : {scaled.get(), designed.get()}) screen.Show(dynamic_cast<TForm&>(*root));
+  screen.ProcessMessages();
+  for (const char* name : {"Sized", "Broken"}) {
+    SCOPED_TRACE(name);
+    const auto& a = dynamic_cast<THalvane&>(*scaled->FindComponent(name));
+    const auto& b = dynamic_cast<THalvane&>(*designed->FindComponent(name));
+    EXPECT_EQ(a.BoundsRect(), b.BoundsRect());
+    EXPECT_EQ(a.CaptionLines().Items(), b.CaptionLines().Items());
+  }
+  EXPECT_GT(dynamic_cast<THalvane&>(*designed->FindComponent("Broken")).CaptionLines().Count(), 1);
+  EXPECT_EQ(ImageDifference(screen.Pixels(dynamic_cast<TForm&>(*scaled)), screen.Pixels(dynamic_cast<TForm&>(*designed))),
+            "");
 }
 
 // Scaling a shown form up or down, its size is not held to limits of the other scale half-way,
