@@ -16,7 +16,7 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION
     "C++20 library of THalvane, a see-through bitmap button and panel, with its class-library layer, headless, X11 and Wayland screens: static library, headers, CMake package and pkg-config files")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libhalvane-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(dev_depends "libfreetype-dev | libfreetype6-dev, libfontconfig-dev | libfontconfig1-dev, libpng-dev, libjpeg-dev, libgif-dev")
+set(dev_depends "libfreetype-dev | libfreetype6-dev, libfontconfig-dev | libfontconfig1-dev, libpng-dev, zlib1g-dev, libjpeg-dev, libgif-dev")
 if(TARGET halvane_screen_x11_library)
   string(APPEND dev_depends ", libx11-dev, libxext-dev")
 endif()

@@ -126,7 +126,7 @@ function(halvane_library name)
   # alone (halvane_public_library), so that no internal header reaches a consumer.
   add_library(${name} ${objects})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-  target_link_libraries(${name} PUBLIC Freetype::Freetype Fontconfig::Fontconfig PNG::PNG JPEG::JPEG GIF::GIF)
+  target_link_libraries(${name} PUBLIC Freetype::Freetype Fontconfig::Fontconfig PNG::PNG ZLIB::ZLIB JPEG::JPEG GIF::GIF)
   halvane_options(${name})
   halvane_public_library(${name} halvane)
 endfunction()

@@ -8,7 +8,7 @@ set -euo pipefail
 # libcairo2-dev: the cairo peer among the benchmarks (they build without it);
 # x11-xserver-utils: xrdb, to publish a display resolution in the X11 tests;
 # libdecor-0-dev and its cairo plugin: Wayland window frames where the compositor draws none.
-packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libgif-dev libx11-dev
+packages=(g++ cmake make pkg-config libfreetype-dev libfontconfig1-dev libpng-dev zlib1g-dev libjpeg-dev libgif-dev libx11-dev
           libxext-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei xvfb xdotool x11-apps
           x11-xserver-utils doxygen dpkg-dev clang libclang-rt-dev libcairo2-dev
           libwayland-dev libwayland-bin wayland-protocols libxkbcommon-dev libdecor-0-dev libdecor-0-plugin-1-cairo

@@ -61,7 +61,7 @@ if(runtime)
   list(APPEND debs ${runtime})
 endif()
 
-foreach(part libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev libgif-dev)
+foreach(part libfreetype-dev libfontconfig-dev libpng-dev zlib1g-dev libjpeg-dev libgif-dev)
   expect_contains("libhalvane-dev's Depends" "${depends_libhalvane-dev}" ${part})
 endforeach()
 foreach(part libfreetype6 libfontconfig1 libpng16 libjpeg libgif fonts-dejavu-core)

@@ -53,6 +53,9 @@ std::vector<uint8_t> EncodeBmp(const TRawImage& image, bool fourBit = false);
 TRawImage DecodePng(const std::vector<uint8_t>& bytes, const AnsiString& source);
 std::vector<uint8_t> EncodePng(const TRawImage& image);
 //@}
+// The PNG of an opaque image held elsewhere: `height` rows of `width` pixels one after the other,
+// as a bitmap keeps them, written without a copy; EImageError as above.
+std::vector<uint8_t> EncodePng(const TPixel* pixels, int width, int height);
 // JPEG through libjpeg: grey, colour and CMYK.
 TRawImage DecodeJpeg(const std::vector<uint8_t>& bytes, const AnsiString& source);
 // GIF through giflib: the first frame on its logical screen, clear around the frame and where

@@ -11,11 +11,15 @@ void DropOpaqueAlpha(TRawImage& image) {
     std::vector<uint8_t>().swap(image.Alpha);
 }
 
+void CheckEncodableSize(int width, int height) {
+  if (width <= 0 || height <= 0) throw EImageError("cannot encode an empty image");
+  if (!FitsPixelLimit(static_cast<uint32_t>(width), static_cast<uint32_t>(height)))
+    throw EImageError("cannot encode an image of " + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels: too large");
+}
+
 void CheckEncodable(const TRawImage& image) {
-  if (image.Width <= 0 || image.Height <= 0) throw EImageError("cannot encode an empty image");
-  if (!FitsPixelLimit(static_cast<uint32_t>(image.Width), static_cast<uint32_t>(image.Height)))
-    throw EImageError("cannot encode an image of " + std::to_string(image.Width) + " x " +
-                      std::to_string(image.Height) + " pixels: too large");
+  CheckEncodableSize(image.Width, image.Height);
   if (image.Pixels.size() != static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height))
     throw EImageError("cannot encode an image whose pixel count does not match its size");
   if (!image.Alpha.empty() && image.Alpha.size() != image.Pixels.size())

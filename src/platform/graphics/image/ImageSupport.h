@@ -15,5 +15,11 @@ void DropOpaqueAlpha(TRawImage& image);
 
 // EImageError unless the image has pixels, all of them, and within the limit.
 void CheckEncodable(const TRawImage& image);
+// EImageError unless an image of that size has pixels and is within the limit.
+void CheckEncodableSize(int width, int height);
+
+// The PNG of `height` rows of `width` pixels, one after the other, with one opacity value a pixel
+// when `alpha` is given; the size must have passed CheckEncodableSize.
+std::vector<uint8_t> WritePng(const TPixel* pixels, const uint8_t* alpha, int width, int height);
 
 }  // namespace ImageCodecDetail

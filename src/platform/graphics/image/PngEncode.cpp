@@ -1,95 +1,102 @@
-#include <png.h>
+#include <zlib.h>
 
-#include <csetjmp>
-#include <new>
+#include <algorithm>
+#include <array>
 
 #include "platform/graphics/image/ImageSupport.h"
-#include "platform/graphics/image/PngErrors.h"
+#include "platform/graphics/image/ScanlineDeflate.h"
 
 namespace ImageCodecDetail {
 namespace {
 
-struct TPngOutput : TPngFailure {
-  std::vector<uint8_t>* Bytes = nullptr;
-};
+constexpr std::array<uint8_t, 8> PngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-void WritePngData(png_structp png, png_bytep data, size_t length) {
-  auto* output = static_cast<TPngOutput*>(png_get_io_ptr(png));
-  bool stored = true;
-  try {
-    output->Bytes->insert(output->Bytes->end(), data, data + length);
-  } catch (const std::bad_alloc&) {
-    stored = false;
-  }
-  // Outside the handler: longjmp must not leave a catch block.
-  if (!stored) png_error(png, "out of memory");
+void PutBig32(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-void FlushPngData(png_structp) {}
+// A chunk's length and type; EndChunk fills in the length and adds the check over type and data.
+size_t BeginChunk(std::vector<uint8_t>& out, const char* type) {
+  const size_t start = out.size();
+  PutBig32(out, 0);
+  out.insert(out.end(), type, type + 4);
+  return start;
+}
 
-class TPngWriteGuard {
- public:
-  TPngWriteGuard(png_structp png, png_infop info) : FPng(png), FInfo(info) {}
-  ~TPngWriteGuard() { png_destroy_write_struct(&FPng, FInfo ? &FInfo : nullptr); }
-  TPngWriteGuard(const TPngWriteGuard&) = delete;
-  TPngWriteGuard& operator=(const TPngWriteGuard&) = delete;
-
- private:
-  png_structp FPng;
-  png_infop FInfo;
-};
-
-// As the reader: libpng errors longjmp back here, so nothing with a destructor lives in this frame.
-bool WritePng(png_structp png, png_infop info, const TRawImage& image, uint8_t* row, TPngOutput& output) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_set_write_fn(png, &output, WritePngData, FlushPngData);
-  // Pictures of controls are mostly flat runs: zlib's fastest level without a row filter writes
-  // them several times faster than the defaults, at little more size (still lossless).
-  png_set_compression_level(png, 1);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  const bool alpha = !image.Alpha.empty();
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width), static_cast<png_uint_32>(image.Height), 8,
-               alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  const size_t width = static_cast<size_t>(image.Width);
-  const size_t channels = alpha ? 4 : 3;
-  for (size_t y = 0; y < static_cast<size_t>(image.Height); ++y) {
-    const TPixel* src = image.Pixels.data() + y * width;
-    for (size_t x = 0; x < width; ++x) {
-      uint8_t* out = row + channels * x;
-      out[0] = static_cast<uint8_t>(src[x] >> 16);
-      out[1] = static_cast<uint8_t>(src[x] >> 8);
-      out[2] = static_cast<uint8_t>(src[x]);
-      if (alpha) out[3] = image.Alpha[y * width + x];
-    }
-    png_write_row(png, row);
+void EndChunk(std::vector<uint8_t>& out, size_t start) {
+  const size_t length = out.size() - start - 8;
+  for (int i = 0; i < 4; ++i) out[start + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (24 - 8 * i));
+  // The check covers the type and the data; zlib takes them in pieces of at most 4 GiB - 1.
+  uLong crc = crc32(0, nullptr, 0);
+  for (size_t at = start + 4; at < out.size();) {
+    const size_t piece = std::min<size_t>(out.size() - at, 1u << 30);
+    crc = crc32(crc, out.data() + at, static_cast<uInt>(piece));
+    at += piece;
   }
-  png_write_end(png, nullptr);
-  return true;
+  PutBig32(out, static_cast<uint32_t>(crc));
 }
 
 }  // namespace
+
+// 8-bit RGB, or RGBA with an opacity plane, without interlacing; every scanline unfiltered,
+// since the compressor matches each row against the one above itself.
+std::vector<uint8_t> WritePng(const TPixel* pixels, const uint8_t* alpha, int width, int height) {
+  const size_t columns = static_cast<size_t>(width);
+  const size_t channels = alpha ? 4 : 3;
+  const size_t rowBytes = 1 + channels * columns;
+  std::vector<uint8_t> out;
+  // Pictures of controls mostly come out at a tenth of their pixels' bytes or less.
+  out.reserve(64 + rowBytes * static_cast<size_t>(height) / 8);
+  out.insert(out.end(), PngSignature.begin(), PngSignature.end());
+  const size_t header = BeginChunk(out, "IHDR");
+  PutBig32(out, static_cast<uint32_t>(width));
+  PutBig32(out, static_cast<uint32_t>(height));
+  out.push_back(8);                      // bits per channel
+  out.push_back(alpha ? 6 : 2);          // RGBA or RGB
+  out.insert(out.end(), {0, 0, 0});      // deflate, adaptive filters, no interlace
+  EndChunk(out, header);
+  const size_t data = BeginChunk(out, "IDAT");
+  TScanlineDeflate deflate(rowBytes, channels, out);
+  for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
+    uint8_t* row = deflate.NextRow();
+    *row++ = 0;  // no filter
+    const TPixel* source = pixels + y * columns;
+    if (alpha) {
+      const uint8_t* opacity = alpha + y * columns;
+      for (size_t x = 0; x < columns; ++x, row += 4) {
+        row[0] = static_cast<uint8_t>(source[x] >> 16);
+        row[1] = static_cast<uint8_t>(source[x] >> 8);
+        row[2] = static_cast<uint8_t>(source[x]);
+        row[3] = opacity[x];
+      }
+    } else {
+      for (size_t x = 0; x < columns; ++x, row += 3) {
+        row[0] = static_cast<uint8_t>(source[x] >> 16);
+        row[1] = static_cast<uint8_t>(source[x] >> 8);
+        row[2] = static_cast<uint8_t>(source[x]);
+      }
+    }
+    deflate.AddRow();
+  }
+  deflate.Finish();
+  EndChunk(out, data);
+  EndChunk(out, BeginChunk(out, "IEND"));
+  return out;
+}
+
 }  // namespace ImageCodecDetail
 
 namespace ImageCodec {
 
 std::vector<uint8_t> EncodePng(const TRawImage& image) {
-  using namespace ImageCodecDetail;
-  CheckEncodable(image);
-  std::vector<uint8_t> bytes;
-  std::vector<uint8_t> row(static_cast<size_t>(image.Width) * 4);
-  TPngOutput output;
-  output.Bytes = &bytes;
-  TPngFailure* failure = &output;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, failure, OnPngError, OnPngWarning);
-  if (!png) throw EImageError("cannot start the PNG encoder");
-  png_infop info = png_create_info_struct(png);
-  TPngWriteGuard guard(png, info);
-  if (!info) throw EImageError("cannot start the PNG encoder");
-  if (!WritePng(png, info, image, row.data(), output))
-    throw EImageError(AnsiString("cannot encode PNG: ") + output.Message);
-  return bytes;
+  ImageCodecDetail::CheckEncodable(image);
+  return ImageCodecDetail::WritePng(image.Pixels.data(), image.Alpha.empty() ? nullptr : image.Alpha.data(), image.Width,
+                                    image.Height);
+}
+
+std::vector<uint8_t> EncodePng(const TPixel* pixels, int width, int height) {
+  ImageCodecDetail::CheckEncodableSize(width, height);
+  return ImageCodecDetail::WritePng(pixels, nullptr, width, height);
 }
 
 }  // namespace ImageCodec

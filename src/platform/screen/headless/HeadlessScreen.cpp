@@ -31,11 +31,7 @@ void THeadlessScreen::ProcessMessages() {
 void THeadlessScreen::SaveToPng(const TForm& form, const AnsiString& path) const {
   const TBitmap& surface = form.Surface();
   if (surface.Empty()) throw EImageError(path + ": the form is not shown, there is nothing to save");
-  TRawImage image;
-  image.Width = surface.Width();
-  image.Height = surface.Height();
-  image.Pixels.assign(surface.Pixels(), surface.Pixels() + static_cast<size_t>(image.Width) * image.Height);
-  ImageCodec::WriteFile(path, ImageCodec::EncodePng(image));
+  ImageCodec::WriteFile(path, ImageCodec::EncodePng(surface.Pixels(), surface.Width(), surface.Height()));
 }
 
 void THeadlessScreen::SetPixelsPerInch(int value) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <halvane/graphics/ImageCodec.h>
 
 namespace {
@@ -67,6 +69,49 @@ TEST(ImageRoundTrip, PngAndDecodeBySignature) {
   EXPECT_EQ(fromPng.Height, 5);
   EXPECT_EQ(fromPng.Pixels, image.Pixels);
   EXPECT_EQ(ImageCodec::Decode(ImageCodec::EncodeBmp(image), "rt.bmp").Pixels, image.Pixels);
+}
+
+// The encoder matches each row against its own last pixel and the row above and sends what is
+// left as literals, in blocks with codes of their own: every kind of content, in blocks and
+// across them, comes back whole.
+TEST(ImageRoundTrip, PngKeepsEveryPixel) {
+  std::mt19937 random(7);
+  const auto make = [](int width, int height, auto pixel) {
+    TRawImage image;
+    image.Width = width;
+    image.Height = height;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) image.Pixels.push_back(pixel(x, y) & 0xFFFFFF);
+    return image;
+  };
+  TRawImage translucent = make(33, 9, [](int x, int y) { return static_cast<TPixel>(x * 0x10203 + y); });
+  for (int i = 0; i < 33 * 9; ++i) translucent.Alpha.push_back(static_cast<uint8_t>(i * 7));
+  struct TCase {
+    const char* Name;
+    TRawImage Image;
+  };
+  const std::vector<TCase> cases = {
+      {"one pixel", make(1, 1, [](int, int) { return 0x123456u; })},
+      {"flat, runs past the longest match", make(300, 40, [](int, int) { return 0xC0C0C0u; })},
+      {"rows that repeat the one above", make(50, 30, [](int x, int) { return static_cast<TPixel>(x * 0x050301); })},
+      {"noise over several blocks", make(160, 160, [&](int, int) { return static_cast<TPixel>(random()); })},
+      {"stripes of two pixels", make(21, 7, [](int x, int y) { return ((x + y) / 2) % 2 ? 0xFFFFFFu : 0x000080u; })},
+      {"rows wider than the window", make(11000, 3, [](int x, int y) { return static_cast<TPixel>(x / 7 + y); })},
+      {"opacity", translucent},
+  };
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Name);
+    const TRawImage back = ImageCodec::DecodePng(ImageCodec::EncodePng(test.Image), "rt.png");
+    EXPECT_EQ(back.Width, test.Image.Width);
+    EXPECT_EQ(back.Height, test.Image.Height);
+    EXPECT_EQ(back.Pixels, test.Image.Pixels);
+    EXPECT_EQ(back.Alpha, test.Image.Alpha);
+  }
+  // What the encoder is for: a flat picture takes next to nothing.
+  EXPECT_LT(ImageCodec::EncodePng(cases[1].Image).size(), 600u);
+  const TRawImage& rows = cases[2].Image;
+  EXPECT_EQ(ImageCodec::EncodePng(rows.Pixels.data(), rows.Width, rows.Height), ImageCodec::EncodePng(rows));
+  EXPECT_THROW(ImageCodec::EncodePng(rows.Pixels.data(), 0, 1), EImageError);
 }
 
 }  // namespace

@@ -1,0 +1,340 @@
+#include "platform/graphics/image/ScanlineDeflate.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <queue>
+
+namespace ImageCodecDetail {
+namespace {
+
+constexpr size_t MinMatch = 3;
+constexpr size_t MaxMatch = 258;
+constexpr size_t MaxDistance = 32768;
+// Tokens of one block: enough for its codes to fit what it holds, few enough to bound memory.
+constexpr size_t BlockTokens = 1 << 15;
+constexpr int EndOfBlock = 256;
+
+constexpr std::array<uint16_t, 29> LengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<uint8_t, 29> LengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<uint16_t, 30> DistanceBase = {1,    2,    3,    4,    5,    7,     9,     13,    17,    25,
+                                                   33,   49,   65,   97,   129,  193,   257,   385,   513,   769,
+                                                   1025, 1537, 2049, 3073, 4097, 6145,  8193,  12289, 16385, 24577};
+constexpr std::array<uint8_t, 30> DistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                   6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// The order in which a block's header gives the lengths of the code-length code.
+constexpr std::array<uint8_t, 19> CodeLengthOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+// Index into LengthBase of every match length.
+constexpr std::array<uint8_t, MaxMatch + 1> LengthCodes = [] {
+  std::array<uint8_t, MaxMatch + 1> codes{};
+  for (size_t code = 0; code < LengthBase.size(); ++code)
+    for (size_t length = LengthBase[code]; length < LengthBase[code] + (1u << LengthExtra[code]) && length <= MaxMatch;
+         ++length)
+      codes[length] = static_cast<uint8_t>(code);
+  codes[MaxMatch] = 28;  // 258 has a code of its own, not 227 + 31
+  return codes;
+}();
+
+int DistanceCode(size_t distance) {
+  const uint32_t v = static_cast<uint32_t>(distance - 1);
+  if (v < 4) return static_cast<int>(v);
+  const int high = std::bit_width(v) - 1;
+  return 2 * high + static_cast<int>((v >> (high - 1)) & 1);
+}
+
+// How many bytes from `a` equal those from `b`, up to `limit`; both may be read eight bytes at a
+// time up to `limit` rounded up to eight.
+size_t MatchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
+  size_t length = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (length < limit) {
+      uint64_t x = 0;
+      uint64_t y = 0;
+      std::memcpy(&x, a + length, 8);
+      std::memcpy(&y, b + length, 8);
+      if (const uint64_t differ = x ^ y) return std::min(limit, length + std::countr_zero(differ) / 8);
+      length += 8;
+    }
+    return limit;
+  }
+  while (length < limit && a[length] == b[length]) ++length;
+  return length;
+}
+
+// Huffman code lengths for the counts, none beyond `limit`; a symbol of count 0 gets none. At
+// least two symbols must have counts, so that the code is complete.
+template <size_t N>
+void CodeLengths(std::array<uint32_t, N> counts, unsigned limit, std::array<uint8_t, N>& lengths) {
+  for (;;) {
+    // Leaves are 0..N-1, inner nodes follow; each node's parent gives its depth.
+    std::array<int, 2 * N> parent{};
+    using TEntry = std::pair<uint64_t, int>;
+    std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> queue;
+    for (size_t symbol = 0; symbol < N; ++symbol)
+      if (counts[symbol]) queue.emplace(counts[symbol], static_cast<int>(symbol));
+    int next = static_cast<int>(N);
+    while (queue.size() > 1) {
+      const TEntry a = queue.top();
+      queue.pop();
+      const TEntry b = queue.top();
+      queue.pop();
+      parent[static_cast<size_t>(a.second)] = next;
+      parent[static_cast<size_t>(b.second)] = next;
+      queue.emplace(a.first + b.first, next++);
+    }
+    const int root = next - 1;
+    // Inner nodes are made after their children, so one pass from the root down finds depths.
+    std::array<uint8_t, 2 * N> depth{};
+    for (int node = root - 1; node >= static_cast<int>(N); --node)
+      depth[static_cast<size_t>(node)] = static_cast<uint8_t>(depth[static_cast<size_t>(parent[static_cast<size_t>(node)])] + 1);
+    unsigned longest = 0;
+    for (size_t symbol = 0; symbol < N; ++symbol) {
+      lengths[symbol] = counts[symbol] ? static_cast<uint8_t>(depth[static_cast<size_t>(parent[symbol])] + 1) : 0;
+      longest = std::max<unsigned>(longest, lengths[symbol]);
+    }
+    if (longest <= limit) return;
+    // Flatter counts make a shallower tree; all ones make a balanced one, well within limits.
+    for (uint32_t& count : counts)
+      if (count) count = std::max<uint32_t>(1, count / 2);
+  }
+}
+
+// Canonical codes for the lengths, bit-reversed as the stream sends them first bit first.
+template <size_t N>
+std::array<uint16_t, N> CanonicalCodes(const std::array<uint8_t, N>& lengths) {
+  std::array<uint16_t, 16> perLength{};
+  for (uint8_t length : lengths) ++perLength[length];
+  perLength[0] = 0;
+  std::array<uint16_t, 16> next{};
+  uint16_t code = 0;
+  for (size_t bits = 1; bits < 16; ++bits) {
+    code = static_cast<uint16_t>((code + perLength[bits - 1]) << 1);
+    next[bits] = code;
+  }
+  std::array<uint16_t, N> codes{};
+  for (size_t symbol = 0; symbol < N; ++symbol) {
+    const unsigned length = lengths[symbol];
+    if (!length) continue;
+    const uint16_t forward = next[length]++;
+    uint16_t reversed = 0;
+    for (unsigned bit = 0; bit < length; ++bit) reversed = static_cast<uint16_t>(reversed | (((forward >> bit) & 1) << (length - 1 - bit)));
+    codes[symbol] = reversed;
+  }
+  return codes;
+}
+
+// Gives counts to the first symbols until at least two have some.
+template <size_t N>
+void AtLeastTwo(std::array<uint32_t, N>& counts) {
+  size_t used = static_cast<size_t>(std::count_if(counts.begin(), counts.end(), [](uint32_t c) { return c != 0; }));
+  for (size_t symbol = 0; used < 2; ++symbol) {
+    if (!counts[symbol]) {
+      counts[symbol] = 1;
+      ++used;
+    }
+  }
+}
+
+}  // namespace
+
+TScanlineDeflate::TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vector<uint8_t>& out)
+    : FRowBytes(rowBytes), FPixelBytes(pixelBytes), FOut(out) {
+  for (auto& row : FRows) row.assign(rowBytes + 8, 0);
+  FTokens.resize(BlockTokens);
+  // Deflate with a 32 KiB window, fastest level, no dictionary.
+  FOut.push_back(0x78);
+  FOut.push_back(0x01);
+}
+
+inline void TScanlineDeflate::Literal(uint8_t value) {
+  FTokens[FTokenCount++] = value;
+  ++FLiteralCounts[value];
+  if (FTokenCount == BlockTokens) WriteBlock(false);
+}
+
+inline void TScanlineDeflate::Match(size_t length, size_t distance) {
+  FTokens[FTokenCount++] = static_cast<uint32_t>(length << 16 | distance);
+  ++FLiteralCounts[257 + LengthCodes[length]];
+  ++FDistanceCounts[DistanceCode(distance)];
+  if (FTokenCount == BlockTokens) WriteBlock(false);
+}
+
+void TScanlineDeflate::AddRow() {
+  const uint8_t* row = FRows[FCurrent].data();
+  const uint8_t* above = FRows[1 - FCurrent].data();
+  // The row above lies FRowBytes back in the stream; beyond the window it cannot be named.
+  const bool useAbove = FHavePrevious && FRowBytes <= MaxDistance;
+  FAdler = static_cast<uint32_t>(adler32(FAdler, row, static_cast<uInt>(FRowBytes)));
+  size_t at = 0;
+  while (at < FRowBytes) {
+    const size_t limit = std::min(MaxMatch, FRowBytes - at);
+    const size_t run = at >= FPixelBytes ? MatchLength(row + at, row + at - FPixelBytes, limit) : 0;
+    const size_t same = useAbove ? MatchLength(row + at, above + at, limit) : 0;
+    if (run >= MinMatch && run >= same) {
+      Match(run, FPixelBytes);
+      at += run;
+    } else if (same >= MinMatch) {
+      Match(same, FRowBytes);
+      at += same;
+    } else {
+      Literal(row[at++]);
+    }
+  }
+  FCurrent = 1 - FCurrent;
+  FHavePrevious = true;
+}
+
+void TScanlineDeflate::Finish() {
+  WriteBlock(true);
+  FlushBits();
+  for (int shift = 24; shift >= 0; shift -= 8) FOut.push_back(static_cast<uint8_t>(FAdler >> shift));
+}
+
+void TScanlineDeflate::FlushBits() {
+  while (FBitCount > 0) {
+    FOut.push_back(static_cast<uint8_t>(FBitBuffer));
+    FBitBuffer >>= 8;
+    FBitCount = FBitCount > 8 ? FBitCount - 8 : 0;
+  }
+  FBitBuffer = 0;
+}
+
+void TScanlineDeflate::WriteBlock(bool last) {
+  std::array<uint32_t, 286> literalCounts;
+  std::copy(std::begin(FLiteralCounts), std::end(FLiteralCounts), literalCounts.begin());
+  std::array<uint32_t, 30> distanceCounts;
+  std::copy(std::begin(FDistanceCounts), std::end(FDistanceCounts), distanceCounts.begin());
+  literalCounts[EndOfBlock] = 1;
+  AtLeastTwo(literalCounts);
+  AtLeastTwo(distanceCounts);
+  std::array<uint8_t, 286> literalLengths;
+  CodeLengths(literalCounts, 15, literalLengths);
+  std::array<uint8_t, 30> distanceLengths;
+  CodeLengths(distanceCounts, 15, distanceLengths);
+  size_t literalsSent = 286;
+  while (literalsSent > 257 && !literalLengths[literalsSent - 1]) --literalsSent;
+  size_t distancesSent = 30;
+  while (distancesSent > 1 && !distanceLengths[distancesSent - 1]) --distancesSent;
+
+  // Both codes' lengths as one sequence, with runs sent as repeats: 16 repeats the last length
+  // 3 to 6 times, 17 and 18 give 3 to 10 and 11 to 138 zeros.
+  std::vector<uint8_t> sequence(literalLengths.begin(), literalLengths.begin() + static_cast<long>(literalsSent));
+  sequence.insert(sequence.end(), distanceLengths.begin(), distanceLengths.begin() + static_cast<long>(distancesSent));
+  struct TRepeat {
+    uint8_t Symbol;
+    uint8_t Extra;
+  };
+  std::vector<TRepeat> repeats;
+  std::array<uint32_t, 19> repeatCounts{};
+  const auto add = [&](uint8_t symbol, uint8_t extra) {
+    repeats.push_back({symbol, extra});
+    ++repeatCounts[symbol];
+  };
+  for (size_t at = 0; at < sequence.size();) {
+    const uint8_t length = sequence[at];
+    size_t run = 1;
+    while (at + run < sequence.size() && sequence[at + run] == length) ++run;
+    at += run;
+    if (length == 0) {
+      while (run >= 11) {
+        const size_t take = std::min<size_t>(run, 138);
+        add(18, static_cast<uint8_t>(take - 11));
+        run -= take;
+      }
+      if (run >= 3) {
+        add(17, static_cast<uint8_t>(run - 3));
+        run = 0;
+      }
+    } else {
+      add(length, 0);
+      --run;
+      while (run >= 3) {
+        const size_t take = std::min<size_t>(run, 6);
+        add(16, static_cast<uint8_t>(take - 3));
+        run -= take;
+      }
+    }
+    for (; run > 0; --run) add(length, 0);
+  }
+  AtLeastTwo(repeatCounts);
+  std::array<uint8_t, 19> repeatLengths;
+  CodeLengths(repeatCounts, 7, repeatLengths);
+  size_t repeatLengthsSent = 19;
+  while (repeatLengthsSent > 4 && !repeatLengths[CodeLengthOrder[repeatLengthsSent - 1]]) --repeatLengthsSent;
+
+  const std::array<uint16_t, 286> literalCodes = CanonicalCodes(literalLengths);
+  const std::array<uint16_t, 30> distanceCodes = CanonicalCodes(distanceLengths);
+  const std::array<uint16_t, 19> repeatCodes = CanonicalCodes(repeatLengths);
+
+  // The block's exact size in bits, so that the codes are written straight into room made once.
+  uint64_t bits = 3 + 5 + 5 + 4 + 3 * repeatLengthsSent;
+  for (const TRepeat& repeat : repeats)
+    bits += repeatLengths[repeat.Symbol] + (repeat.Symbol == 16 ? 2 : repeat.Symbol == 17 ? 3 : repeat.Symbol == 18 ? 7 : 0);
+  for (size_t symbol = 0; symbol < 286; ++symbol)
+    bits += uint64_t{FLiteralCounts[symbol]} *
+            (literalLengths[symbol] + (symbol > EndOfBlock ? LengthExtra[symbol - 257] : 0));
+  bits += literalLengths[EndOfBlock];
+  for (size_t code = 0; code < 30; ++code) bits += uint64_t{FDistanceCounts[code]} * (distanceLengths[code] + DistanceExtra[code]);
+  const size_t start = FOut.size();
+  FOut.resize(start + (FBitCount + bits) / 8 + 8);
+  uint8_t* write = FOut.data() + start;
+  uint64_t buffer = FBitBuffer;
+  unsigned count = FBitCount;
+  // Whole bytes go out as soon as there are 32 bits, so that a value of up to 32 bits always
+  // fits; the room made above is eight bytes more than the block needs.
+  const auto Bits = [&](uint32_t value, unsigned length) {
+    buffer |= static_cast<uint64_t>(value) << count;
+    count += length;
+    if (count >= 32) {
+      for (int i = 0; i < 4; ++i) write[i] = static_cast<uint8_t>(buffer >> (8 * i));
+      write += 4;
+      buffer >>= 32;
+      count -= 32;
+    }
+  };
+
+  Bits(last ? 1 : 0, 1);
+  Bits(2, 2);  // dynamic Huffman codes
+  Bits(static_cast<uint32_t>(literalsSent - 257), 5);
+  Bits(static_cast<uint32_t>(distancesSent - 1), 5);
+  Bits(static_cast<uint32_t>(repeatLengthsSent - 4), 4);
+  for (size_t i = 0; i < repeatLengthsSent; ++i) Bits(repeatLengths[CodeLengthOrder[i]], 3);
+  for (const TRepeat& repeat : repeats) {
+    Bits(repeatCodes[repeat.Symbol], repeatLengths[repeat.Symbol]);
+    if (repeat.Symbol == 16) Bits(repeat.Extra, 2);
+    if (repeat.Symbol == 17) Bits(repeat.Extra, 3);
+    if (repeat.Symbol == 18) Bits(repeat.Extra, 7);
+  }
+
+  for (size_t i = 0; i < FTokenCount; ++i) {
+    const uint32_t token = FTokens[i];
+    if (token < 256) {
+      Bits(literalCodes[token], literalLengths[token]);
+      continue;
+    }
+    const size_t length = token >> 16;
+    const size_t distance = token & 0xFFFF;
+    const int lengthCode = LengthCodes[length];
+    Bits(literalCodes[257 + static_cast<size_t>(lengthCode)], literalLengths[257 + static_cast<size_t>(lengthCode)]);
+    Bits(static_cast<uint32_t>(length - LengthBase[static_cast<size_t>(lengthCode)]), LengthExtra[static_cast<size_t>(lengthCode)]);
+    const int distanceCode = DistanceCode(distance);
+    Bits(distanceCodes[static_cast<size_t>(distanceCode)], distanceLengths[static_cast<size_t>(distanceCode)]);
+    Bits(static_cast<uint32_t>(distance - DistanceBase[static_cast<size_t>(distanceCode)]),
+         DistanceExtra[static_cast<size_t>(distanceCode)]);
+  }
+  Bits(literalCodes[EndOfBlock], literalLengths[EndOfBlock]);
+  FOut.resize(static_cast<size_t>(write - FOut.data()));
+  FBitBuffer = buffer;
+  FBitCount = count;
+  FTokenCount = 0;
+  std::fill(std::begin(FLiteralCounts), std::end(FLiteralCounts), 0u);
+  std::fill(std::begin(FDistanceCounts), std::end(FDistanceCounts), 0u);
+}
+
+}  // namespace ImageCodecDetail

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace ImageCodecDetail {
+
+// A zlib stream of PNG scanlines, for pictures of controls: long runs of one colour and rows
+// that repeat the row above. Each row is matched only against its own previous pixel and the
+// same bytes of the row above, which finds what such pictures repeat at a fraction of a general
+// matcher's cost, and the matches and literals go out under Huffman codes built for each block.
+//
+// Fill NextRow() with a scanline (its filter byte first), call AddRow(), and after the last row
+// Finish(); the stream is appended to the vector given.
+class TScanlineDeflate {
+ public:
+  // `rowBytes` counts the filter byte; `pixelBytes` is the distance of a pixel's run.
+  TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vector<uint8_t>& out);
+
+  uint8_t* NextRow() { return FRows[FCurrent].data(); }
+  void AddRow();
+  void Finish();
+
+ private:
+  void Literal(uint8_t value);
+  void Match(size_t length, size_t distance);
+  void WriteBlock(bool last);
+  void FlushBits();
+
+  size_t FRowBytes;
+  size_t FPixelBytes;
+  std::vector<uint8_t>& FOut;
+  // The row being filled and the one before it, each padded so that matching may load eight
+  // bytes at a time.
+  std::vector<uint8_t> FRows[2];
+  int FCurrent = 0;
+  bool FHavePrevious = false;
+  // A literal is its byte; a match is its length above bit 16 and its distance below.
+  std::vector<uint32_t> FTokens;  // BlockTokens of them, FTokenCount in use
+  size_t FTokenCount = 0;
+  uint32_t FLiteralCounts[286] = {};
+  uint32_t FDistanceCounts[30] = {};
+  uint32_t FAdler = 1;
+  // Bits not yet written, below 32 between blocks.
+  uint64_t FBitBuffer = 0;
+  unsigned FBitCount = 0;
+};
+
+}  // namespace ImageCodecDetail
