@@ -75,7 +75,7 @@ TFontInstance TFontCache::Resolve(const TFontKey& key) {
   }
   instance.Underline = UnderlineBar(face.Face, size, instance.Metrics);
   instance.StrikeOut = StrikeOutBar(face.Face, size, instance.Metrics);
-  instance.Glyphs = &TableFor(face, size, pixelSize, match.Embolden, match.Oblique, Fallbacks(key.Name, bold, italic));
+  instance.Glyphs = &TableFor(face, size, pixelSize, match.Embolden, match.Oblique, {key.Name, bold, italic});
   return instance;
 }
 
@@ -156,12 +156,16 @@ int TFontCache::PixelSizeForCell(const TFace& face, int cellHeight) {
 }
 
 TGlyphTable& TFontCache::TableFor(const TFace& face, FT_Size size, int pixelSize, bool embolden,
-                                  bool oblique, const TFallbackList& fallbacks) {
-  const TTableKey key{face.Face, pixelSize, embolden, oblique, &fallbacks};
+                                  bool oblique, const TFamilyKey& family) {
+  const TTableKey key{face.Face, pixelSize, embolden, oblique, family};
   auto found = FTables.find(key);
   if (found == FTables.end()) {
-    TFallbackFace fallback = [this, &fallbacks, own = face.Face, pixelSize](char32_t code) {
-      return FallbackFace(fallbacks, own, pixelSize, code);
+    // fontconfig sorts the fallback fonts only when the face lacks a character: most text never
+    // asks, and the sort, with every font's coverage, costs as much as the match itself.
+    TFallbackFace fallback = [this, family, fallbacks = static_cast<const TFallbackList*>(nullptr),
+                              own = face.Face, pixelSize](char32_t code) mutable {
+      if (!fallbacks) fallbacks = &Fallbacks(std::get<0>(family), std::get<1>(family), std::get<2>(family));
+      return FallbackFace(*fallbacks, own, pixelSize, code);
     };
     found = FTables.emplace(key, std::make_unique<TGlyphTable>(face, size, embolden, oblique, FRenderCount,
                                                                 std::move(fallback)))

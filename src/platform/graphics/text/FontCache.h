@@ -33,9 +33,10 @@ struct TFontInstance {
 };
 
 // The only global state of the text engine: the FreeType library, faces per (file, index),
-// sizes per (face, pixel size), fontconfig's fallback fonts per (family, style), glyph tables
-// per (face, pixel size, synthesized style, fallback fonts) and the resolved fonts per (name,
-// height, bold, italic). Nothing is ever evicted; single-threaded.
+// sizes per (face, pixel size), fontconfig's fallback fonts per (family, style), sorted when
+// first needed, glyph tables per (face, pixel size, synthesized style, family and style asked
+// for) and the resolved fonts per (name, height, bold, italic). Nothing is ever evicted;
+// single-threaded.
 class TFontCache {
  public:
   static TFontCache& Instance();
@@ -63,7 +64,8 @@ class TFontCache {
   };
   using TSizeKey = std::pair<FT_Face, int>;
   using TFallbackList = std::vector<TFallbackFont>;
-  using TTableKey = std::tuple<FT_Face, int, bool, bool, const TFallbackList*>;
+  using TFamilyKey = std::tuple<std::string, bool, bool>;  // family, bold, italic
+  using TTableKey = std::tuple<FT_Face, int, bool, bool, TFamilyKey>;
   using TSizedFaceKey = std::tuple<const TFallbackFont*, int>;
 
   TFontCache();
@@ -80,7 +82,7 @@ class TFontCache {
   FT_Size SizeFor(const TFace& face, int pixelSize);
   int PixelSizeForCell(const TFace& face, int cellHeight);
   TGlyphTable& TableFor(const TFace& face, FT_Size size, int pixelSize, bool embolden, bool oblique,
-                        const TFallbackList& fallbacks);
+                        const TFamilyKey& family);
   const TFallbackList& Fallbacks(const std::string& family, bool bold, bool italic);
   const TSizedFace* FallbackFace(const TFallbackList& fallbacks, FT_Face own, int pixelSize, char32_t code);
 
@@ -89,7 +91,8 @@ class TFontCache {
   std::map<std::tuple<std::string, bool, bool>, TFontFileMatch> FMatches;
   std::map<std::pair<std::string, int>, TFace> FFaces;
   std::map<TSizeKey, FT_Size> FSizes;
-  // Lists with the same files are one list, so that families which fall back alike share tables.
+  // Lists with the same files are one list, so that families which fall back alike share the
+  // fallback faces sized for them.
   std::map<std::tuple<std::string, bool, bool>, const TFallbackList*> FFallbackByFamily;
   std::map<std::vector<std::pair<std::string, int>>, std::unique_ptr<TFallbackList>> FFallbackLists;
   std::map<TSizedFaceKey, TSizedFace> FSizedFaces;  // nodes stay put: tables point at them
