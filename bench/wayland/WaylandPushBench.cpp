@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <halvane/controls/Form.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/screen/wayland/WaylandScreen.h>
 

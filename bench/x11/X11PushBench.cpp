@@ -8,6 +8,7 @@
 
 #include "XvfbServer.h"
 #include <halvane/controls/Form.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/screen/x11/X11Screen.h>
 #include "platform/screen/x11/X11Push.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BehaviourFixture.h"
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 
 namespace {

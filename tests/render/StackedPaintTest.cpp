@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <halvane/controls/Image.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/core/Halvane.h>
 
 #include "support/CountedHalvane.h"

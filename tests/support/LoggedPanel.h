@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 
 // Names a shift state the way the log of handler calls does: [ssShift, ssLeft].

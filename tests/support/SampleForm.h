@@ -5,6 +5,7 @@
 
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
 

@@ -121,5 +121,3 @@ class TWinControl : public TControl {
   bool FAligning = false;
 };
 
-// The panel has a header of its own; code that knows containers knows panels.
-#include <halvane/controls/Panel.h>

@@ -5,6 +5,7 @@
 #include <halvane/controls/GroupBox.h>
 #include <halvane/controls/Label.h>
 #include <halvane/controls/PageControl.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/ScrollBox.h>
 #include <halvane/controls/Shape.h>
 #include <halvane/controls/StandardClasses.h>

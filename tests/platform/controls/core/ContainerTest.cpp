@@ -7,6 +7,7 @@
 
 #include "ControlDoubles.h"
 #include <halvane/controls/Form.h>
+#include <halvane/controls/Panel.h>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <halvane/controls/Control.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 
 // Controls that show what the layer does to them: the messages they receive, the paints they

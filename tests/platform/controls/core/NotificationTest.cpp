@@ -4,6 +4,7 @@
 
 #include "ControlDoubles.h"
 #include <halvane/controls/Form.h>
+#include <halvane/controls/Panel.h>
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <halvane/controls/Control.h>
 #include <halvane/controls/Form.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 
 // What the controls of one test saw, in order: "A down 3,4 L" and the like.

@@ -4,6 +4,7 @@
 #include "Probe.h"
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/Shape.h>
 #include <halvane/controls/forms/FormFiles.h>
 

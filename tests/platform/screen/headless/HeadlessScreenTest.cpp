@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <halvane/controls/Form.h>
+#include <halvane/controls/Panel.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/graphics/ImageCodec.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
