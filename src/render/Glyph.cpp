@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <halvane/core/Halvane.h>
+#include "core/ComponentHelpers.h"
 #include "platform/graphics/AlphaBlend.h"
 #include <halvane/graphics/Canvas.h>
 #include "platform/graphics/PixelOps.h"
@@ -83,8 +84,8 @@ void THalvane::DisplayBitmap(const TRect& rect) {
       height = rect.Height();
       left = rect.Left;
       top = rect.Top;
-      if (FCaptionDisplay == cdBitmapLeft || FCaptionDisplay == cdBitmapRight) width -= FCaptionWidth;
-      if (FCaptionDisplay == cdBitmapTop || FCaptionDisplay == cdBitmapBottom) height -= FCaptionHeight;
+      if (Beside(FCaptionDisplay)) width -= FCaptionWidth;
+      if (Stacked(FCaptionDisplay)) height -= FCaptionHeight;
       if (FCaptionDisplay == cdBitmapRight) left += FCaptionWidth;
       if (FCaptionDisplay == cdBitmapBottom) top += FCaptionHeight;
     } else {
