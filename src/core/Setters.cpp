@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/PictureInputs.h"
 
 void THalvane::SetAlignment(TAlignment value) { StoreShown(FAlignment, value); }
@@ -14,15 +16,27 @@ void THalvane::SetAutoRefresh(bool value) {
 void THalvane::SetAllowSubAndSuperChars(bool value) { StoreShown(FAllowSubAndSuperChars, value); }
 
 // Switching on sizes the control in the paint it asks for, asking the parent anew for the size
-// whatever it refused before. Switching off changes the picture only where the parent refused
-// the size: the caption was then laid out for a size the control does not have.
+// whatever it refused before. Switching off keeps the size, but the caption may lay out otherwise
+// at it: the parent may have refused the size, the height limits again the lines that a
+// height-only auto-size grew for, and a single line the room is too low for is no longer drawn.
+// The control repaints when the layout without auto-size differs from the one with it.
 void THalvane::SetAutoSize(bool value) {
   if (value == FAutoSize) return;
   const bool refused = FRequestedWidth != -1 || FRequestedHeight != -1;
+  const auto layout = [this] {
+    GetBitmapWidth();
+    ComputeCaptionSize(!(FAutoSize && FAutoSizeParams == asHeightOnly), false);
+    return std::tuple{FCaptionLines->Items(), FCaptionWidth, FCaptionHeight};
+  };
+  const bool relaid = !value && [&] {
+    const auto sized = layout();
+    FAutoSize = value;
+    return layout() != sized;
+  }();
   FAutoSize = value;
   FRequestedWidth = -1;
   FRequestedHeight = -1;
-  if (value || refused) InternalRepaint();
+  if (value || refused || relaid) InternalRepaint();
 }
 
 void THalvane::SetAutoSizeParams(THalvaneAutoSize value) { StoreShown(FAutoSizeParams, value); }

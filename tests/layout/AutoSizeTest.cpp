@@ -208,28 +208,59 @@ TEST(AutoSizeTest, OffStillLaysOutButNeverResizes) {
   EXPECT_EQ(TAccess::Buffer(*control).Height(), 70);
 }
 
-// Switched off where the parent refused the size, auto-size leaves a caption laid out for a size
-// the control does not have: the screen shows at once what a fresh paint of the form shows.
-TEST(AutoSizeTest, SwitchedOffWhereTheSizeWasRefusedShowsTheNewLayoutAtOnce) {
+struct TSwitchOffCase {
+  const char* Name;
+  // Sizes the control (shown on a 200 x 150 form) for a caption one line wide and high.
+  void (*Prepare)(THeadlessForm& form, THalvane& control, int captionWidth, int captionHeight);
+};
+void PrintTo(const TSwitchOffCase& c, std::ostream* os) { *os << c.Name; }
+
+class AutoSizeSwitchedOffTest : public testing::TestWithParam<TSwitchOffCase> {};
+
+// Switched off, auto-size may leave a caption laid out otherwise than the control's size now
+// lays it out: the screen shows at once what a fresh paint of the form shows.
+TEST_P(AutoSizeSwitchedOffTest, ShowsTheNewLayoutAtOnce) {
   const AnsiString caption = "Sized by its parent";
   THeadlessForm form;
   auto* control = form.Add<THalvane>(0, 0, 10, 10);
   control->SetCaption(caption);
-  const int captionWidth = TAccess::Canvas(*control).TextWidth(caption);
-  form.Form->SetBounds(0, 0, captionWidth * 2 / 3, 100);
-  control->SetAlign(alClient);
+  TCanvas& canvas = TAccess::Canvas(*control);
+  GetParam().Prepare(form, *control, canvas.TextWidth(caption), canvas.TextHeight(caption));
   control->SetAutoSize(true);
   form.Show();
-  ASSERT_EQ(control->CaptionLines().Count(), 1);
+  const std::vector<AnsiString> sized = control->CaptionLines().Items();
 
   control->SetAutoSize(false);
   const TBitmap& surface = form.Form->Surface();
   const std::vector<TPixel> shown(surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height());
   form.Form->Invalidate();
   form.ProcessMessages();
-  EXPECT_GT(control->CaptionLines().Count(), 1);
+  EXPECT_NE(control->CaptionLines().Items(), sized);
   EXPECT_TRUE(std::equal(shown.begin(), shown.end(), surface.Pixels()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, AutoSizeSwitchedOffTest,
+    testing::Values(
+        // One line at any width, in a control the parent keeps narrower.
+        TSwitchOffCase{"RefusedByItsParent",
+                       [](THeadlessForm& form, THalvane& control, int captionWidth, int) {
+                         form.Form->SetBounds(0, 0, captionWidth * 2 / 3, 100);
+                         control.SetAlign(alClient);
+                       }},
+        // Grown to every line, which the height no longer holds once it limits them.
+        TSwitchOffCase{"GrownForItsLines",
+                       [](THeadlessForm&, THalvane& control, int captionWidth, int) {
+                         control.SetWidth(captionWidth / 3);
+                         control.SetAutoSizeParams(asHeightOnly);
+                       }},
+        // Widened to one line that its height has no room for.
+        TSwitchOffCase{"WidenedBelowOneLine",
+                       [](THeadlessForm&, THalvane& control, int, int captionHeight) {
+                         control.SetHeight(captionHeight / 2);
+                         control.SetAutoSizeParams(asWidthOnly);
+                       }}),
+    [](const testing::TestParamInfo<TSwitchOffCase>& info) { return info.param.Name; });
 
 struct TAlignCase {
   const char* Name;
