@@ -123,7 +123,9 @@ render   loads the form, shows it on the headless screen, runs the script, write
                    HasFocus, CaptionLines, CaptionWidth, CaptionHeight and BitmapWidth
   --save FILE      write the form back as a form file at the end
   --skip-unknown   classes and properties this program does not know become warnings on
-                   standard error, and the rest of the form loads
+                   standard error, and the rest of the form loads: an unknown object is a
+                   framed placeholder holding the controls inside it, an unknown property
+                   or value is kept as read, and --save writes them back in their place
   --dpi N          show the form at N pixels per inch (default 96): a form whose Scaled is
                    set is scaled from the resolution it was designed at; --save writes it at
                    that resolution again
