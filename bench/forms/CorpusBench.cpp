@@ -1,6 +1,7 @@
 // What real forms cost, per object, from the smallest of the corpus (tests/data/forms) to the
 // largest: reading the file with unknown classes allowed, the first paint of the shown form,
-// and writing it back. The cost per object should stay flat across sizes.
+// and writing it back. The cost per object should stay flat across sizes;
+// bench/forms/corpus_flatness.sh compares the smallest form with the largest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,8 +55,10 @@ std::vector<TCorpusForm> ReadCorpus() {
     text << in.rdbuf();
     forms.push_back({entry.path().filename().string(), text.str(), CountObjects(text.str())});
   }
+  // By objects, then by bytes, so that the first is the smallest form and the last the largest.
   std::sort(forms.begin(), forms.end(), [](const TCorpusForm& a, const TCorpusForm& b) {
-    return a.Objects != b.Objects ? a.Objects < b.Objects : a.Name < b.Name;
+    if (a.Objects != b.Objects) return a.Objects < b.Objects;
+    return a.Text.size() != b.Text.size() ? a.Text.size() < b.Text.size() : a.Name < b.Name;
   });
   return forms;
 }
