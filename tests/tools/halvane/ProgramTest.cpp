@@ -1,4 +1,9 @@
+#include <elf.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "GalleryForm.h"
 #include "ProgramRun.h"
@@ -305,6 +310,44 @@ TEST(Program, HelpSaysEverything) {
                              "click X Y", "leave", "set NAME.PROPERTY VALUE", "invalidate [NAME]",
                              "snapshot FILE.png", "Exit codes"})
       EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+  }
+}
+
+// The library search paths written into the program, as its dynamic section gives them (none
+// when it is not a 64-bit ELF file or names none).
+std::vector<std::string> SearchPaths(const std::string& program) {
+  std::ifstream file(program, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::string> paths;
+  Elf64_Ehdr header;
+  if (bytes.size() < sizeof header || bytes.compare(0, SELFMAG, ELFMAG) != 0 || bytes[EI_CLASS] != ELFCLASS64)
+    return paths;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  const auto section = [&](size_t index) {
+    Elf64_Shdr entry;
+    std::memcpy(&entry, bytes.data() + header.e_shoff + index * header.e_shentsize, sizeof entry);
+    return entry;
+  };
+  for (size_t i = 0; i < header.e_shnum; ++i) {
+    const Elf64_Shdr dynamic = section(i);
+    if (dynamic.sh_type != SHT_DYNAMIC) continue;
+    const Elf64_Shdr strings = section(dynamic.sh_link);
+    for (size_t at = 0; at + sizeof(Elf64_Dyn) <= dynamic.sh_size; at += sizeof(Elf64_Dyn)) {
+      Elf64_Dyn entry;
+      std::memcpy(&entry, bytes.data() + dynamic.sh_offset + at, sizeof entry);
+      if (entry.d_tag == DT_RUNPATH || entry.d_tag == DT_RPATH)
+        paths.emplace_back(bytes.c_str() + strings.sh_offset + entry.d_un.d_val);
+    }
+  }
+  return paths;
+}
+
+// An empty entry in a search path is the working folder: the program would load its libraries
+// from wherever it is run, first trying a dozen names there for each.
+TEST(Program, LooksForItsLibrariesInNoEmptyPath) {
+  for (const std::string& paths : SearchPaths(HALVANE_PROGRAM)) {
+    SCOPED_TRACE(paths);
+    EXPECT_FALSE(paths.empty() || paths.front() == ':' || paths.back() == ':' || paths.find("::") != std::string::npos);
   }
 }
 
