@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "platform/graphics/image/ImageSupport.h"
 #include "platform/graphics/image/ScanlineDeflate.h"
@@ -58,11 +59,17 @@ std::vector<uint8_t> WritePng(const TPixel* pixels, const uint8_t* alpha, int wi
   const size_t data = BeginChunk(out, "IDAT");
   TScanlineDeflate deflate(rowBytes, channels, out);
   for (size_t y = 0; y < static_cast<size_t>(height); ++y) {
+    const TPixel* source = pixels + y * columns;
+    const uint8_t* opacity = alpha ? alpha + y * columns : nullptr;
+    // Pictures of controls repeat whole rows: one the same as the last needs no bytes made.
+    if (deflate.CanRepeat() && std::memcmp(source, source - columns, columns * sizeof(TPixel)) == 0 &&
+        (!alpha || std::memcmp(opacity, opacity - columns, columns) == 0)) {
+      deflate.RepeatRow();
+      continue;
+    }
     uint8_t* row = deflate.NextRow();
     *row++ = 0;  // no filter
-    const TPixel* source = pixels + y * columns;
     if (alpha) {
-      const uint8_t* opacity = alpha + y * columns;
       for (size_t x = 0; x < columns; ++x, row += 4) {
         row[0] = static_cast<uint8_t>(source[x] >> 16);
         row[1] = static_cast<uint8_t>(source[x] >> 8);

@@ -13,10 +13,11 @@ namespace {
 
 constexpr size_t MinMatch = 3;
 constexpr size_t MaxMatch = 258;
-constexpr size_t MaxDistance = 32768;
+constexpr size_t MaxDistance = TScanlineDeflate::Window;
 // Tokens of one block: enough for its codes to fit what it holds, few enough to bound memory.
-constexpr size_t BlockTokens = 1 << 15;
+constexpr size_t BlockTokens = 1 << 14;
 constexpr int EndOfBlock = 256;
+constexpr uint32_t AdlerBase = 65521;
 
 constexpr std::array<uint16_t, 29> LengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -46,6 +47,37 @@ int DistanceCode(size_t distance) {
   if (v < 4) return static_cast<int>(v);
   const int high = std::bit_width(v) - 1;
   return 2 * high + static_cast<int>((v >> (high - 1)) & 1);
+}
+
+// What a row adds to the Adler-32 sums wherever it stands in the stream: the sum of its bytes
+// and the sum of each byte times the count of bytes from it to the row's end, both reduced. Sixteen
+// lanes each sum their bytes and the running sums, in a form the compiler vectorises; at most
+// 32 KiB, so that no lane's sums pass 32 bits.
+TScanlineDeflate::TRowSums RowSums(const uint8_t* row, size_t length) {
+  constexpr size_t Lanes = 16;
+  const size_t chunks = length / Lanes;
+  uint32_t sums[Lanes] = {};
+  uint32_t runs[Lanes] = {};
+  for (size_t chunk = 0; chunk < chunks; ++chunk) {
+    for (size_t lane = 0; lane < Lanes; ++lane) {
+      runs[lane] += sums[lane];
+      sums[lane] += row[chunk * Lanes + lane];
+    }
+  }
+  // A byte in lane j of chunk k stands (chunks - 1 - k) * 16 + (16 - j) bytes from the chunks' end.
+  const size_t tail = length - chunks * Lanes;
+  uint64_t sum = 0;
+  uint64_t weighted = 0;
+  for (size_t lane = 0; lane < Lanes; ++lane) {
+    sum += sums[lane];
+    weighted += uint64_t{Lanes} * runs[lane] + (Lanes - lane) * uint64_t{sums[lane]};
+  }
+  weighted += tail * sum;
+  for (size_t i = chunks * Lanes; i < length; ++i) {
+    sum += row[i];
+    weighted += uint64_t{row[i]} * (length - i);
+  }
+  return {static_cast<uint32_t>(sum % AdlerBase), static_cast<uint32_t>(weighted % AdlerBase)};
 }
 
 // How many bytes from `a` equal those from `b`, up to `limit`; both may be read eight bytes at a
@@ -165,17 +197,30 @@ inline void TScanlineDeflate::Match(size_t length, size_t distance) {
   if (FTokenCount == BlockTokens) WriteBlock(false);
 }
 
+void TScanlineDeflate::AddSums(TRowSums sums) {
+  const uint64_t s1 = FAdler & 0xFFFF;
+  const uint64_t s2 = FAdler >> 16;
+  const uint64_t high = (s2 + (FRowBytes % AdlerBase) * s1 + sums.Weighted) % AdlerBase;
+  FAdler = static_cast<uint32_t>(high << 16 | (s1 + sums.Sum) % AdlerBase);
+}
+
 void TScanlineDeflate::AddRow() {
   const uint8_t* row = FRows[FCurrent].data();
   const uint8_t* above = FRows[1 - FCurrent].data();
   // The row above lies FRowBytes back in the stream; beyond the window it cannot be named.
   const bool useAbove = FHavePrevious && FRowBytes <= MaxDistance;
-  FAdler = static_cast<uint32_t>(adler32(FAdler, row, static_cast<uInt>(FRowBytes)));
+  if (FRowBytes <= MaxDistance) {
+    FLastSums = RowSums(row, FRowBytes);
+    AddSums(FLastSums);
+  } else {
+    FAdler = static_cast<uint32_t>(adler32(FAdler, row, static_cast<uInt>(FRowBytes)));
+  }
   size_t at = 0;
   while (at < FRowBytes) {
     const size_t limit = std::min(MaxMatch, FRowBytes - at);
     const size_t run = at >= FPixelBytes ? MatchLength(row + at, row + at - FPixelBytes, limit) : 0;
-    const size_t same = useAbove ? MatchLength(row + at, above + at, limit) : 0;
+    // A run as long as a match may be needs no other.
+    const size_t same = useAbove && run < limit ? MatchLength(row + at, above + at, limit) : 0;
     if (run >= MinMatch && run >= same) {
       Match(run, FPixelBytes);
       at += run;
@@ -188,6 +233,19 @@ void TScanlineDeflate::AddRow() {
   }
   FCurrent = 1 - FCurrent;
   FHavePrevious = true;
+}
+
+void TScanlineDeflate::RepeatRow() {
+  AddSums(FLastSums);
+  for (size_t at = 0; at < FRowBytes;) {
+    const size_t length = std::min(MaxMatch, FRowBytes - at);
+    if (length >= MinMatch) {
+      Match(length, FRowBytes);
+      at += length;
+    } else {
+      Literal(FRows[1 - FCurrent][at++]);
+    }
+  }
 }
 
 void TScanlineDeflate::Finish() {

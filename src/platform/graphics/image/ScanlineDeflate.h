@@ -11,18 +11,33 @@ namespace ImageCodecDetail {
 // same bytes of the row above, which finds what such pictures repeat at a fraction of a general
 // matcher's cost, and the matches and literals go out under Huffman codes built for each block.
 //
-// Fill NextRow() with a scanline (its filter byte first), call AddRow(), and after the last row
-// Finish(); the stream is appended to the vector given.
+// Fill NextRow() with a scanline (its filter byte first) and call AddRow(), or call RepeatRow()
+// for a scanline the same as the last, and after the last row Finish(); the stream is appended
+// to the vector given.
 class TScanlineDeflate {
  public:
+  // How far back a match may reach.
+  static constexpr size_t Window = 32768;
+
   // `rowBytes` counts the filter byte; `pixelBytes` is the distance of a pixel's run.
   TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vector<uint8_t>& out);
 
   uint8_t* NextRow() { return FRows[FCurrent].data(); }
   void AddRow();
+  // Whether RepeatRow() may stand for the next row: there is a last one, within reach.
+  bool CanRepeat() const { return FHavePrevious && FRowBytes <= Window; }
+  // The last row again, sent as copies of it without looking at its bytes.
+  void RepeatRow();
   void Finish();
 
+  // A row's part in the stream's Adler-32 check.
+  struct TRowSums {
+    uint32_t Sum = 0;
+    uint32_t Weighted = 0;
+  };
+
  private:
+  void AddSums(TRowSums sums);
   void Literal(uint8_t value);
   void Match(size_t length, size_t distance);
   void WriteBlock(bool last);
@@ -42,6 +57,7 @@ class TScanlineDeflate {
   uint32_t FLiteralCounts[286] = {};
   uint32_t FDistanceCounts[30] = {};
   uint32_t FAdler = 1;
+  TRowSums FLastSums;
   // Bits not yet written, below 32 between blocks.
   uint64_t FBitBuffer = 0;
   unsigned FBitCount = 0;

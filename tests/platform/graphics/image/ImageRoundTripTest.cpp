@@ -71,9 +71,10 @@ TEST(ImageRoundTrip, PngAndDecodeBySignature) {
   EXPECT_EQ(ImageCodec::Decode(ImageCodec::EncodeBmp(image), "rt.bmp").Pixels, image.Pixels);
 }
 
-// The encoder matches each row against its own last pixel and the row above and sends what is
-// left as literals, in blocks with codes of their own: every kind of content, in blocks and
-// across them, comes back whole.
+// The encoder matches each row against its own last pixel and the row above, sends a row the
+// same as the last as copies of it, and what is left as literals, in blocks with codes of their
+// own: every kind of content, in blocks and across them, comes back whole, the stream's check
+// (which the decoder verifies) included.
 TEST(ImageRoundTrip, PngKeepsEveryPixel) {
   std::mt19937 random(7);
   const auto make = [](int width, int height, auto pixel) {
@@ -86,6 +87,10 @@ TEST(ImageRoundTrip, PngKeepsEveryPixel) {
   };
   TRawImage translucent = make(33, 9, [](int x, int y) { return static_cast<TPixel>(x * 0x10203 + y); });
   for (int i = 0; i < 33 * 9; ++i) translucent.Alpha.push_back(static_cast<uint8_t>(i * 7));
+  TRawImage fading = make(20, 6, [](int, int) { return 0x336699u; });
+  for (int i = 0; i < 20 * 6; ++i) fading.Alpha.push_back(static_cast<uint8_t>(i / 20 * 40));
+  TRawImage columns = make(20, 6, [](int x, int) { return static_cast<TPixel>(x * 0x0A0B0C); });
+  for (int i = 0; i < 20 * 6; ++i) columns.Alpha.push_back(static_cast<uint8_t>(i % 20 * 12));
   struct TCase {
     const char* Name;
     TRawImage Image;
@@ -98,6 +103,8 @@ TEST(ImageRoundTrip, PngKeepsEveryPixel) {
       {"stripes of two pixels", make(21, 7, [](int x, int y) { return ((x + y) / 2) % 2 ? 0xFFFFFFu : 0x000080u; })},
       {"rows wider than the window", make(11000, 3, [](int x, int y) { return static_cast<TPixel>(x / 7 + y); })},
       {"opacity", translucent},
+      {"rows of one colour under changing opacity", fading},
+      {"rows that repeat, with opacity", columns},
   };
   for (const TCase& test : cases) {
     SCOPED_TRACE(test.Name);
