@@ -8,15 +8,18 @@
 
 namespace {
 
-// FNV-1a over the pixels, enough to tell whether a picture was replaced.
+// A digest of the pixels two at a time, enough to tell whether a picture was replaced: each step
+// (a multiply by an odd number and a shift folded in) is one to one in the pair it takes, so a
+// change to any one pair changes the digest. Every picture of a loaded form is digested, and a
+// byte at a time took a good part of the load.
 uint64_t PixelDigest(const TBitmap& bitmap) {
+  const TPixel* pixels = bitmap.Pixels();
+  const size_t count = static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height());
   uint64_t hash = 1469598103934665603ull;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    const auto* row = reinterpret_cast<const unsigned char*>(bitmap.ScanLine(y));
-    for (size_t i = 0; i < static_cast<size_t>(bitmap.Width()) * sizeof(TPixel); ++i) {
-      hash ^= row[i];
-      hash *= 1099511628211ull;
-    }
+  for (size_t i = 0; i < count; i += 2) {
+    const uint64_t pair = uint64_t{pixels[i]} << 32 | (i + 1 < count ? pixels[i + 1] : 0);
+    hash = (hash ^ pair) * 0x9E3779B97F4A7C15ull;
+    hash ^= hash >> 32;
   }
   return hash;
 }
