@@ -81,6 +81,11 @@ void Line(TBitmap& bitmap, const TRect& clip, int64_t x0, int64_t y0, int64_t x1
   const ptrdiff_t majorStep = xMajor ? majorSign : majorSign * stride;
   const ptrdiff_t minorStep = xMajor ? minorSign * stride : minorSign;
   TPixel* p = bitmap.ScanLine(y) + x;
+  if (minor == 0) {
+    // A horizontal or vertical line, a frame's edge: every step is a major one.
+    for (int64_t count = last - first + 1; count > 0; --count, p += majorStep) *p = value;
+    return;
+  }
   for (int64_t count = last - first + 1;;) {
     *p = value;
     if (--count == 0) break;
