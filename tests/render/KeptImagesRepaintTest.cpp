@@ -56,18 +56,25 @@ struct TScene {
 
 class KeptImagesRepaintTest : public testing::TestWithParam<TChange> {};
 
-// The glyph and the caption lines are kept from paint to paint; after any change of what they
-// show, the control repaints what a fresh control with the same properties paints first.
+// The glyph and the caption lines are kept from paint to paint, and a caption line drawn twice
+// alike keeps itself blended over the face; after any change of what they show, the control
+// repaints, once and again, what a fresh control with the same properties paints first.
 TEST_P(KeptImagesRepaintTest, RepaintsWhatAFreshControlPaints) {
   const TChange& change = GetParam();
   TScene changed([](THalvane&) {});
   changed.Form.Show();
+  changed.Control->Invalidate();
+  changed.Form.ProcessMessages();
   const std::vector<TPixel> before = changed.Pixels();
   change.Apply(*changed.Control);
+  changed.Form.ProcessMessages();
+  const std::vector<TPixel> once = changed.Pixels();
+  changed.Control->Invalidate();
   changed.Form.ProcessMessages();
 
   TScene fresh(change.Apply);
   fresh.Form.Show();
+  EXPECT_EQ(once, fresh.Pixels());
   EXPECT_EQ(changed.Pixels(), fresh.Pixels());
   EXPECT_NE(changed.Pixels(), before) << "the change shows nothing";
 }

@@ -78,6 +78,37 @@ __attribute__((target("avx2"))) void BlendRowAvx2(TPixel* out, const uint8_t* co
   BlendRowSse2(out + i, coverage + i, count - i, color);
 }
 
+// As BlendRowAvx2, where a group of eight pixels all holding under takes its eight pixels of
+// composed instead: the same row blended once over under.
+__attribute__((target("avx2"))) void BlendRowOverAvx2(TPixel* out, const uint8_t* coverage, const TPixel* composed,
+                                                      int count, TPixel color, TPixel under) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i colorWords = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(color & 0x00FFFFFF)), zero);
+  const __m256i unders = _mm256_set1_epi32(static_cast<int>(under));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, coverage + i, sizeof eight);
+    if (eight == 0) continue;
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixels, unders)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(composed + i)));
+      continue;
+    }
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)), _mm_setzero_si128());
+    const __m128i first = _mm_unpacklo_epi16(words, words);
+    const __m128i second = _mm_unpackhi_epi16(words, words);
+    const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
+    const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+    const __m256i low = BlendWords(_mm256_unpacklo_epi8(pixels, zero), lowCover, colorWords);
+    const __m256i high = BlendWords(_mm256_unpackhi_epi8(pixels, zero), highCover, colorWords);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+  }
+  for (; i < count; ++i)
+    if (coverage[i] != 0) out[i] = out[i] == under ? composed[i] : Blend(out[i], color, coverage[i]);
+}
+
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
@@ -90,9 +121,21 @@ void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
     BlendRowSse2(out, coverage, count, color);
 }
 
+void BlendRowOver(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
+                  TPixel under) {
+  if (HasAvx2())
+    BlendRowOverAvx2(out, coverage, composed, count, color, under);
+  else
+    BlendRowSse2(out, coverage, count, color);
+}
+
 #else
 
 void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
+  BlendRowScalar(out, coverage, count, color);
+}
+
+void BlendRowOver(TPixel* out, const uint8_t* coverage, const TPixel*, int count, TPixel color, TPixel) {
   BlendRowScalar(out, coverage, count, color);
 }
 

@@ -21,6 +21,12 @@ inline TPixel Blend(TPixel under, TPixel color, uint32_t coverage) {
 // by the widest of the kernels below that the processor runs.
 void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color);
 
+// As BlendRow, for a row whose blend over one pixel value, under, is known: composed holds
+// the row blended over under, and covered pixels that hold under take their pixel from it,
+// where that is faster than blending them. The pixels come out as BlendRow gives them.
+void BlendRowOver(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
+                  TPixel under);
+
 // The kernels, for tests: one pixel at a time; with SSE2 four at a time and with AVX2 eight,
 // each channel in 16 bits, where the sum of the two products never passes 255 x 256. The vector
 // kernels leave groups of uncovered pixels untouched.
@@ -28,6 +34,8 @@ void BlendRowScalar(TPixel* out, const uint8_t* coverage, int count, TPixel colo
 #if defined(__x86_64__)
 void BlendRowSse2(TPixel* out, const uint8_t* coverage, int count, TPixel color);
 void BlendRowAvx2(TPixel* out, const uint8_t* coverage, int count, TPixel color);
+void BlendRowOverAvx2(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
+                      TPixel under);
 bool HasAvx2();
 #endif
 

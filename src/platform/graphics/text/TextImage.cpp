@@ -17,6 +17,9 @@ namespace {
 // Larger strings are drawn glyph by glyph: an image of theirs would cost more memory than a
 // control's picture.
 constexpr int64_t MaxImagePixels = int64_t{1} << 20;
+// Images up to this size keep a blended copy, four bytes a pixel: a caption line's is a few
+// thousand pixels.
+constexpr size_t MaxComposedPixels = size_t{1} << 16;
 
 struct TBox {
   int64_t Left = INT64_MAX, Top = INT64_MAX, Right = INT64_MIN, Bottom = INT64_MIN;
@@ -62,6 +65,9 @@ bool TTextImage::Prepare(const TFont& font, const AnsiString& text) {
 void TTextImage::Layout(const TFontInstance& instance, bool underline, bool strikeOut) {
   FDrawable = false;
   FWidth = FHeight = 0;
+  FAsked = false;
+  FComposedReady = false;
+  FComposed.clear();
   FCoverage.clear();
   FRowStart.clear();
   FRowEnd.clear();
@@ -132,10 +138,27 @@ void TTextImage::Layout(const TFontInstance& instance, bool underline, bool stri
   FDrawable = true;
 }
 
-void TTextImage::Draw(TPixel* pixels, int stride, const TRect& rawClip, int x, int y, TPixel color) const {
+const TPixel* TTextImage::Composed(TPixel color, TPixel under) {
+  if (FComposedReady && FAskedColor == color && FAskedUnder == under) return FComposed.data();
+  // Text drawn in two colours by turns (an engraved caption) would build its copy at every
+  // draw: only the second draw in a row with the same colour and value builds it.
+  const bool again = FAsked && FAskedColor == color && FAskedUnder == under;
+  FAsked = true;
+  FAskedColor = color;
+  FAskedUnder = under;
+  FComposedReady = false;
+  if (!again || FCoverage.empty() || FCoverage.size() > MaxComposedPixels) return nullptr;
+  FComposed.assign(FCoverage.size(), under);
+  BlendRow(FComposed.data(), FCoverage.data(), static_cast<int>(FCoverage.size()), color);
+  FComposedReady = true;
+  return FComposed.data();
+}
+
+void TTextImage::Draw(TPixel* pixels, int stride, const TRect& rawClip, int x, int y, TPixel color, TPixel under) {
   const TRect clip{std::max(rawClip.Left, 0), std::max(rawClip.Top, 0), std::min(rawClip.Right, stride),
                    rawClip.Bottom};
   if (!pixels || FText.empty() || clip.IsEmpty()) return;
+  const TPixel* composed = Composed(color, under);
   const int64_t left = int64_t{x} + FLeft;
   for (int row = 0; row < FHeight; ++row) {
     const int64_t py = int64_t{y} + FTop + row;
@@ -143,9 +166,12 @@ void TTextImage::Draw(TPixel* pixels, int stride, const TRect& rawClip, int x, i
     const int64_t start = std::max<int64_t>(left + FRowStart[row], clip.Left);
     const int64_t end = std::min<int64_t>(left + FRowEnd[row], clip.Right);
     if (start >= end) continue;
-    BlendRow(pixels + static_cast<ptrdiff_t>(py) * stride + start,
-             FCoverage.data() + static_cast<size_t>(row) * FWidth + static_cast<size_t>(start - left),
-             static_cast<int>(end - start), color);
+    const size_t at = static_cast<size_t>(row) * FWidth + static_cast<size_t>(start - left);
+    TPixel* out = pixels + static_cast<ptrdiff_t>(py) * stride + start;
+    if (composed)
+      BlendRowOver(out, FCoverage.data() + at, composed + at, static_cast<int>(end - start), color, under);
+    else
+      BlendRow(out, FCoverage.data() + at, static_cast<int>(end - start), color);
   }
 }
 
@@ -162,8 +188,10 @@ void CanvasTextOut(TCanvas& canvas, int x, int y, const AnsiString& text, TTextI
     // A cell whose corner lies beyond the range of int lies beyond every bitmap as well.
     if (px >= INT_MIN && px <= INT_MAX && py >= INT_MIN && py <= INT_MAX) {
       if (kept)
+        // Text is most often drawn over the brush's colour: a solid brush has just filled the
+        // cell with it, and a clear one is mostly the colour of what was filled beneath.
         image->Draw(s.Bitmap->Pixels(), s.Bitmap->Width(), s.Clip, static_cast<int>(px), static_cast<int>(py),
-                    ColorToPixel(canvas.Font().Color()));
+                    ColorToPixel(canvas.Font().Color()), ColorToPixel(canvas.Brush().Color()));
       else
         DrawText(s.Bitmap->Pixels(), s.Bitmap->Width(), s.Clip, static_cast<int>(px), static_cast<int>(py),
                  canvas.Font(), text);

@@ -22,13 +22,17 @@ class TTextImage {
   // Lays out text in font unless the image holds that already. False when the string cannot be
   // drawn from an image.
   bool Prepare(const TFont& font, const AnsiString& text);
-  // As DrawText with the text cell's top-left corner at (x, y), in color.
-  void Draw(TPixel* pixels, int stride, const TRect& clip, int x, int y, TPixel color) const;
+  // As DrawText with the text cell's top-left corner at (x, y), in color. under is the pixel
+  // value the text is likely drawn over (a face's colour): drawn twice in a row over it in one
+  // colour, the image keeps itself blended over it and copies that wherever the pixels hold it.
+  void Draw(TPixel* pixels, int stride, const TRect& clip, int x, int y, TPixel color, TPixel under);
   // The sum of the advances, as TextWidth gives it.
   int Width() const { return FAdvance; }
 
  private:
   void Layout(const TFontInstance& instance, bool underline, bool strikeOut);
+  // The image blended over under in color, or nothing where it is not worth keeping yet.
+  const TPixel* Composed(TPixel color, TPixel under);
 
   // What the image was laid out for.
   const TFontInstance* FInstance = nullptr;
@@ -47,6 +51,14 @@ class TTextImage {
   std::vector<uint8_t> FCoverage;
   std::vector<int> FRowStart;
   std::vector<int> FRowEnd;
+
+  // The last colour and pixel value asked for, and the image blended over that value in that
+  // colour once asked for twice in a row; both go with every new layout.
+  bool FAsked = false;
+  TPixel FAskedColor = 0;
+  TPixel FAskedUnder = 0;
+  bool FComposedReady = false;
+  std::vector<TPixel> FComposed;
 };
 
 // TCanvas::TextOut, drawing through image when it is given and can hold the string: the same

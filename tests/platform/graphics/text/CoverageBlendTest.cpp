@@ -43,4 +43,31 @@ TEST(CoverageBlendTest, EveryKernelBlendsAsOnePixelAtATime) {
   }
 }
 
+// With the row blended over one pixel value beside it, groups wholly of that value, groups
+// partly of it and groups without it come out as BlendRow gives them.
+TEST(CoverageBlendTest, BlendingOverAKnownValueBlendsAsOnePixelAtATime) {
+  constexpr TPixel Under = 0x00D4D0C8;
+  uint32_t seed = 777;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int count = 0; count <= 37; ++count) {
+    std::vector<uint8_t> coverage(count);
+    std::vector<TPixel> pixels(count);
+    for (int i = 0; i < count; ++i) {
+      const uint32_t r = next() >> 16;
+      coverage[i] = static_cast<uint8_t>((i / 8 + r) % 3 == 0 ? 0 : (next() >> 8) & 0xFF);
+      // Groups of eight: wholly the known value, partly, or not at all.
+      const int kind = (i / 8) % 3;
+      pixels[i] = kind == 0 || (kind == 1 && r % 2) ? Under : next();
+    }
+    const TPixel color = next() & 0x00FFFFFF;
+    std::vector<TPixel> composed(count, Under);
+    TextEngine::BlendRowScalar(composed.data(), coverage.data(), count, color);
+    std::vector<TPixel> expected = pixels;
+    TextEngine::BlendRowScalar(expected.data(), coverage.data(), count, color);
+    std::vector<TPixel> blended = pixels;
+    TextEngine::BlendRowOver(blended.data(), coverage.data(), composed.data(), count, color, Under);
+    EXPECT_EQ(blended, expected) << count << " pixels";
+  }
+}
+
 }  // namespace

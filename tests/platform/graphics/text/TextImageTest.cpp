@@ -72,10 +72,39 @@ TEST(TextImageTest, DrawsWhatDrawTextDraws) {
     if (!image.Prepare(font, c.Text)) continue;
     ++kept;
     EXPECT_EQ(image.Width(), TextEngine::TextWidth(font, c.Text)) << c.Name;
-    image.Draw(drawn.Pixels.data(), drawn.Width, c.Clip, c.X, c.Y, ColorToPixel(c.Color));
+    image.Draw(drawn.Pixels.data(), drawn.Width, c.Clip, c.X, c.Y, ColorToPixel(c.Color), 0);
     EXPECT_EQ(drawn.Pixels, expected.Pixels) << c.Name;
   }
   EXPECT_GT(kept, static_cast<int>(std::size(kCases)) / 2);
+}
+
+// Drawn again and again over one colour, the image copies itself blended over that colour;
+// over a patterned band across the text, or a colour it was not told of, it blends as ever.
+TEST(TextImageTest, DrawnAgainOverTheSameColourDrawsWhatDrawTextDraws) {
+  constexpr TPixel Face = 0x00D4D0C8;
+  TextEngine::TTextImage image;
+  for (const TImageCase& c : kCases) {
+    TFont font;
+    font.SetHeight(c.Height);
+    font.SetStyle(c.Style);
+    font.SetColor(c.Color);
+    TTextBuffer background(120, 60, Face);
+    const TTextBuffer pattern = Patterned(120, 60);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 30; x < 45; ++x) background.At(x, y) = pattern.Pixels[y * 120 + x];
+    TTextBuffer expected = background;
+    expected.Draw(c.Clip, c.X, c.Y, font, c.Text);
+    if (!image.Prepare(font, c.Text)) continue;
+    const struct {
+      TPixel Color, Under;
+    } draws[] = {{ColorToPixel(c.Color), Face}, {ColorToPixel(c.Color), Face}, {ColorToPixel(c.Color), Face},
+                 {ColorToPixel(c.Color), 0x00FFFFFF}, {ColorToPixel(c.Color), Face}, {ColorToPixel(c.Color), Face}};
+    for (const auto& draw : draws) {
+      TTextBuffer drawn = background;
+      image.Draw(drawn.Pixels.data(), drawn.Width, c.Clip, c.X, c.Y, draw.Color, draw.Under);
+      EXPECT_EQ(drawn.Pixels, expected.Pixels) << c.Name << " over " << draw.Under;
+    }
+  }
 }
 
 // Through the canvas, with a solid brush too: the same pixels and pen position as TextOut,
