@@ -263,6 +263,27 @@ void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPi
   std::memcpy(dest.ScanLine(area.Bottom), source.ScanLine(area.Bottom), rowBytes * (dest.Height() - area.Bottom));
 }
 
+#if defined(__x86_64__)
+
+// MaskedCopy's rows eight pixels at a time.
+static __attribute__((target("avx2"))) void MaskedRowsAvx2(TPixel* d, size_t destStride, const TPixel* s, size_t sourceStride,
+                                                    const TPixel* m, size_t maskStride, int width, int height) {
+  const __m256i colorBits = _mm256_set1_epi32(static_cast<int>(ColorBits));
+  for (int y = 0; y < height; ++y, d += destStride, s += sourceStride, m += maskStride) {
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+      const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+      const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+      const __m256i mv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m + x));
+      const __m256i out = _mm256_and_si256(_mm256_or_si256(_mm256_and_si256(dv, mv), _mm256_andnot_si256(mv, sv)), colorBits);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), out);
+    }
+    for (; x < width; ++x) d[x] = ((d[x] & m[x]) | (s[x] & ~m[x])) & ColorBits;
+  }
+}
+
+#endif
+
 void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, const TBitmap& mask,
                 TPoint maskFrom, int width, int height) {
   TPixel* d = dest.ScanLine(at.Y) + at.X;
@@ -271,6 +292,12 @@ void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, co
   const size_t destStride = static_cast<size_t>(dest.Width());
   const size_t sourceStride = static_cast<size_t>(source.Width());
   const size_t maskStride = static_cast<size_t>(mask.Width());
+#if defined(__x86_64__)
+  if (HasAvx2()) {
+    MaskedRowsAvx2(d, destStride, s, sourceStride, m, maskStride, width, height);
+    return;
+  }
+#endif
   for (int y = 0; y < height; ++y, d += destStride, s += sourceStride, m += maskStride) {
     int x = 0;
     for (; x + 4 <= width; x += 4) {
