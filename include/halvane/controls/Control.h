@@ -308,6 +308,9 @@ class TControl : public TComponent {
   //@}
   // Draws the control onto the form's surface within the form's current clip.
   virtual void PaintControl() {}
+  // True when PaintControl draws every pixel of the control's area, whatever lies beneath, so
+  // that nothing drawn under it there can show.
+  virtual bool PaintsWholeArea() const { return false; }
 
   //@{
   // Drag and drop, as the form's routing calls it: each fires its event (DragOver, DragDrop

@@ -140,6 +140,7 @@ class TForm : public TWinControl, public TPaintHost {
 
   // Fills with Color, then fires OnPaint.
   void PaintBackground(TCanvas& canvas, const TRect& area) override;
+  bool BackgroundCallsOut() const override { return static_cast<bool>(OnPaint); }
 
   //@{
   // Shows the form on a screen: the surface takes the client size and everything is marked for

@@ -43,6 +43,8 @@ class TImage : public TGraphicControl {
  protected:
   // Draws the picture over what lies beneath, as the settings say; fills nothing.
   void Paint() override;
+  // An opaque picture that reaches every edge of the client area, as drawn.
+  bool PaintsWholeArea() const override;
 
  private:
   TPicture FPicture;

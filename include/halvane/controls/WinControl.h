@@ -93,6 +93,9 @@ class TWinControl : public TControl {
   // Fills area (client coordinates; with a border outside the client area, WindowArea) with
   // Color, as the control's own background.
   virtual void PaintBackground(TCanvas& canvas, const TRect& area);
+  // True when painting the background does more than draw (calls a handler): it is then painted
+  // even where a control above covers it whole.
+  virtual bool BackgroundCallsOut() const { return false; }
   void PaintControl() override;
 
   // A canvas onto this control's place on the form's surface.

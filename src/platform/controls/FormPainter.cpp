@@ -20,6 +20,25 @@ bool Covers(const TRect& outer, const TRect& inner) {
 
 }  // namespace
 
+// A container's background that a later step paints over wholly (an opaque picture over the
+// whole area) would never show: the paint starts at that step instead, unless a step passed over
+// is a control's own paint or a background that calls out, which run for what they do besides
+// drawing.
+size_t TForm::TPainter::FirstShownStep(const std::vector<TStep>& steps, const TRect& damage) {
+  for (size_t i = steps.size(); i-- > 1;) {
+    const TStep& step = steps[i];
+    if (step.Background || !step.Guard.Alive() || !Covers(step.Visible, damage) || !step.Control->PaintsWholeArea())
+      continue;
+    for (size_t j = 0; j < i; ++j) {
+      const TStep& under = steps[j];
+      if (!under.Guard.Alive()) continue;
+      if (!under.Background || static_cast<TWinControl*>(under.Control)->BackgroundCallsOut()) return 0;
+    }
+    return i;
+  }
+  return 0;
+}
+
 TForm::TPainter::TPainter(TForm& form)
     : FForm(form), FBackground([this] { return TCanvasSurface{&FForm.FSurface, FOrigin, FClip}; }) {}
 
@@ -124,7 +143,9 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened)
   const TRestore restore{*this, formGuard, FClip, FOrigin, FRunning};
   ++FDepth;
   FFresh = {};
-  for (const TStep& step : steps) {
+  const size_t start = FirstShownStep(steps, damage);
+  for (size_t index = start; index < steps.size(); ++index) {
+    const TStep& step = steps[index];
     if (!step.Guard.Alive()) continue;
     const TRect clip = IntersectRect(damage, step.Visible);
     if (clip.IsEmpty()) continue;
@@ -139,9 +160,10 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened)
       step.Control->PaintControl();
     }
     if (!formGuard.Alive()) return;
-    // The first step covers its whole clip (a container's background, or the opaque control
-    // that a PaintOpaque starts with), and every later step is painted over it in paint order.
-    if (&step == &steps.front()) FFresh = clip;
+    // The first step covers its whole clip (a container's background, the opaque control that
+    // a PaintOpaque starts with, or a control that paints its whole area), and every later step
+    // is painted over it in paint order.
+    if (index == start) FFresh = clip;
   }
   FRunning = nullptr;
   FForm.FChanged = UnionRect(FForm.FChanged, damage);

@@ -40,6 +40,8 @@ class TForm::TPainter {
   void CollectTree(TWinControl& container, const TFormPlace& place, const TRect& reach,
                    std::vector<TStep>& steps) const;
   void CollectAbove(TControl& control, const TRect& reach, std::vector<TStep>& steps) const;
+  // The index of the step a paint of damage starts at; steps before it would be painted over.
+  static size_t FirstShownStep(const std::vector<TStep>& steps, const TRect& damage);
   // Collects for area, widens it over what was collected, and collects again until the widened
   // area no longer grows; steps ends as everything the final area holds. Returns that area.
   template <class TCollect>

@@ -52,6 +52,18 @@ void DrawWithoutColor(const TCanvasSurface& surface, int x, int y, const TBitmap
 
 }  // namespace
 
+bool TImage::PaintsWholeArea() const {
+  const TRect client = ClientRect();
+  if (client.IsEmpty()) return false;
+  const TBitmap& picture = FPicture.GraphicFor(client.Width(), client.Height());
+  if (picture.Empty() || picture.HasAlpha() || (FTransparent && FPicture.Class() == TPictureClass::Bitmap)) return false;
+  if (FStretch) return true;
+  TRect dest = Bounds(0, 0, picture.Width(), picture.Height());
+  if (FCenter)
+    dest = dest.Offset((client.Width() - picture.Width()) / 2, (client.Height() - picture.Height()) / 2);
+  return dest.Left <= client.Left && dest.Top <= client.Top && dest.Right >= client.Right && dest.Bottom >= client.Bottom;
+}
+
 void TImage::Paint() {
   const TRect client = ClientRect();
   const TBitmap& picture = FPicture.GraphicFor(client.Width(), client.Height());

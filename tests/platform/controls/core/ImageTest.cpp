@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <halvane/controls/Image.h>
+#include <halvane/controls/Panel.h>
 #include "support/HeadlessForm.h"
 
 namespace {
@@ -66,6 +67,59 @@ TEST(Image, ClearingSettingsShowsWhatWasCoveredAgain) {
   form.ProcessMessages();
   EXPECT_EQ(form.PixelAt(17, 17), clWhite);
   EXPECT_EQ(form.PixelAt(11, 11), clYellow);
+}
+
+// A panel that counts the paints of its background.
+struct TCountingPanel : TPanel {
+  using TPanel::TPanel;
+  void PaintBackground(TCanvas& canvas, const TRect& area) override {
+    ++Backgrounds;
+    TPanel::PaintBackground(canvas, area);
+  }
+  int Backgrounds = 0;
+};
+
+// A background that an opaque picture covers wholly is not painted under it; one the picture
+// leaves a pixel of, or sees through to, is.
+TEST(Image, ABackgroundThePictureCoversWhollyIsNotPainted) {
+  const struct {
+    const char* Name;
+    bool Stretch;
+    bool Transparent;
+    int Backgrounds;
+  } cases[] = {{"Stretched", true, false, 0}, {"TopLeftOnly", false, false, 1}, {"SeenThrough", true, true, 1}};
+  for (const auto& c : cases) {
+    THeadlessForm form(40, 40, clWhite);
+    auto* panel = form.Add<TCountingPanel>(5, 5, 30, 30);
+    auto* image = new TImage(form.Form.get());
+    image->SetParent(panel);
+    image->SetBounds(5, 5, 8, 8);
+    FillPicture(image->Picture().Bitmap());
+    image->SetStretch(c.Stretch);
+    image->SetTransparent(c.Transparent);
+    form.Show();
+    panel->Backgrounds = 0;
+    image->Invalidate();
+    form.ProcessMessages();
+    EXPECT_EQ(panel->Backgrounds, c.Backgrounds) << c.Name;
+    EXPECT_EQ(form.PixelAt(10, 10), clRed) << c.Name;
+  }
+}
+
+// The form's paint handler runs at every paint of its background, covered or not.
+TEST(Image, APictureOverTheWholeAreaLeavesTheFormsPaintHandlerItsCall) {
+  THeadlessForm form(40, 40, clWhite);
+  auto* image = form.Add<TImage>(10, 10, 8, 8);
+  FillPicture(image->Picture().Bitmap());
+  image->SetStretch(true);
+  int paints = 0;
+  form.Form->OnPaint = [&paints](TObject*) { ++paints; };
+  form.Show();
+  const int shown = paints;
+  image->Invalidate();
+  form.ProcessMessages();
+  EXPECT_EQ(paints, shown + 1);
+  EXPECT_EQ(form.PixelAt(17, 17), clYellow);
 }
 
 TEST(Image, AnEmptyPictureDrawsNothing) {
