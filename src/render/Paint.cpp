@@ -105,9 +105,12 @@ void THalvane::DisplayBackground(const TRect& workableRegion) {
   // The fill or the gradient covers the whole workable region, so the snapshot is copied only
   // around it.
   if (FLook != loButton && FGradientEnabled) {
-    CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, workableRegion);
     ComputeGradientBitmap(workableRegion.Right - workableRegion.Left,
                           workableRegion.Bottom - workableRegion.Top);
+    // The strips around the region and the gradient over it write every pixel of the buffer:
+    // one whose pixels are not stored yet needs no white first.
+    FBufferBitmap->PixelsForOverwrite();
+    CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, workableRegion);
     canvas.CopyRect(workableRegion, FGradientBitmap->Canvas(),
                     Rect(0, 0, FGradientBitmap->Width(), FGradientBitmap->Height()));
   } else {

@@ -249,6 +249,8 @@ void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
 void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPixel value) {
   const int width = dest.Width();
   const size_t rowBytes = static_cast<size_t>(width) * sizeof(TPixel);
+  // Every pixel of dest is written below: one not stored yet needs no white first.
+  if (&dest != &source) dest.PixelsForOverwrite();
   // Rows follow one another without a gap, so the rows above and below the area are one block.
   std::memcpy(dest.ScanLine(0), source.ScanLine(0), rowBytes * area.Top);
   // The sides are copied before the fill: a read of the source just after the fill's writes
