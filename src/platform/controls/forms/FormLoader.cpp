@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -109,10 +111,13 @@ class TFormLoader {
     if (parent) record->ParentAlive = parent->Guard();
     record->Order = order;
     component.SetFormRecord(record);
-    for (TFormProperty& property : object.Properties) {
-      const TPropInfo* applied = FApplier.Apply(component, info, property);
-      Keep(*record, std::move(property), applied);
+    // At most one run a line; one block instead of one for each doubling.
+    record->Items.reserve(object.Properties.size());
+    for (size_t i = 0; i < object.Properties.size(); ++i) {
+      TFormProperty& property = object.Properties[i];
+      Keep(*record, property, static_cast<uint32_t>(i), FApplier.Apply(component, info, property));
     }
+    record->Entries = std::move(object.Properties);
     for (size_t i = 0; i < object.Children.size(); ++i) LoadChild(object.Children[i], component, static_cast<int>(i));
   }
 
@@ -142,25 +147,25 @@ class TFormLoader {
 
   static const TFormProperty* ReadEntry(const TFormRecord* record, const char* name) {
     if (!record) return nullptr;
-    for (const TFormRecordItem& item : record->Items)
-      for (const TFormProperty& entry : item.Entries)
-        if (SameText(entry.Name, name)) return &entry;
+    for (const TFormProperty& entry : record->Entries)
+      if (SameText(entry.Name, name)) return &entry;
     return nullptr;
   }
 
   // Runs of entries of one property stay together, so that a font read in three lines is
-  // written back as those three lines.
-  static void Keep(TFormRecord& record, TFormProperty property, const TPropInfo* applied) {
-    const AnsiString head = applied ? applied->Name : property.Name.substr(0, property.Name.find('.'));
+  // written back as those three lines. The entry is the index-th of the object's properties,
+  // which become the record's entries once all are applied.
+  static void Keep(TFormRecord& record, const TFormProperty& property, uint32_t index, const TPropInfo* applied) {
+    const std::string_view head =
+        applied ? std::string_view(applied->Name) : std::string_view(property.Name).substr(0, property.Name.find('.'));
     if (!record.Items.empty()) {
       TFormRecordItem& last = record.Items.back();
       if (last.Property == applied && SameText(last.Head, head)) {
-        last.Entries.push_back(std::move(property));
+        ++last.Count;
         return;
       }
     }
-    record.Items.push_back({head, applied, {}});
-    record.Items.back().Entries.push_back(std::move(property));
+    record.Items.push_back({AnsiString(head), applied, index, 1});
   }
 
   // Every property's value once loading is done: one the file set is written as read while it
@@ -169,13 +174,12 @@ class TFormLoader {
     TFormRecord* record = component.FormRecord();
     if (!record || !record->Info) return;
     std::vector<const TPropInfo*> properties = record->Info->AllProperties();
-    std::sort(properties.begin(), properties.end());
-    record->Loaded.clear();
-    record->Loaded.reserve(properties.size());
-    for (const TPropInfo* property : properties) {
-      record->Loaded.emplace_back(property, PropertyFingerprint(component, *property));
-      if (IsOwnLength(component, *property)) record->LoadedLengths[property] = LengthValue(component, *property);
-    }
+    std::sort(properties.begin(), properties.end(), std::less<const TPropInfo*>());
+    record->ResetLoaded(properties.size());
+    for (const TPropInfo* property : properties)
+      record->NoteLoaded(property, PropertyFingerprint(component, *property),
+                         IsOwnLength(component, *property) ? std::optional<int64_t>(LengthValue(component, *property))
+                                                           : std::nullopt);
   }
 
   void LoadChild(TFormObject& object, TComponent& container, int order) {

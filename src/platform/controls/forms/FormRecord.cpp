@@ -1,6 +1,7 @@
 #include "platform/controls/forms/FormRecord.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/WinControl.h>
@@ -26,10 +27,41 @@ uint64_t PixelDigest(const TBitmap& bitmap) {
 
 }  // namespace
 
-const AnsiString* TFormRecord::LoadedValue(const TPropInfo* property) const {
-  const auto found = std::lower_bound(Loaded.begin(), Loaded.end(), property,
-                                      [](const auto& entry, const TPropInfo* wanted) { return entry.first < wanted; });
-  return found != Loaded.end() && found->first == property ? &found->second : nullptr;
+void TFormRecord::ResetLoaded(size_t count) {
+  FLoaded.clear();
+  FLoaded.reserve(count);
+  FLoadedText.clear();
+  FLoadedLengths.clear();
+}
+
+void TFormRecord::NoteLoaded(const TPropInfo* property, std::string_view value, std::optional<int64_t> length) {
+  FLoadedText.append(value);
+  FLoaded.push_back({property, FLoadedText.size()});
+  if (length) FLoadedLengths.emplace_back(property, *length);
+}
+
+const TFormRecord::TLoadedValue* TFormRecord::FindLoaded(const TPropInfo* property) const {
+  const auto found = std::lower_bound(FLoaded.begin(), FLoaded.end(), property,
+                                      [](const TLoadedValue& entry, const TPropInfo* wanted) {
+                                        return std::less<const TPropInfo*>()(entry.Property, wanted);
+                                      });
+  return found != FLoaded.end() && found->Property == property ? &*found : nullptr;
+}
+
+std::optional<std::string_view> TFormRecord::LoadedValue(const TPropInfo* property) const {
+  const TLoadedValue* found = FindLoaded(property);
+  if (!found) return std::nullopt;
+  const size_t start = found == FLoaded.data() ? 0 : found[-1].End;
+  return std::string_view(FLoadedText).substr(start, found->End - start);
+}
+
+std::optional<int64_t> TFormRecord::LoadedLength(const TPropInfo* property) const {
+  const auto found = std::lower_bound(FLoadedLengths.begin(), FLoadedLengths.end(), property,
+                                      [](const auto& entry, const TPropInfo* wanted) {
+                                        return std::less<const TPropInfo*>()(entry.first, wanted);
+                                      });
+  if (found == FLoadedLengths.end() || found->first != property) return std::nullopt;
+  return found->second;
 }
 
 AnsiString PropertyFingerprint(TComponent& component, const TPropInfo& property) {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,11 +11,13 @@
 #include <halvane/controls/forms/FormSyntax.h>
 
 // One run of a component's lines in a form file: the consecutive entries of one property (the
-// parts of a font), either applied by the reader or kept as they were read.
+// parts of a font), either applied by the reader or kept as they were read. The entries are
+// the record's, from First on (an object holds at most MaxFormItems of them).
 struct TFormRecordItem {
   AnsiString Head;                      // the property they belong to: "Font" for Font.Height
   const TPropInfo* Property = nullptr;  // the property that took them; nullptr: kept as read
-  std::vector<TFormProperty> Entries;
+  uint32_t First = 0;
+  uint32_t Count = 0;
 };
 
 // What a form file said of a component, so that saving writes the file back as it was read:
@@ -29,13 +33,10 @@ struct TFormRecord {
   TComponent* Parent = nullptr;
   TAliveGuard ParentAlive;
   int Order = 0;
+  // The component's lines as the file had them, in its order: the property vector the reader
+  // made, taken whole, so that loading moves no line and a record holds its lines in one block.
+  std::vector<TFormProperty> Entries;
   std::vector<TFormRecordItem> Items;
-  // Each property's value once loading was done, to tell whether it changed since: sorted by
-  // property, in one block (a node each would take most of a loaded control's memory).
-  std::vector<std::pair<const TPropInfo*, AnsiString>> Loaded;
-  // Each length's value once loading was done (a font's: its height), to tell whether the file's
-  // value still holds for it.
-  std::map<const TPropInfo*, int64_t> LoadedLengths;
   // The root's, for a form scaled at load: the resolution it was designed at and the one it was
   // loaded for; its lengths are written at the design one.
   int DesignPixelsPerInch = 0;
@@ -44,8 +45,33 @@ struct TFormRecord {
   TFormSpelling Spelling;
 
   bool ReadIn(const TComponent& parent) const { return ParentAlive.Alive() && Parent == &parent; }
-  // The value noted for the property once loading was done; nullptr when none was.
-  const AnsiString* LoadedValue(const TPropInfo* property) const;
+  std::span<const TFormProperty> EntriesOf(const TFormRecordItem& item) const {
+    return std::span<const TFormProperty>(Entries).subspan(item.First, item.Count);
+  }
+
+  // Forgets the values noted, to note count of them again.
+  void ResetLoaded(size_t count);
+  // Notes a property's value once loading is done, and its length where it is one; properties
+  // come in increasing order of their address.
+  void NoteLoaded(const TPropInfo* property, std::string_view value, std::optional<int64_t> length);
+  // The value noted for the property once loading was done; none when none was.
+  std::optional<std::string_view> LoadedValue(const TPropInfo* property) const;
+  // The length noted for the property once loading was done (a font's: its height), to tell
+  // whether the file's value still holds for it; none when it is no length or none was noted.
+  std::optional<int64_t> LoadedLength(const TPropInfo* property) const;
+
+ private:
+  // Each property's value once loading was done, to tell whether it changed since: sorted by
+  // property, the values' text side by side in one string (a string or a node each would take
+  // most of a loaded control's memory, and freeing them most of the time a form takes to go).
+  struct TLoadedValue {
+    const TPropInfo* Property;
+    size_t End;  // where its text ends in FLoadedText; it starts where the one before ends
+  };
+  std::vector<TLoadedValue> FLoaded;
+  AnsiString FLoadedText;
+  std::vector<std::pair<const TPropInfo*, int64_t>> FLoadedLengths;
+  const TLoadedValue* FindLoaded(const TPropInfo* property) const;
 };
 
 // A property's value in a form comparable for equality (not for display).

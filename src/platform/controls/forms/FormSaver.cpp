@@ -78,11 +78,11 @@ struct TDesignScale {
 int64_t DesignLength(TComponent& component, const TPropInfo& property, const TDesignScale& scale) {
   const int64_t now = LengthValue(component, property);
   if (const TFormRecord* record = component.FormRecord()) {
-    const auto loaded = record->LoadedLengths.find(&property);
+    const std::optional<int64_t> loaded = record->LoadedLength(&property);
     const AnsiString name = property.Kind == TPropKind::Font ? property.Name + ".Height" : property.Name;
-    if (loaded != record->LoadedLengths.end() && loaded->second == now)
+    if (loaded == now)
       for (const TFormRecordItem& item : record->Items)
-        for (const TFormProperty& entry : item.Entries)
+        for (const TFormProperty& entry : record->EntriesOf(item))
           if (item.Property == &property && SameText(entry.Name, name) && entry.Value.Kind == K::Integer)
             return entry.Value.Integer;
   }
@@ -134,16 +134,16 @@ std::vector<TFormProperty> MergeWithRecord(TComponent& component, const TFormRec
     return std::find(written.begin(), written.end(), property) != written.end();
   };
   auto unchanged = [&](const TPropInfo* property) {
-    const AnsiString* loaded = record.LoadedValue(property);
+    const std::optional<std::string_view> loaded = record.LoadedValue(property);
     return loaded && *loaded == PropertyFingerprint(component, *property);
   };
   for (const TFormRecordItem& item : record.Items) {
     if (!item.Property) {
-      for (const TFormProperty& entry : item.Entries) placed.push_back({nullptr, entry});
+      for (const TFormProperty& entry : record.EntriesOf(item)) placed.push_back({nullptr, entry});
       continue;
     }
     if (unchanged(item.Property)) {
-      for (const TFormProperty& entry : item.Entries) placed.push_back({item.Property, entry});
+      for (const TFormProperty& entry : record.EntriesOf(item)) placed.push_back({item.Property, entry});
       written.push_back(item.Property);
       continue;
     }
