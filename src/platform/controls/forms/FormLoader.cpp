@@ -175,7 +175,9 @@ class TFormLoader {
     if (!record || !record->Info) return;
     std::vector<const TPropInfo*> properties = record->Info->AllProperties();
     std::sort(properties.begin(), properties.end(), std::less<const TPropInfo*>());
-    record->ResetLoaded(properties.size());
+    record->ResetLoaded(properties.size(), static_cast<size_t>(std::count_if(
+                                               properties.begin(), properties.end(),
+                                               [](const TPropInfo* property) { return property->Length; })));
     for (const TPropInfo* property : properties)
       record->NoteLoaded(property, PropertyFingerprint(component, *property),
                          IsOwnLength(component, *property) ? std::optional<int64_t>(LengthValue(component, *property))

@@ -27,11 +27,14 @@ uint64_t PixelDigest(const TBitmap& bitmap) {
 
 }  // namespace
 
-void TFormRecord::ResetLoaded(size_t count) {
+void TFormRecord::ResetLoaded(size_t count, size_t lengths) {
   FLoaded.clear();
   FLoaded.reserve(count);
   FLoadedText.clear();
+  // Most values are short numbers: room for them at once instead of one block per doubling.
+  FLoadedText.reserve(count * 8);
   FLoadedLengths.clear();
+  FLoadedLengths.reserve(lengths);
 }
 
 void TFormRecord::NoteLoaded(const TPropInfo* property, std::string_view value, std::optional<int64_t> length) {

@@ -49,8 +49,8 @@ struct TFormRecord {
     return std::span<const TFormProperty>(Entries).subspan(item.First, item.Count);
   }
 
-  // Forgets the values noted, to note count of them again.
-  void ResetLoaded(size_t count);
+  // Forgets the values noted, to note count of them again, lengths among them at most.
+  void ResetLoaded(size_t count, size_t lengths);
   // Notes a property's value once loading is done, and its length where it is one; properties
   // come in increasing order of their address.
   void NoteLoaded(const TPropInfo* property, std::string_view value, std::optional<int64_t> length);
