@@ -72,6 +72,16 @@ void THalvane::Paint() {
     DisplayLook(clientRect);
     const TRect whole = Rect(0, 0, Width(), Height());
     Canvas().CopyRect(whole, FBufferBitmap->Canvas(), whole);
+    // The buffer is drawn whole at every paint, so its pixels need not outlive one. A form's
+    // first paint draws its controls one after the other: the buffer each first paint gives up
+    // once its picture is on the form is the next control's, still in the cache, instead of a
+    // new block for every control, and a control never painted again holds none. From its second
+    // paint on a control keeps its buffer, so that repaints allocate nothing.
+    if (!FBufferKept) {
+      FBufferKept = true;
+      FBufferBitmap->SetSize(0, 0);
+      FBufferBitmap->SetSize(Width(), Height());
+    }
   } catch (const std::length_error&) {
     // An image as large as the control cannot be made: the control stays undrawn until it is
     // painted at a size that fits. The capture put its own state back on the way out; the

@@ -470,6 +470,8 @@ class THalvane : public TGraphicControl {
   bool FFirstDisplay = true;
   bool FInternalRefresh = false;
   bool FCapturing = false;
+  // False until the first paint has given up the buffer's pixels (see Paint).
+  bool FBufferKept = false;
   std::unique_ptr<TBitmap> FBufferBitmap = std::make_unique<TBitmap>();
   std::unique_ptr<TBitmap> FUnderCtrlBitmap = std::make_unique<TBitmap>();
   std::unique_ptr<TBitmap> FGradientBitmap = std::make_unique<TBitmap>();
