@@ -27,6 +27,26 @@ uint64_t PixelDigest(const TBitmap& bitmap) {
 
 }  // namespace
 
+namespace {
+
+// Asks for every cache line of a block at once.
+void Prefetch(const void* data, size_t bytes) {
+  constexpr size_t Line = 64;
+  const auto* first = static_cast<const char*>(data);
+  for (size_t at = 0; at < bytes; at += Line) __builtin_prefetch(first + at);
+}
+
+}  // namespace
+
+// A form's records are read when it goes, long after it was loaded: on a large form none is in
+// the cache by then. Each line's destructor reads all of its fields, the last first, which the
+// processor does not foresee; asked for together, the lines arrive at once instead of one miss
+// after another.
+TFormRecord::~TFormRecord() {
+  Prefetch(Entries.data(), Entries.size() * sizeof(TFormProperty));
+  Prefetch(Items.data(), Items.size() * sizeof(TFormRecordItem));
+}
+
 void TFormRecord::ResetLoaded(size_t count, size_t lengths) {
   FLoaded.clear();
   FLoaded.reserve(count);

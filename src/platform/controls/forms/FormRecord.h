@@ -44,6 +44,11 @@ struct TFormRecord {
   // The root's: how its file spelled characters beyond ASCII.
   TFormSpelling Spelling;
 
+  TFormRecord() = default;
+  TFormRecord(const TFormRecord&) = delete;
+  TFormRecord& operator=(const TFormRecord&) = delete;
+  ~TFormRecord();
+
   bool ReadIn(const TComponent& parent) const { return ParentAlive.Alive() && Parent == &parent; }
   std::span<const TFormProperty> EntriesOf(const TFormRecordItem& item) const {
     return std::span<const TFormProperty>(Entries).subspan(item.First, item.Count);
