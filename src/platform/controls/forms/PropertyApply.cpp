@@ -1,5 +1,6 @@
 #include "platform/controls/forms/PropertyApply.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
@@ -168,6 +169,7 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
       Unknown(value.At, property.Name + ": " + image.Error);
       return nullptr;
     }
+    CountImage(value.At, property.Name + ": ", *image.Bitmap);
     prop->SetBitmap(component, image.Bitmap.get());
     return prop;
   }
@@ -233,7 +235,16 @@ bool TPropertyApplier::ApplyPicture(TPicture& picture, const TPropInfo& info, co
   } catch (const std::length_error& error) {
     Fail(value.At, where + error.what());
   }
+  for (const auto& image : picture.Images()) CountImage(value.At, where, *image);
   return true;
+}
+
+void TPropertyApplier::CountImage(TFormPosition at, const AnsiString& where, const TBitmap& image) {
+  FImageBytes += uint64_t{static_cast<uint32_t>(std::max(image.Width(), 0))} *
+                 static_cast<uint32_t>(std::max(image.Height(), 0)) * sizeof(TPixel);
+  if (FImageBytes > MaxImagePixelBytes)
+    Fail(at, where + "the form's images together pass the limit of " + std::to_string(MaxImagePixelBytes >> 20) +
+                 " MiB of pixels");
 }
 
 std::optional<AnsiString> TPropertyApplier::UnknownName(const TPropInfo& info, const TFormValue& value) {

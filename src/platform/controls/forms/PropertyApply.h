@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,9 @@ class TPropertyApplier {
                      const TFormProperty& property);
   bool ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value);
   bool ApplyPicture(TPicture& picture, const TPropInfo& info, const TFormProperty& property);
+  // Adds the pixels of a decoded image to those of the load so far; past the limit of one image
+  // the load stops, so that a few bytes of form text cannot hold gigabytes in many images.
+  void CountImage(TFormPosition at, const AnsiString& where, const TBitmap& image);
   int64_t ReadOrdinal(const TPropInfo& info, const TFormValue& value) const;
 
   const AnsiString& FFile;
@@ -60,6 +64,7 @@ class TPropertyApplier {
   std::vector<TReferenceFixup> FFixups;
   bool FQuiet = false;
   bool FSuggestSkipping = false;
+  uint64_t FImageBytes = 0;
 };
 
 // Form-file spelling of ordinal values, shared with the writer.

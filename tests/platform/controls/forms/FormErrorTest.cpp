@@ -39,6 +39,34 @@ AnsiString HugeImage() {
   return "Glyph.Data = {" + Hex(Joined(LittleEndian32(bmp.size()), bmp)) + "}";
 }
 
+// Two probes whose glyphs are each within the limit of one image, but not together: 6000 x 6000
+// 8-bit run-length BMPs that end at once, the rest of each image taking the first colour.
+AnsiString TwoLargeGlyphs() {
+  std::vector<uint8_t> bmp{'B', 'M'};
+  auto put = [&bmp](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  const uint32_t pixelsAt = 14 + 40 + 4;
+  put(pixelsAt + 2, 4);
+  put(0, 4);
+  put(pixelsAt, 4);
+  put(40, 4);
+  put(6000, 4);
+  put(6000, 4);
+  put(1, 2);
+  put(8, 2);
+  put(1, 4);  // run-length encoded
+  put(2, 4);
+  put(0, 4);
+  put(0, 4);
+  put(1, 4);  // one colour in the palette
+  put(0, 4);
+  put(0x0000FF, 4);
+  put(0x0100, 2);  // the end of the image
+  const AnsiString glyph = "    Glyph.Data = {" + Hex(Joined(LittleEndian32(bmp.size()), bmp)) + "}\n";
+  return "object F: TForm\n  object P: TProbe\n" + glyph + "  end\n  object Q: TProbe\n" + glyph + "  end\nend\n";
+}
+
 // A TPngImage picture whose header asks for 40000 x 40000 pixels: a 1 x 1 PNG with its header
 // rewritten and its checksum made again.
 AnsiString HugePngPicture() {
@@ -120,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLoad{InProbe("Glyph.Data = {04000000424D0000}"), 3, 18, "Glyph.Data: "},
         TBadLoad{InProbe("Glyph.Data = 'bits'"), 3, 18, "Glyph.Data takes binary data"},
         TBadLoad{InProbe(HugeImage()), 3, 18, "Glyph.Data: "},
+        TBadLoad{TwoLargeGlyphs(), 6, 18, "Glyph.Data: the form's images together pass the limit of 256 MiB"},
         TBadLoad{InProbe("Count = 99999999999"), 3, 13, "number out of range"},
         TBadLoad{DeepForm(), MaxFormNesting + 1, 1, "nesting deeper than 64"},
         TBadLoad{HugePngPicture(), 3, 20, "Picture.Data (TPngImage): image too large: 40000 x 40000 pixels"},
