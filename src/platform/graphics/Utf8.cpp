@@ -83,6 +83,18 @@ size_t FirstInvalidUtf8(std::string_view text) {
   return std::string_view::npos;
 }
 
+bool IsAscii(std::string_view text) {
+  size_t pos = 0;
+  // Eight bytes at a time: a form file is hundreds of kilobytes of ASCII.
+  for (uint64_t eight = 0; pos + sizeof eight <= text.size(); pos += sizeof eight) {
+    std::memcpy(&eight, text.data() + pos, sizeof eight);
+    if (eight & 0x8080808080808080ull) return false;
+  }
+  for (; pos < text.size(); ++pos)
+    if (static_cast<unsigned char>(text[pos]) >= 0x80) return false;
+  return true;
+}
+
 AnsiString ValidUtf8(std::string_view text) {
   if (IsValidUtf8(text)) return AnsiString(text);
   AnsiString out;

@@ -45,6 +45,8 @@ AnsiString Utf8Of(char32_t code);
 // The byte offset of the first byte that is not part of a valid character, or npos.
 size_t FirstInvalidUtf8(std::string_view text);
 inline bool IsValidUtf8(std::string_view text) { return FirstInvalidUtf8(text) == std::string_view::npos; }
+// Whether every byte is ASCII (below 0x80).
+bool IsAscii(std::string_view text);
 // The text with every invalid byte replaced by U+FFFD: what reaches JSON, window titles and logs.
 AnsiString ValidUtf8(std::string_view text);
 

@@ -249,9 +249,8 @@ std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiStrin
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
   const std::string_view body = std::string_view(text).substr(bom ? 3 : 0);
   const bool utf8 = IsValidUtf8(body);
-  const bool beyondAscii = std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   TFormSpelling spelling;
-  spelling.Utf8 = IsLazarusFormName(file) || (utf8 && (bom || beyondAscii));
+  spelling.Utf8 = IsLazarusFormName(file) || (utf8 && (bom || !IsAscii(body)));
   spelling.ByteOrderMark = bom && spelling.Utf8;
   // Under SkipUnknown a string that is not valid stops the load only where it is used.
   const TFormBytes bytes = utf8 ? TFormBytes::Utf8 : TFormBytes::Windows1252;

@@ -49,6 +49,9 @@ TEST(Utf8Test, CountsValidatesAndRepairs) {
   EXPECT_TRUE(IsValidUtf8(ValidUtf8("\xFF\xFE\x80")));
   for (const char* one : {"^", "\u00B2", "\u2193", "\U0001F600"}) EXPECT_TRUE(IsOneCodePoint(one)) << one;
   for (const char* notOne : {"", "ab", "e\u0301", "\xC3", "\xE9"}) EXPECT_FALSE(IsOneCodePoint(notOne)) << notOne;
+  // Within the eight bytes read at a time and in the tail after them.
+  for (const char* ascii : {"", "plain", "exactly8", "nine byte", "sixteen bytes..."}) EXPECT_TRUE(IsAscii(ascii)) << ascii;
+  for (const char* beyond : {"\xE9", "eight by\xE9", "sixteen byte\xC3\xA9.", "\x80lead"}) EXPECT_FALSE(IsAscii(beyond)) << beyond;
 }
 
 TEST(Utf8Test, CombiningMarksAreTheMarksOfEveryScript) {
