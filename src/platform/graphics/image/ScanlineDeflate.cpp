@@ -18,6 +18,13 @@ constexpr size_t MaxDistance = TScanlineDeflate::Window;
 constexpr size_t BlockTokens = 1 << 14;
 constexpr int EndOfBlock = 256;
 constexpr uint32_t AdlerBase = 65521;
+constexpr unsigned HashBits = 14;
+
+uint32_t HashOf(const uint8_t* at) {
+  uint32_t four = 0;
+  std::memcpy(&four, at, 4);
+  return (four * 2654435761u) >> (32 - HashBits);
+}
 
 constexpr std::array<uint16_t, 29> LengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -177,7 +184,9 @@ void AtLeastTwo(std::array<uint32_t, N>& counts) {
 
 TScanlineDeflate::TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vector<uint8_t>& out)
     : FRowBytes(rowBytes), FPixelBytes(pixelBytes), FOut(out) {
-  for (auto& row : FRows) row.assign(rowBytes + 8, 0);
+  // Two windows and a row: the bytes move down once a window's worth has passed.
+  FWindow.assign(2 * MaxDistance + rowBytes + 8, 0);
+  FHeads.assign(size_t{1} << HashBits, 0);
   FTokens.resize(BlockTokens);
   // Deflate with a 32 KiB window, fastest level, no dictionary.
   FOut.push_back(0x78);
@@ -204,38 +213,73 @@ void TScanlineDeflate::AddSums(TRowSums sums) {
   FAdler = static_cast<uint32_t>(high << 16 | (s1 + sums.Sum) % AdlerBase);
 }
 
+uint8_t* TScanlineDeflate::NextRow() {
+  if (FEnd + FRowBytes + 8 > FWindow.size()) {
+    const size_t keep = std::min(FEnd, MaxDistance);
+    std::memmove(FWindow.data(), FWindow.data() + FEnd - keep, keep);
+    FBase += static_cast<uint32_t>(FEnd - keep);
+    FEnd = keep;
+  }
+  return FWindow.data() + FEnd;
+}
+
 void TScanlineDeflate::AddRow() {
-  const uint8_t* row = FRows[FCurrent].data();
-  const uint8_t* above = FRows[1 - FCurrent].data();
-  // The row above lies FRowBytes back in the stream; beyond the window it cannot be named.
-  const bool useAbove = FHavePrevious && FRowBytes <= MaxDistance;
+  uint8_t* const window = FWindow.data();
+  const uint8_t* row = window + FEnd;
   if (FRowBytes <= MaxDistance) {
     FLastSums = RowSums(row, FRowBytes);
     AddSums(FLastSums);
   } else {
     FAdler = static_cast<uint32_t>(adler32(FAdler, row, static_cast<uInt>(FRowBytes)));
   }
-  size_t at = 0;
-  while (at < FRowBytes) {
-    const size_t limit = std::min(MaxMatch, FRowBytes - at);
-    const size_t run = at >= FPixelBytes ? MatchLength(row + at, row + at - FPixelBytes, limit) : 0;
+  // The row above lies FRowBytes back in the stream; beyond the window it cannot be named.
+  const bool useAbove = FHavePrevious && FRowBytes <= MaxDistance;
+  const size_t end = FEnd + FRowBytes;
+  size_t at = FEnd;
+  while (at < end) {
+    const size_t limit = std::min(MaxMatch, end - at);
+    const uint8_t* here = window + at;
+    size_t best = at >= FPixelBytes ? MatchLength(here, here - FPixelBytes, limit) : 0;
+    size_t distance = FPixelBytes;
     // A run as long as a match may be needs no other.
-    const size_t same = useAbove && run < limit ? MatchLength(row + at, above + at, limit) : 0;
-    if (run >= MinMatch && run >= same) {
-      Match(run, FPixelBytes);
-      at += run;
-    } else if (same >= MinMatch) {
-      Match(same, FRowBytes);
-      at += same;
+    if (useAbove && best < limit) {
+      const size_t same = MatchLength(here, here - FRowBytes, limit);
+      if (same > best) {
+        best = same;
+        distance = FRowBytes;
+      }
+    }
+    if (limit >= 4) {
+      uint32_t& head = FHeads[HashOf(here)];
+      const uint32_t position = FBase + static_cast<uint32_t>(at);
+      if (best < limit && head > FBase) {
+        const size_t back = position - (head - 1);
+        if (back <= MaxDistance && back != distance) {
+          // Three bytes from afar cost about what they would as literals.
+          const size_t found = MatchLength(here, here - back, limit);
+          if (found > best && found > MinMatch) {
+            best = found;
+            distance = back;
+          }
+        }
+      }
+      head = position + 1;
+    }
+    if (best >= MinMatch) {
+      Match(best, distance);
+      at += best;
     } else {
-      Literal(row[at++]);
+      Literal(*here);
+      ++at;
     }
   }
-  FCurrent = 1 - FCurrent;
+  FEnd = end;
   FHavePrevious = true;
 }
 
 void TScanlineDeflate::RepeatRow() {
+  uint8_t* row = NextRow();
+  std::memcpy(row, row - FRowBytes, FRowBytes);
   AddSums(FLastSums);
   for (size_t at = 0; at < FRowBytes;) {
     const size_t length = std::min(MaxMatch, FRowBytes - at);
@@ -243,9 +287,10 @@ void TScanlineDeflate::RepeatRow() {
       Match(length, FRowBytes);
       at += length;
     } else {
-      Literal(FRows[1 - FCurrent][at++]);
+      Literal(row[at++]);
     }
   }
+  FEnd += FRowBytes;
 }
 
 void TScanlineDeflate::Finish() {

@@ -6,9 +6,10 @@
 
 namespace ImageCodecDetail {
 
-// A zlib stream of PNG scanlines, for pictures of controls: long runs of one colour and rows
-// that repeat the row above. Each row is matched only against its own previous pixel and the
-// same bytes of the row above, which finds what such pictures repeat at a fraction of a general
+// A zlib stream of PNG scanlines, for pictures of controls: long runs of one colour, rows that
+// repeat the row above, and letters that recur along a line of text. Each place is matched
+// against the pixel before it, the same bytes of the row above and the last place where the
+// same four bytes began, which finds what such pictures repeat at a fraction of a general
 // matcher's cost, and the matches and literals go out under Huffman codes built for each block.
 //
 // Fill NextRow() with a scanline (its filter byte first) and call AddRow(), or call RepeatRow()
@@ -22,7 +23,7 @@ class TScanlineDeflate {
   // `rowBytes` counts the filter byte; `pixelBytes` is the distance of a pixel's run.
   TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vector<uint8_t>& out);
 
-  uint8_t* NextRow() { return FRows[FCurrent].data(); }
+  uint8_t* NextRow();
   void AddRow();
   // Whether RepeatRow() may stand for the next row: there is a last one, within reach.
   bool CanRepeat() const { return FHavePrevious && FRowBytes <= Window; }
@@ -46,11 +47,14 @@ class TScanlineDeflate {
   size_t FRowBytes;
   size_t FPixelBytes;
   std::vector<uint8_t>& FOut;
-  // The row being filled and the one before it, each padded so that matching may load eight
-  // bytes at a time.
-  std::vector<uint8_t> FRows[2];
-  int FCurrent = 0;
+  // The stream's last bytes, at least a window's worth before the row being filled, padded so
+  // that matching may load eight bytes at a time; FBase is the stream offset of its first.
+  std::vector<uint8_t> FWindow;
+  size_t FEnd = 0;
+  uint32_t FBase = 0;
   bool FHavePrevious = false;
+  // For each hash of four bytes, 1 + the stream offset where they last began (0 for none).
+  std::vector<uint32_t> FHeads;
   // A literal is its byte; a match is its length above bit 16 and its distance below.
   std::vector<uint32_t> FTokens;  // BlockTokens of them, FTokenCount in use
   size_t FTokenCount = 0;

@@ -71,10 +71,10 @@ TEST(ImageRoundTrip, PngAndDecodeBySignature) {
   EXPECT_EQ(ImageCodec::Decode(ImageCodec::EncodeBmp(image), "rt.bmp").Pixels, image.Pixels);
 }
 
-// The encoder matches each row against its own last pixel and the row above, sends a row the
-// same as the last as copies of it, and what is left as literals, in blocks with codes of their
-// own: every kind of content, in blocks and across them, comes back whole, the stream's check
-// (which the decoder verifies) included.
+// The encoder matches each place against the pixel before it, the row above and the last place
+// where the same bytes began, sends a row the same as the last as copies of it, and what is left
+// as literals, in blocks with codes of their own: every kind of content, in blocks and across
+// them, comes back whole, the stream's check (which the decoder verifies) included.
 TEST(ImageRoundTrip, PngKeepsEveryPixel) {
   std::mt19937 random(7);
   const auto make = [](int width, int height, auto pixel) {
@@ -101,6 +101,8 @@ TEST(ImageRoundTrip, PngKeepsEveryPixel) {
       {"rows that repeat the one above", make(50, 30, [](int x, int) { return static_cast<TPixel>(x * 0x050301); })},
       {"noise over several blocks", make(160, 160, [&](int, int) { return static_cast<TPixel>(random()); })},
       {"stripes of two pixels", make(21, 7, [](int x, int y) { return ((x + y) / 2) % 2 ? 0xFFFFFFu : 0x000080u; })},
+      {"a motif along each line, past the window",
+       make(200, 120, [](int x, int y) { return static_cast<TPixel>((x % 7) * 0x251A0F ^ (y / 3) * 0x010203); })},
       {"rows wider than the window", make(11000, 3, [](int x, int y) { return static_cast<TPixel>(x / 7 + y); })},
       {"opacity", translucent},
       {"rows of one colour under changing opacity", fading},
