@@ -17,27 +17,34 @@ std::unique_ptr<TBitmap> FourCellAlphaGlyph() {
   return glyph;
 }
 
-// The glyph stretched over the whole control, so that its composition is most of the paint.
-void ShowStretchedGlyph(TPaintScene& scene, const TBitmap& glyph) {
+// The glyph stretched over the whole control, so that its composition is most of the paint, or
+// at its own size in the middle, as most glyphs are drawn.
+void ShowGlyph(TPaintScene& scene, const TBitmap& glyph, bool stretch) {
   scene.Control->SetBitmap(&glyph);
   scene.Control->SetBitmapNumber(bn4);
-  scene.Control->SetStretch(true);
+  scene.Control->SetStretch(stretch);
   scene.Show();
 }
 
 void BM_GlyphTransparentColour(benchmark::State& state) {
   TPaintScene scene(static_cast<int>(state.range(0)), TSceneBackground::Form);
-  ShowStretchedGlyph(scene, *FourCellGlyph());
+  ShowGlyph(scene, *FourCellGlyph(), state.range(1) != 0);
   MeasurePaint(state, [&] { scene.Control->ForceRefresh(); });
 }
 
 void BM_GlyphAlpha(benchmark::State& state) {
   TPaintScene scene(static_cast<int>(state.range(0)), TSceneBackground::Form);
-  ShowStretchedGlyph(scene, *FourCellAlphaGlyph());
+  ShowGlyph(scene, *FourCellAlphaGlyph(), state.range(1) != 0);
   MeasurePaint(state, [&] { scene.Control->ForceRefresh(); });
 }
 
-BENCHMARK(BM_GlyphTransparentColour)->Arg(123)->Arg(246)->Arg(492);
-BENCHMARK(BM_GlyphAlpha)->Arg(123)->Arg(246)->Arg(492);
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const int stretch : {1, 0})
+    for (const int side : {123, 246, 492}) b->Args({side, stretch});
+  b->ArgNames({"side", "stretch"});
+}
+
+BENCHMARK(BM_GlyphTransparentColour)->Apply(Sizes);
+BENCHMARK(BM_GlyphAlpha)->Apply(Sizes);
 
 }  // namespace

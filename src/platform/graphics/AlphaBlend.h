@@ -20,6 +20,17 @@ inline TPixel BlendPixel(TPixel source, TPixel dest, unsigned alpha) {
   return rb | g;
 }
 
+// A row of count source pixels blended over out by their opacities, each as BlendPixel gives
+// it, by the widest kernel the processor runs.
+void BlendPixels(TPixel* out, const TPixel* source, const uint8_t* alpha, int count);
+
+// The kernels, for tests: one pixel at a time, and with SSE2 four at a time, each channel in 16
+// bits, where source * alpha + dest * (255 - alpha) + 128 never passes 65,153.
+void BlendPixelsScalar(TPixel* out, const TPixel* source, const uint8_t* alpha, int count);
+#if defined(__x86_64__)
+void BlendPixelsSse2(TPixel* out, const TPixel* source, const uint8_t* alpha, int count);
+#endif
+
 // Draws sourceArea of source over destArea of dest by the source's opacity plane (opaque where
 // it has none), scaled by nearest neighbour exactly as TCanvas::CopyRect samples: destination
 // offset d takes source offset (d * sw) / dw. Only destination pixels inside clip (which lies
