@@ -66,7 +66,7 @@ void THalvane::Paint() {
     TRect clientRect = GetClientRect();
     TRect workableRegion = clientRect;
     GetWorkableRegion(workableRegion);
-    DisplayBackground(workableRegion);
+    DisplayBackground(workableRegion, LookCoversRing(clientRect, workableRegion));
     if (!FBitmap->Empty()) DisplayBitmap(workableRegion);
     if (FCaptionLines->Count() > 0) DisplayCaption(workableRegion);
     DisplayLook(clientRect);
@@ -92,7 +92,21 @@ void THalvane::Paint() {
   }
 }
 
-void THalvane::DisplayBackground(const TRect& workableRegion) {
+// A button's frame and its shadow lines, one pixel each, paint every pixel of the two-pixel ring
+// around its workable region, whether it is drawn up, disabled or down: whatever lies in that
+// ring before the look is drawn never shows, since the look only writes. The hover frame's room,
+// which shows what lies beneath while the frame is not drawn, leaves the ring uncovered.
+bool THalvane::LookCoversRing(const TRect& clientRect, const TRect& workableRegion) const {
+  if (FLook != loButton || FAllowFullTransparency || (FAllowFocus && FFocusWidth != 0)) return false;
+  const THalvaneState shown = DisplayedState();
+  if (shown != stUp && shown != stDown && shown != stDisabled) return false;
+  const TRect whole = Rect(0, 0, Width(), Height());
+  return clientRect == whole && !workableRegion.IsEmpty() && IntersectRect(workableRegion, whole) == workableRegion;
+}
+
+void THalvane::DisplayBackground(const TRect& workableRegion) { DisplayBackground(workableRegion, false); }
+
+void THalvane::DisplayBackground(const TRect& workableRegion, bool ringCovered) {
   // A snapshot of another size than the control's would leave part of the control undefined.
   const bool snapshotFits = FUnderCtrlBitmap->Width() == Width() && FUnderCtrlBitmap->Height() == Height();
   if (!FInternalRefresh || FFirstDisplay || !snapshotFits) {
@@ -123,6 +137,8 @@ void THalvane::DisplayBackground(const TRect& workableRegion) {
     CopyAround(canvas, FUnderCtrlBitmap->Canvas(), whole, workableRegion);
     canvas.CopyRect(workableRegion, FGradientBitmap->Canvas(),
                     Rect(0, 0, FGradientBitmap->Width(), FGradientBitmap->Height()));
+  } else if (ringCovered && FBufferBitmap->Width() == Width() && FBufferBitmap->Height() == Height()) {
+    canvas.FillRect(workableRegion);
   } else {
     CopyAroundAndFill(*FBufferBitmap, *FUnderCtrlBitmap, whole, workableRegion);
   }

@@ -77,4 +77,64 @@ TEST(HalvaneBackground, CopyingAroundTheFillGivesTheLiteralBackground) {
   }
 }
 
+// A button's frame paints over the whole ring around its workable region, so a paint leaves the
+// snapshot uncopied there; every paint still gives what the literal composition gives, whatever
+// the state, the size, the hover frame's room and a glyph and caption reaching the edges.
+TEST(HalvaneBackground, AButtonsFrameOverTheUncopiedRingGivesTheLiteralPaint) {
+  struct TCase {
+    const char* Name;
+    int Width, Height;
+    THalvaneState State;
+    bool Hover;
+    std::function<void(THalvane&)> Setup;
+  };
+  const auto content = [](THalvane& c) {
+    auto glyph = std::make_unique<TBitmap>(12, 12);
+    glyph->Canvas().Brush().SetColor(clRed);
+    glyph->Canvas().FillRect(Rect(0, 0, 12, 12));
+    c.SetBitmap(glyph.get());
+    c.SetBitmapDisplay(bdTopLeft);
+    c.SetCaption("Wide wording to the edges");
+  };
+  const auto none = [](THalvane&) {};
+  const TCase cases[] = {
+      {"up", 40, 30, stUp, false, content},
+      {"down", 40, 30, stDown, false, content},
+      {"disabled", 40, 30, stDisabled, false, content},
+      {"four square up", 4, 4, stUp, false, none},
+      {"four square down", 4, 4, stDown, false, none},
+      {"three wide", 3, 9, stUp, false, none},
+      {"five by four down", 5, 4, stDown, false, none},
+      {"hover frame's room, not shown", 40, 30, stUp, false, [](THalvane& c) {
+         c.SetAllowFocus(true);
+         c.SetFocusWidth(2);
+       }},
+      {"hover frame shown", 40, 30, stUp, true, [](THalvane& c) {
+         c.SetAllowFocus(true);
+         c.SetFocusWidth(2);
+       }},
+      {"no hover frame width", 40, 30, stUp, true, [](THalvane& c) {
+         c.SetAllowFocus(true);
+         c.SetFocusWidth(0);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TControlOnForm on(c.Width, c.Height);
+    c.Setup(*on.Control);
+    on.Show();
+    THalvaneTestAccess::Show(*on.Control, c.State, c.Hover);
+    THalvaneTestAccess::RequestOwnPaint(*on.Control);
+    on.Form.ProcessMessages();
+    TBitmap& buffer = THalvaneTestAccess::Buffer(*on.Control);
+    TBitmap painted(buffer.Width(), buffer.Height());
+    painted.Canvas().CopyRect(Rect(0, 0, buffer.Width(), buffer.Height()), buffer.Canvas(),
+                              Rect(0, 0, buffer.Width(), buffer.Height()));
+    buffer.Canvas().Brush().SetColor(clFuchsia);
+    buffer.Canvas().FillRect(Rect(0, 0, buffer.Width(), buffer.Height()));
+    THalvaneTestAccess::ComposeLiterally(*on.Control);
+    EXPECT_TRUE(painted.SamePixels(buffer));
+  }
+}
+
 }  // namespace

@@ -58,6 +58,17 @@ class THalvaneTestAccess {
     c.FInternalRefresh = true;
     c.DisplayBackground(region);
   }
+  // An own paint's composition in the buffer as the pipeline states it, the snapshot copied
+  // whole under the fill, without the copy to the form.
+  static void ComposeLiterally(THalvane& c) {
+    TRect client = c.GetClientRect();
+    TRect region = client;
+    c.GetWorkableRegion(region);
+    DisplayOwnBackground(c, region);
+    if (!c.FBitmap->Empty()) c.DisplayBitmap(region);
+    if (c.FCaptionLines->Count() > 0) c.DisplayCaption(region);
+    c.DisplayLook(client);
+  }
   static TRect WorkableRegion(THalvane& c) {
     TRect rect = c.GetClientRect();
     c.GetWorkableRegion(rect);

@@ -382,6 +382,10 @@ class THalvane : public TGraphicControl {
   void CMButtonPressed(TMessage& message);
 
   void DisplayBackground(const TRect& rect);
+  // As above; with ringCovered the snapshot is not copied around rect, where the look will
+  // paint every pixel over it.
+  void DisplayBackground(const TRect& rect, bool ringCovered);
+  bool LookCoversRing(const TRect& clientRect, const TRect& workableRegion) const;
   void ComputeUnderCtrlBitmap();
 
   void GetWorkableRegion(TRect& rect);
