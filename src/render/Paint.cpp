@@ -92,14 +92,16 @@ void THalvane::Paint() {
   }
 }
 
-// A button's frame and its shadow lines, one pixel each, paint every pixel of the two-pixel ring
-// around its workable region, whether it is drawn up, disabled or down: whatever lies in that
-// ring before the look is drawn never shows, since the look only writes. The hover frame's room,
-// which shows what lies beneath while the frame is not drawn, leaves the ring uncovered.
+// The look paints every pixel of the ring around the workable region: a button's frame and its
+// shadow lines, one pixel each, whether it is drawn up, disabled or down; a panel's bevels and
+// border, whole rings as wide as the region is inset (a clickable panel's region reaches one
+// pixel into them). Whatever lies in that ring before the look is drawn never shows, since the
+// look only writes. The hover frame's room, which shows what lies beneath while the frame is not
+// drawn, leaves the ring uncovered.
 bool THalvane::LookCoversRing(const TRect& clientRect, const TRect& workableRegion) const {
-  if (FLook != loButton || FAllowFullTransparency || (FAllowFocus && FFocusWidth != 0)) return false;
+  if (FAllowFullTransparency || (FAllowFocus && FFocusWidth != 0)) return false;
   const THalvaneState shown = DisplayedState();
-  if (shown != stUp && shown != stDown && shown != stDisabled) return false;
+  if (FLook == loButton && shown != stUp && shown != stDown && shown != stDisabled) return false;
   const TRect whole = Rect(0, 0, Width(), Height());
   return clientRect == whole && !workableRegion.IsEmpty() && IntersectRect(workableRegion, whole) == workableRegion;
 }

@@ -77,10 +77,11 @@ TEST(HalvaneBackground, CopyingAroundTheFillGivesTheLiteralBackground) {
   }
 }
 
-// A button's frame paints over the whole ring around its workable region, so a paint leaves the
-// snapshot uncopied there; every paint still gives what the literal composition gives, whatever
-// the state, the size, the hover frame's room and a glyph and caption reaching the edges.
-TEST(HalvaneBackground, AButtonsFrameOverTheUncopiedRingGivesTheLiteralPaint) {
+// A button's frame and a panel's bevels and border paint over the whole ring around the workable
+// region, so a paint leaves the snapshot uncopied there; every paint still gives what the literal
+// composition gives, whatever the look, the state, the size, the hover frame's room and a glyph
+// and caption reaching the edges.
+TEST(HalvaneBackground, AFrameOverTheUncopiedRingGivesTheLiteralPaint) {
   struct TCase {
     const char* Name;
     int Width, Height;
@@ -116,6 +117,39 @@ TEST(HalvaneBackground, AButtonsFrameOverTheUncopiedRingGivesTheLiteralPaint) {
       {"no hover frame width", 40, 30, stUp, true, [](THalvane& c) {
          c.SetAllowFocus(true);
          c.SetFocusWidth(0);
+       }},
+      {"panel", 40, 30, stUp, false, [&content](THalvane& c) {
+         c.SetLook(loPanel);
+         content(c);
+       }},
+      {"panel with border and inner bevel", 40, 30, stUp, false, [](THalvane& c) {
+         c.SetLook(loPanel);
+         c.SetBorderWidth(3);
+         c.SetBevelInner(bvLowered);
+         c.SetBevelWidth(2);
+       }},
+      {"panel without bevels or border", 40, 30, stUp, false, [](THalvane& c) {
+         c.SetLook(loPanel);
+         c.SetBevelOuter(bvNone);
+       }},
+      {"clickable panel up", 40, 30, stUp, false, [](THalvane& c) { c.SetLook(loClickablePanel); }},
+      {"clickable panel down", 40, 30, stDown, false, [](THalvane& c) {
+         c.SetLook(loClickablePanel);
+         c.SetBorderWidth(2);
+       }},
+      {"panel with the hover frame's room", 40, 30, stUp, false, [](THalvane& c) {
+         c.SetLook(loPanel);
+         c.SetAllowFocus(true);
+         c.SetFocusWidth(3);
+       }},
+      {"gradient panel", 40, 30, stUp, false, [](THalvane& c) {
+         c.SetLook(loPanel);
+         c.SetGradientEnabled(true);
+         c.SetGradientColor(clRed);
+       }},
+      {"panel frame past the centre", 9, 7, stUp, false, [](THalvane& c) {
+         c.SetLook(loPanel);
+         c.SetBorderWidth(5);
        }},
   };
   for (const TCase& c : cases) {
