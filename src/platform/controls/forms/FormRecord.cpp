@@ -1,6 +1,7 @@
 #include "platform/controls/forms/FormRecord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include <halvane/controls/Registry.h>
@@ -9,20 +10,31 @@
 
 namespace {
 
-// A digest of the pixels two at a time, enough to tell whether a picture was replaced: each step
-// (a multiply by an odd number and a shift folded in) is one to one in the pair it takes, so a
-// change to any one pair changes the digest. Every picture of a loaded form is digested, and a
-// byte at a time took a good part of the load.
+// A digest of the pixels, enough to tell whether a picture was replaced or drawn on. Four lanes
+// each take two pixels a step, so that the multiplications of one lane wait for no other's. Each
+// step (a multiply by an odd number and a shift folded in) is one to one in the state and in the
+// pair it takes, and so is the joining of the lanes, so a change to any one pair always changes
+// the digest. Every picture of a loaded form is digested at load and again at save.
+uint64_t Mix(uint64_t hash, uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 31);
+}
+
 uint64_t PixelDigest(const TBitmap& bitmap) {
-  const TPixel* pixels = bitmap.Pixels();
-  const size_t count = static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height());
-  uint64_t hash = 1469598103934665603ull;
-  for (size_t i = 0; i < count; i += 2) {
-    const uint64_t pair = uint64_t{pixels[i]} << 32 | (i + 1 < count ? pixels[i + 1] : 0);
-    hash = (hash ^ pair) * 0x9E3779B97F4A7C15ull;
-    hash ^= hash >> 32;
+  uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+  const size_t width = static_cast<size_t>(bitmap.Width());
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const TPixel* row = bitmap.ScanLine(y);
+    size_t x = 0;
+    for (; x + 8 <= width; x += 8)
+      for (size_t lane = 0; lane < 4; ++lane) {
+        uint64_t pair;
+        std::memcpy(&pair, row + x + 2 * lane, sizeof pair);
+        lanes[lane] = Mix(lanes[lane], pair);
+      }
+    for (; x < width; ++x) lanes[0] = Mix(lanes[0], row[x]);
   }
-  return hash;
+  return Mix(Mix(Mix(lanes[0], lanes[1]), lanes[2]), lanes[3]);
 }
 
 }  // namespace

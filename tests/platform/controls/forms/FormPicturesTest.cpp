@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "FormTestText.h"
@@ -113,6 +114,50 @@ TEST_F(FormPictures, EveryClassInEveryLayoutIsDrawnAndWrittenBack) {
     TShownForm again(ImageForm(saved));
     EXPECT_EQ(SavedPictureData(again), saved) << "a second save writes what the first wrote";
     EXPECT_TRUE(again.Image().Picture().Graphic().SamePixels(shown.Image().Picture().Graphic()));
+  }
+}
+
+struct TDrawnCase {
+  const char* Name;
+  int Width;
+  std::function<void(TBitmap&)> Draw;
+};
+
+// The Picture.Data that a save of the whole form writes, which takes what was read while it
+// still holds.
+std::vector<uint8_t> SavedFormPictureData(TShownForm& shown) {
+  const TFormObject saved = ParseForm(SaveFormText(*shown.Root), "saved.dfm");
+  for (const TFormProperty& property : saved.Children.at(0).Properties)
+    if (property.Name == "Picture.Data") return property.Value.Bytes;
+  return {};
+}
+
+// A picture drawn on after loading, however little, is written as it is now; one left alone is
+// written as read.
+TEST_F(FormPictures, APictureDrawnOnAfterLoadingIsWrittenAsItIsNow) {
+  const auto swap = [](TBitmap& b, int x1, int x2) { std::swap(b.ScanLine(0)[x1], b.ScanLine(0)[x2]); };
+  const TDrawnCase cases[] = {
+      {"one pixel of a row of whole steps", 16, [](TBitmap& b) { b.Canvas().SetPixel(3, 1, clRed); }},
+      {"one pixel past the last whole step of a row", 13, [](TBitmap& b) { b.Canvas().SetPixel(12, 2, clRed); }},
+      {"two pixels that change places", 16, [&swap](TBitmap& b) { swap(b, 0, 2); }},
+      {"two pixels a step apart that change places", 16, [&swap](TBitmap& b) { swap(b, 1, 9); }},
+  };
+  for (const TDrawnCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRawImage raw;
+    raw.Width = c.Width;
+    raw.Height = 3;
+    for (int y = 0; y < raw.Height; ++y)
+      for (int x = 0; x < raw.Width; ++x) raw.Pixels.push_back(0x102030u + static_cast<TPixel>(x) * 0x0A0000u + static_cast<TPixel>(y) * 0x0B00u);
+    const std::vector<uint8_t> data = Named("TBitmap", Counted(ImageCodec::EncodeBmp(raw)));
+    TShownForm shown(ImageForm(data));
+    EXPECT_EQ(SavedFormPictureData(shown), data);
+    TBitmap& bitmap = shown.Image().Picture().Bitmap();
+    c.Draw(bitmap);
+    const std::vector<uint8_t> saved = SavedFormPictureData(shown);
+    EXPECT_NE(saved, data);
+    TShownForm again(ImageForm(saved));
+    EXPECT_TRUE(again.Image().Picture().Graphic().SamePixels(bitmap));
   }
 }
 
