@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -21,10 +20,12 @@
 
 namespace {
 
+// An identifier of ASCII letters, digits and '_', whatever the process's locale holds for a letter.
 bool IsComponentName(const AnsiString& name) {
-  if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  if (name.empty() || !letter(name[0])) return false;
   for (char c : name)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
   return true;
 }
 

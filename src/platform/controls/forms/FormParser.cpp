@@ -17,9 +17,12 @@ EFormError::EFormError(const AnsiString& file, TFormPosition at, const AnsiStrin
 
 namespace {
 
-bool IsIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+// Identifiers are ASCII whatever the process's locale (in which a byte beyond ASCII may be a
+// letter), and these tests are inlined where the C library's are calls.
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIdentStart(char c) { return IsAsciiLetter(c) || c == '_'; }
+bool IsIdentChar(char c) { return IsAsciiLetter(c) || IsDigit(c) || c == '_' || c == '.'; }
 
 constexpr std::array<int8_t, 256> HexDigits = [] {
   std::array<int8_t, 256> digits{};
