@@ -6,6 +6,7 @@
 #include <halvane/controls/Registry.h>
 #include <halvane/controls/WinControl.h>
 #include <halvane/controls/forms/FormFiles.h>
+#include "platform/controls/forms/FormRecord.h"
 #include "platform/graphics/Utf8.h"
 
 namespace {
@@ -32,9 +33,9 @@ AnsiString Quote(const AnsiString& text) {
 class TDumper {
  public:
   // Strings are printed in the form-file spelling of the file the root was read from.
-  TDumper(std::ostream& out, TFormSpelling spelling) : FOut(out), FSpelling(spelling) {}
+  TDumper(std::ostream& out, TComponent& root) : FOut(out), FSpelling(FormSpellingOf(root)), FChildren(root) {}
 
-  void Component(TComponent& component, TComponent& root, int level) {
+  void Component(TComponent& component, int level) {
     const AnsiString pad(static_cast<size_t>(level) * 2, ' ');
     FOut << "{\n" << pad << "  \"name\": " << Quote(component.Name()) << ",\n";
     FOut << pad << "  \"class\": " << Quote(component.ClassName()) << ",\n";
@@ -59,10 +60,10 @@ class TDumper {
       field("BitmapWidth", std::to_string(button->BitmapWidth()));
     }
     FOut << "\n" << pad << "  },\n" << pad << "  \"children\": [";
-    const std::vector<TComponent*> children = FormChildren(component, root);
+    const std::vector<TComponent*> children = FChildren.Of(component);
     for (size_t i = 0; i < children.size(); ++i) {
       FOut << (i ? ", " : "");
-      Component(*children[i], root, level + 1);
+      Component(*children[i], level + 1);
     }
     FOut << "]\n" << pad << "}";
   }
@@ -83,12 +84,13 @@ class TDumper {
 
   std::ostream& FOut;
   TFormSpelling FSpelling;
+  TFormChildren FChildren;
 };
 
 }  // namespace
 
 void DumpComponentTree(TComponent& root, std::ostream& out) {
-  TDumper dumper(out, FormSpellingOf(root));
-  dumper.Component(root, root, 0);
+  TDumper dumper(out, root);
+  dumper.Component(root, 0);
   out << "\n";
 }

@@ -136,19 +136,21 @@ const TClassInfo* ClassInfoOf(const TComponent& component) {
   return FindClass(component.ClassName());
 }
 
-std::vector<TComponent*> FormChildren(TComponent& component, TComponent& root) {
+namespace {
+
+// The object a form file writes a component that is not a control in: the one the file put it
+// in (a menu item in its menu), while that is alive; the root for one made in code, or whose
+// object is gone.
+const TComponent* WrittenIn(const TComponent& owned, const TComponent& root) {
+  const TFormRecord* record = owned.FormRecord();
+  return record && record->ParentAlive.Alive() && record->Parent ? record->Parent : &root;
+}
+
+std::vector<TComponent*> ChildrenWith(TComponent& component, const std::vector<TComponent*>* others) {
   std::vector<TComponent*> children;
   if (auto* container = dynamic_cast<TWinControl*>(&component))
     for (int i = 0; i < container->ControlCount(); ++i) children.push_back(container->Controls(i));
-  // Components that are not controls belong to the object the file put them in (a menu item to
-  // its menu); those made in code, and those whose object is gone, to the root.
-  for (int i = 0; i < root.ComponentCount(); ++i) {
-    TComponent* owned = root.Components(i);
-    if (dynamic_cast<TControl*>(owned)) continue;
-    const TFormRecord* record = owned->FormRecord();
-    const bool placed = record && record->ParentAlive.Alive() && record->Parent;
-    if (placed ? record->ReadIn(component) : &component == &root) children.push_back(owned);
-  }
+  if (others) children.insert(children.end(), others->begin(), others->end());
   // The file's order first, as read; what came later after it, in the order above.
   std::stable_sort(children.begin(), children.end(), [&component](TComponent* a, TComponent* b) {
     auto key = [&component](TComponent* c) {
@@ -158,4 +160,27 @@ std::vector<TComponent*> FormChildren(TComponent& component, TComponent& root) {
     return key(a) < key(b);
   });
   return children;
+}
+
+}  // namespace
+
+std::vector<TComponent*> FormChildren(TComponent& component, TComponent& root) {
+  std::vector<TComponent*> others;
+  for (int i = 0; i < root.ComponentCount(); ++i) {
+    TComponent* owned = root.Components(i);
+    if (!dynamic_cast<TControl*>(owned) && WrittenIn(*owned, root) == &component) others.push_back(owned);
+  }
+  return ChildrenWith(component, &others);
+}
+
+TFormChildren::TFormChildren(TComponent& root) {
+  for (int i = 0; i < root.ComponentCount(); ++i) {
+    TComponent* owned = root.Components(i);
+    if (!dynamic_cast<TControl*>(owned)) FOthers[WrittenIn(*owned, root)].push_back(owned);
+  }
+}
+
+std::vector<TComponent*> TFormChildren::Of(TComponent& component) const {
+  const auto found = FOthers.find(&component);
+  return ChildrenWith(component, found == FOthers.end() ? nullptr : &found->second);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,3 +82,15 @@ struct TFormRecord {
 
 // A property's value in a form comparable for equality (not for display).
 AnsiString PropertyFingerprint(TComponent& component, const TPropInfo& property);
+
+// What FormChildren gives for each object of one form, with the root's components that are not
+// controls sorted out once by the object they are written in, instead of all of them looked
+// through again for every object.
+class TFormChildren {
+ public:
+  explicit TFormChildren(TComponent& root);
+  std::vector<TComponent*> Of(TComponent& component) const;
+
+ private:
+  std::unordered_map<const TComponent*, std::vector<TComponent*>> FOthers;
+};

@@ -175,7 +175,7 @@ std::vector<TFormProperty> MergeWithRecord(TComponent& component, const TFormRec
 
 class TFormSaver {
  public:
-  explicit TFormSaver(TComponent& root) : FRoot(root) {
+  explicit TFormSaver(TComponent& root) : FChildren(root) {
     if (const TFormRecord* record = root.FormRecord()) FScale = {record->DesignPixelsPerInch, record->ShownPixelsPerInch};
   }
 
@@ -197,12 +197,12 @@ class TFormSaver {
       for (TStoredEntries& now : stored)
         for (TFormProperty& entry : now.Entries) object.Properties.push_back(std::move(entry));
     }
-    for (TComponent* child : FormChildren(component, FRoot)) object.Children.push_back(Object(*child));
+    for (TComponent* child : FChildren.Of(component)) object.Children.push_back(Object(*child));
     return object;
   }
 
  private:
-  TComponent& FRoot;
+  TFormChildren FChildren;
   TDesignScale FScale;
 };
 
