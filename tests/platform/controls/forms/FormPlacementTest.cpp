@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "    BevelInner = bvLowered\n    BevelWidth = 2\n    BorderStyle = bsSingle\n", Edge,
                     [](int) { return Rect(4, 4, 92, 72); }},
         TClientCase{"scroll.dfm", "TScrollBox", "", Edge, [](int) { return Rect(0, 0, 96, 76); }},
-        TClientCase{"plain.dfm", "TScrollBox", "    BorderStyle = bsNone\n", Whole, Whole}));
+        TClientCase{"plain.dfm", "TScrollBox", "    BorderStyle = bsNone\n", Whole, Whole},
+        TClientCase{"frame.dfm", "TFrame", "", Whole, Whole}));
 
 TEST(ClientAreaAtLoad, PutsATabSheetsChildrenInThePageArea) {
   std::unique_ptr<TComponent> root = LoadStandard(
