@@ -66,6 +66,14 @@ class TWinControl : public TControl {
   void SetColor(TColor value);
   //@}
 
+  //@{
+  // The control's place in its parent's order of keyboard focus, as a form file gives it: -1
+  // (the default) to 32767, a value beyond held at the nearer end. It is kept and written back;
+  // this library moves no keyboard focus, so it changes nothing else.
+  int TabOrder() const { return FTabOrder; }
+  void SetTabOrder(int value);
+  //@}
+
   // Hands the message to every child in turn, stopping early when one sets a non-zero Result.
   // A child destroyed by the message is skipped safely.
   void Broadcast(TMessage& message);
@@ -120,6 +128,7 @@ class TWinControl : public TControl {
   struct TBroadcast;
   TBroadcast* FBroadcasts = nullptr;
   TColor FColor = clBtnFace;
+  int FTabOrder = -1;
   std::unique_ptr<TCanvas> FCanvas;
   bool FAligning = false;
 };

@@ -30,6 +30,20 @@ std::vector<TPropInfo> TailWithFont(std::vector<TPropInfo> head) {
   return Join(std::move(head), std::move(tail));
 }
 
+// A windowed control's tail: TailWithFont's, with its place in the focus order before Visible,
+// where the class library publishes it. Only a file sets it, so it is stored only when set.
+std::vector<TPropInfo> WindowedTail(std::vector<TPropInfo> head) {
+  std::vector<TPropInfo> list = TailWithFont(std::move(head));
+  const auto visible = std::find_if(list.begin(), list.end(), [](const TPropInfo& p) { return p.Name == "Visible"; });
+  list.insert(visible, Ordinal(
+                           "TabOrder", TPropKind::Integer, [](TComponent& c) { return As<TWinControl>(c).TabOrder(); },
+                           [](TComponent& c, int64_t v) {
+                             As<TWinControl>(c).SetTabOrder(static_cast<int>(std::clamp<int64_t>(v, -1, 32767)));
+                           },
+                           -1));
+  return list;
+}
+
 TPropInfo BevelCut(const AnsiString& name, TBevelCut (TPanel::*get)() const, void (TPanel::*set)(TBevelCut),
                    TBevelCut stDefault) {
   return Enumeration(
@@ -67,7 +81,7 @@ std::vector<TPropInfo> PanelProperties() {
                          [](TComponent& c) { return As<TPanel>(c).ParentColor(); }));
   list.push_back(Flag<TPanel>("ParentBackground", &TPanel::ParentBackground, &TPanel::SetParentBackground, 1));
   list.push_back(Flag<TPanel>("ParentColor", &TPanel::ParentColor, &TPanel::SetParentColor, 0));
-  return TailWithFont(std::move(list));
+  return WindowedTail(std::move(list));
 }
 
 std::vector<TPropInfo> LabelProperties() {
@@ -127,7 +141,7 @@ std::vector<TPropInfo> ContainerProperties(bool caption) {
   std::vector<TPropInfo> list{Redeclared("Align"), Redeclared("Anchors")};
   if (caption) list.push_back(Redeclared("Caption"));
   list.push_back(WinControlColor());
-  return TailWithFont(std::move(list));
+  return WindowedTail(std::move(list));
 }
 
 // A scroll bar's settings, which the class library publishes before the box's own. Its range is
@@ -164,7 +178,7 @@ std::vector<TPropInfo> ScrollBoxProperties() {
       "BorderStyle", {"bsNone", "bsSingle"}, [](TComponent& c) { return As<TScrollBox>(c).BorderSingle() ? 1 : 0; },
       [](TComponent& c, int64_t v) { As<TScrollBox>(c).SetBorderSingle(v == 1); }, 1));
   list.push_back(WinControlColor());
-  return TailWithFont(std::move(list));
+  return WindowedTail(std::move(list));
 }
 
 // A sheet is shown and hidden by its page control: its Visible is no setting of the file's.
@@ -193,7 +207,7 @@ std::vector<TPropInfo> PageControlProperties() {
   index.Stored = [](TComponent&) { return false; };
   list.push_back(std::move(index));
   list.push_back(AsLength(Number<TPageControl>("TabWidth", &TPageControl::TabWidth, &TPageControl::SetTabWidth, 0)));
-  return TailWithFont(std::move(list));
+  return WindowedTail(std::move(list));
 }
 
 template <class C>

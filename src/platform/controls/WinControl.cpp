@@ -36,6 +36,8 @@ void TWinControl::SetColor(TColor value) {
   Perform(CM_COLORCHANGED);
 }
 
+void TWinControl::SetTabOrder(int value) { FTabOrder = std::clamp(value, -1, 32767); }
+
 // The message may destroy any child, or this container with them, so every step first makes
 // sure that what it is about to touch still exists. A child that has not left the container
 // since the broadcast began is alive; one that left had its guard noted as it went (see

@@ -261,7 +261,7 @@ TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
             (std::vector<AnsiString>{"Left", "Top", "Width", "Height", "Align", "Alignment", "Anchors", "BevelInner", "BevelOuter",
                                      "BevelWidth", "BorderWidth", "BorderStyle", "Caption", "Color",
                                      "ParentBackground", "ParentColor", "Enabled", "Font",
-                                     "ParentFont", "ShowHint", "ParentShowHint", "Hint", "Visible", "DragMode",
+                                     "ParentFont", "ShowHint", "ParentShowHint", "Hint", "TabOrder", "Visible", "DragMode",
                                      "DragCursor", "PopupMenu", "Tag", "OnClick", "OnMouseDown", "OnMouseMove",
                                      "OnMouseUp", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag"}));
   const std::vector<AnsiString> image = names(ImageClassInfo());
@@ -276,6 +276,26 @@ TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
 }  // namespace
 
 namespace {
+
+// The standard containers take the focus order that nearly every real form gives them, strictly
+// loaded, and write it back; a container made in code writes none.
+TEST(FormLoadTabOrder, TheStandardContainersKeepTheirPlaceInTheFocusOrder) {
+  RegisterStandardClasses();
+  for (const char* container : {"TPanel", "TGroupBox", "TScrollBox", "TPageControl", "TFrame"}) {
+    SCOPED_TRACE(container);
+    const AnsiString text = AnsiString("object F: TForm\n  object C: ") + container +
+                            "\n    TabOrder = 3\n  end\n  object D: " + container + "\n    TabOrder = 40000\n  end\nend\n";
+    std::unique_ptr<TComponent> root = LoadFormText(text, "order.dfm");
+    EXPECT_EQ(static_cast<TWinControl*>(root->FindComponent("C"))->TabOrder(), 3);
+    EXPECT_EQ(static_cast<TWinControl*>(root->FindComponent("D"))->TabOrder(), 32767);
+    EXPECT_EQ(SaveFormText(*root), text);
+    const TClassInfo* info = FindClass(container);
+    ASSERT_NE(info, nullptr);
+    std::unique_ptr<TComponent> made(info->Create(nullptr));
+    EXPECT_EQ(static_cast<TWinControl&>(*made).TabOrder(), -1);
+    EXPECT_FALSE(IsPropertyStored(*made, *info->FindProperty("TabOrder")));
+  }
+}
 
 TEST(FormLoadWindow, ReadsTheFormsWindowSettingsAndCallsItsEventsWhereTheClassLibraryDoes) {
   RegisterStandardClasses();
