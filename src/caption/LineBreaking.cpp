@@ -99,11 +99,15 @@ class TOnReturn {
 
 }  // namespace
 
-// Everything a caption layout pass reads, and what it gives. The inputs of the workable region
+// Everything a caption layout pass reads, and the sizes it gives (its lines stay in the
+// control's list). The inputs of the workable region
 // are kept rather than the region, so that the pass itself stays in the order of its rule.
 struct TCaptionLayout {
   struct TInputs {
-    AnsiString Caption, FontName;
+    // The caption by its revision: comparing or copying the text itself would cost a pass over
+    // its bytes at every paint, three times as many for ideographs as for ASCII.
+    uint64_t CaptionRevision = 0;
+    AnsiString FontName;
     int FontHeight = 0;
     TFontStyles FontStyle;
     uint8_t FontCharset = 0;
@@ -129,7 +133,6 @@ struct TCaptionLayout {
   TInputs Inputs;
   int TextHeight = 0, SubTextHeight = 0, SuperTextHeight = 0;
   int CaptionWidth = 0, CaptionHeight = 0;
-  std::vector<AnsiString> Lines;
 };
 
 void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
@@ -137,7 +140,7 @@ void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
   // A pass over the same inputs as the last one gives the same results: they are taken back
   // instead of measuring the caption again at every paint.
   const TCaptionLayout::TInputs inputs{
-      .Caption = Caption(),
+      .CaptionRevision = TextRevision(),
       .FontName = canvas.Font().Name(),
       .FontHeight = canvas.Font().Height(),
       .FontStyle = canvas.Font().Style(),
@@ -178,10 +181,8 @@ void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
     FSuperTextHeight = last.SuperTextHeight;
     FCaptionWidth = last.CaptionWidth;
     FCaptionHeight = last.CaptionHeight;
-    if (FCaptionLines->Items() != last.Lines) {
-      FCaptionLines->Clear();
-      for (const AnsiString& line : last.Lines) FCaptionLines->Add(line);
-    }
+    // Only this pass writes the lines, and every pass that returns keeps them with its inputs,
+    // so they are still those of the kept layout: comparing them would cost a pass over the text.
     return;
   }
   FLastCaptionLayout.reset();
@@ -194,7 +195,6 @@ void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
     layout->SuperTextHeight = FSuperTextHeight;
     layout->CaptionWidth = FCaptionWidth;
     layout->CaptionHeight = FCaptionHeight;
-    layout->Lines = FCaptionLines->Items();
     FLastCaptionLayout = std::move(layout);
   });
 
@@ -319,6 +319,7 @@ AnsiString THalvane::GetACaptionLine(AnsiString& text, int widthLimit, bool last
     if (scan.Mode() == TScriptMode::Sub) prefix.insert(0, FSubChar);
     if (scan.Mode() == TScriptMode::Super) prefix.insert(0, FSuperChar);
   }
-  text = prefix + text.substr(restStart);
+  // In place: the rest moves once, with no copy of it made first.
+  text.replace(0, restStart, prefix);
   return line;
 }

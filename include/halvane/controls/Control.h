@@ -201,6 +201,9 @@ class TControl : public TComponent {
   AnsiString Caption() const { return GetText(); }
   void SetCaption(const AnsiString& value) { SetText(value); }
   //@}
+  // Changes with every change of the text, so that work done for one text can be known to
+  // still hold without comparing the text itself.
+  uint64_t TextRevision() const { return FTextRevision; }
 
   //@{
   // Any change of the font notifies the control with CM_FONTCHANGED. Changing it (or assigning
@@ -368,6 +371,7 @@ class TControl : public TComponent {
   bool FAnchoring = false;
   void NoteAnchorBase();
   AnsiString FText;
+  uint64_t FTextRevision = 0;
   TFont FFont;
   bool FParentFont = true;
   bool FTakingParentFont = false;

@@ -126,6 +126,7 @@ void TControl::SetAlign(TAlign value) {
 void TControl::SetText(const AnsiString& value) {
   if (value == FText) return;
   FText = value;
+  ++FTextRevision;
   Perform(CM_TEXTCHANGED);
 }
 

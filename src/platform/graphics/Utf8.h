@@ -58,8 +58,15 @@ bool IsOneCodePoint(std::string_view text);
 // Unicode's combining marks (general category M): they belong to the character before them, so a
 // line is never cut in front of one. Below U+0300 there are none; the rest of the basic plane is
 // looked up in a table of bits, the planes above it among ranges.
+// Kana after the voicing marks, the ideographs and Yi hold none either, so text in those scripts
+// is told apart inline.
+constexpr char32_t FirstMarkFreeIdeographic = 0x309B;
+constexpr char32_t EndMarkFreeIdeographic = 0xA66F;
 bool IsCombiningMarkSlow(char32_t code);
-inline bool IsCombiningMark(char32_t code) { return code >= 0x300 && IsCombiningMarkSlow(code); }
+inline bool IsCombiningMark(char32_t code) {
+  return code >= 0x300 && (code < FirstMarkFreeIdeographic || code >= EndMarkFreeIdeographic) &&
+         IsCombiningMarkSlow(code);
+}
 
 // Where text may be cut without splitting a character or parting a base character from the
 // combining marks after it: the byte offset after the piece that starts at `pos` (< size), that
@@ -67,10 +74,13 @@ inline bool IsCombiningMark(char32_t code) { return code >= 0x300 && IsCombining
 // its own, with the marks after it.
 size_t NextCutPointSlow(std::string_view text, size_t pos);
 inline size_t NextCutPoint(std::string_view text, size_t pos) {
-  // A mark never starts with a byte below 0x80, so ASCII before ASCII is a piece by itself.
-  if (static_cast<unsigned char>(text[pos]) < 0x80 &&
-      (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0x80))
-    return pos + 1;
+  // Marks start at U+0300, whose first byte is 0xCC: ASCII before a smaller byte is a piece by
+  // itself, and ASCII before a character read inline is one unless that character is a mark.
+  if (static_cast<unsigned char>(text[pos]) < 0x80) {
+    if (pos + 1 == text.size() || static_cast<unsigned char>(text[pos + 1]) < 0xCC) return pos + 1;
+    const TCodePoint next = DecodeUtf8(text, pos + 1);
+    if (!next.Valid || !IsCombiningMark(next.Code)) return pos + 1;
+  }
   return NextCutPointSlow(text, pos);
 }
 // Every cut point: 0, then NextCutPoint after each piece, the last being the text's size.

@@ -80,7 +80,7 @@ const TGlyph& TGlyphTable::GlyphSlow(char32_t code) {
   if (page >= FPages.size()) FPages.resize(page + 1);
   if (!FPages[page]) FPages[page] = std::make_unique<TPage>();
   TGlyph& glyph = FOthers.emplace_back();
-  (*FPages[page])[code & 0xFF] = static_cast<uint32_t>(FOthers.size());
+  (*FPages[page])[code & 0xFF] = &glyph;
   Render(code, glyph);
   return glyph;
 }

@@ -61,14 +61,15 @@ class TGlyphTable {
     }
     const size_t page = code >> 8;
     if (page < FPages.size() && FPages[page]) {
-      const uint32_t slot = (*FPages[page])[code & 0xFF];
-      if (slot != 0) return FOthers[slot - 1];
+      if (const TGlyph* glyph = (*FPages[page])[code & 0xFF]) return *glyph;
     }
     return GlyphSlow(code);
   }
 
  private:
-  using TPage = std::array<uint32_t, 256>;  // 1 + index into FOthers, 0 for not yet rendered
+  // The glyphs in FOthers, which never moves them; null for not yet rendered. A pointer rather
+  // than an index, so that a lookup does not go through the deque's blocks.
+  using TPage = std::array<const TGlyph*, 256>;
 
   const TGlyph& GlyphSlow(char32_t code);
   void Render(char32_t code, TGlyph& glyph);

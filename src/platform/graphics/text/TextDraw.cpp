@@ -26,17 +26,12 @@ void BlendGlyph(TPixel* pixels, ptrdiff_t stride, const TRect& clip, int64_t lef
                 const TGlyph& glyph, TPixel color) {
   const TSpan area = Clipped({left, top, left + glyph.Width, top + glyph.Rows}, clip);
   if (area.Left >= area.Right || area.Top >= area.Bottom) return;
-  const ptrdiff_t count = static_cast<ptrdiff_t>(area.Right - area.Left);
-  for (int64_t y = area.Top; y < area.Bottom; ++y) {
-    const uint8_t* coverage = glyph.Coverage.data() + (y - top) * glyph.Width + (area.Left - left);
-    TPixel* out = pixels + static_cast<ptrdiff_t>(y) * stride + area.Left;
-    // Most of a small glyph's box is empty or solid; those pixels need no arithmetic.
-    for (ptrdiff_t i = 0; i < count; ++i) {
-      const uint32_t c = coverage[i];
-      if (c == 0) continue;
-      out[i] = c == 255 ? color : Blend(out[i], color, c);
-    }
-  }
+  const int count = static_cast<int>(area.Right - area.Left);
+  // A row at a time through the vector kernels: an ideograph's box is two or three times as wide
+  // as a Latin letter's, so a pixel at a time would make it dearer per character.
+  for (int64_t y = area.Top; y < area.Bottom; ++y)
+    BlendRow(pixels + static_cast<ptrdiff_t>(y) * stride + area.Left,
+             glyph.Coverage.data() + (y - top) * glyph.Width + (area.Left - left), count, color);
 }
 
 void FillBar(TPixel* pixels, ptrdiff_t stride, const TRect& clip, const TSpan& bar, TPixel color) {

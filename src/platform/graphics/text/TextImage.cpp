@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <unordered_map>
 
 #include "platform/graphics/PixelOps.h"
 #include "platform/graphics/Text.h"
@@ -71,6 +72,8 @@ void TTextImage::Layout(const TFontInstance& instance, bool underline, bool stri
   FCoverage.clear();
   FRowStart.clear();
   FRowEnd.clear();
+  FStacked.clear();
+  FStackedCoverage.clear();
 
   // Coordinates relative to the text cell's corner, the baseline Ascent below it.
   const int64_t baseline = instance.Metrics.Ascent;
@@ -98,26 +101,39 @@ void TTextImage::Layout(const TFontInstance& instance, bool underline, bool stri
   FHeight = static_cast<int>(height);
   FCoverage.assign(static_cast<size_t>(width * height), 0);
   // Glyph after glyph as DrawText blends them: over an uncovered pixel a glyph's coverage is the
-  // pixel's; where either coverage is full the pixel ends in the colour; two partial coverages of
-  // one pixel have no single coverage that gives their result.
-  bool representable = true;
+  // pixel's; where either coverage is full the pixel ends in the colour (a blend of the colour
+  // over itself is the colour); two partial coverages of one pixel have no single coverage that
+  // gives their result, so the pixel keeps them all, in order, until a full one comes.
+  std::unordered_map<size_t, std::vector<uint8_t>> stacked;
   ForEachGlyph(glyphs, FText, [&](const TGlyph& glyph, int64_t pen) {
     const size_t left = static_cast<size_t>(pen + glyph.Left - box.Left);
     const size_t top = static_cast<size_t>(baseline - glyph.Top - box.Top);
     for (int row = 0; row < glyph.Rows; ++row) {
       const uint8_t* from = glyph.Coverage.data() + static_cast<size_t>(row) * glyph.Width;
-      uint8_t* to = FCoverage.data() + (top + row) * static_cast<size_t>(FWidth) + left;
+      const size_t start = (top + row) * static_cast<size_t>(FWidth) + left;
+      uint8_t* to = FCoverage.data() + start;
       for (int i = 0; i < glyph.Width; ++i) {
         const uint8_t c = from[i];
-        if (c == 0) continue;
-        if (to[i] == 0 || c == 255) to[i] = c;
-        else if (to[i] != 255) representable = false;
+        if (c == 0 || to[i] == 255) continue;
+        if (to[i] == 0) {
+          to[i] = c;
+        } else if (c == 255) {
+          to[i] = c;
+          stacked.erase(start + i);
+        } else {
+          std::vector<uint8_t>& coverages = stacked[start + i];
+          if (coverages.empty()) coverages.push_back(to[i]);
+          coverages.push_back(c);
+          to[i] = c;
+        }
       }
     }
   });
-  if (!representable) {
-    FCoverage.clear();
-    return;
+  for (auto& [at, coverages] : stacked) {
+    FCoverage[at] = 0;
+    FStacked.push_back({static_cast<int>(at % static_cast<size_t>(FWidth)), static_cast<int>(at / static_cast<size_t>(FWidth)),
+                        static_cast<uint32_t>(FStackedCoverage.size()), static_cast<uint32_t>(coverages.size())});
+    FStackedCoverage.insert(FStackedCoverage.end(), coverages.begin(), coverages.end());
   }
   for (const TBox& bar : bars)
     for (int64_t y = bar.Top; y < bar.Bottom; ++y) {
@@ -172,6 +188,13 @@ void TTextImage::Draw(TPixel* pixels, int stride, const TRect& rawClip, int x, i
       BlendRowOver(out, FCoverage.data() + at, composed + at, static_cast<int>(end - start), color, under);
     else
       BlendRow(out, FCoverage.data() + at, static_cast<int>(end - start), color);
+  }
+  for (const TStacked& pixel : FStacked) {
+    const int64_t px = left + pixel.X;
+    const int64_t py = int64_t{y} + FTop + pixel.Y;
+    if (px < clip.Left || px >= clip.Right || py < clip.Top || py >= clip.Bottom) continue;
+    TPixel& out = pixels[static_cast<ptrdiff_t>(py) * stride + px];
+    for (uint32_t i = 0; i < pixel.Count; ++i) out = Blend(out, color, FStackedCoverage[pixel.First + i]);
   }
 }
 

@@ -14,9 +14,9 @@ struct TFontInstance;
 
 // The coverage of one string in one font, laid out once and blended in one pass at every draw,
 // for text that is drawn again and again (a caption at every repaint). Drawing it gives the
-// pixels DrawText gives; a string for which one coverage per pixel cannot give them (two glyphs
-// partly covering the same pixel) or whose image would be too large is not kept, and is drawn
-// glyph by glyph instead.
+// pixels DrawText gives. Where two glyphs partly cover the same pixel no single coverage gives
+// their result, so such a pixel keeps the coverages in glyph order and is blended once for each.
+// A string whose image would be too large is not kept, and is drawn glyph by glyph instead.
 class TTextImage {
  public:
   // Lays out text in font unless the image holds that already. False when the string cannot be
@@ -51,6 +51,13 @@ class TTextImage {
   std::vector<uint8_t> FCoverage;
   std::vector<int> FRowStart;
   std::vector<int> FRowEnd;
+  // The pixels that several glyphs partly cover (0 in FCoverage), each with its coverages.
+  struct TStacked {
+    int X = 0, Y = 0;  // in the image
+    uint32_t First = 0, Count = 0;  // in FStackedCoverage
+  };
+  std::vector<TStacked> FStacked;
+  std::vector<uint8_t> FStackedCoverage;
 
   // The last colour and pixel value asked for, and the image blended over that value in that
   // colour once asked for twice in a row; both go with every new layout.

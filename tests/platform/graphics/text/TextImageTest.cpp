@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 
 #include <halvane/graphics/Bitmap.h>
@@ -56,11 +55,11 @@ const TImageCase kCases[] = {
 };
 
 // One image serves every case in turn, so that each case also finds the image of the one
-// before: it must lay the string out again whenever the font or the text differ. Wherever it
-// takes the string, it draws the pixels DrawText draws.
+// before: it must lay the string out again whenever the font or the text differ. It takes every
+// one of these strings, those whose glyphs overlap in part (italics, Polish diacritics) among
+// them, and draws the pixels DrawText draws.
 TEST(TextImageTest, DrawsWhatDrawTextDraws) {
   TextEngine::TTextImage image;
-  int kept = 0;
   for (const TImageCase& c : kCases) {
     TFont font;
     font.SetHeight(c.Height);
@@ -69,13 +68,11 @@ TEST(TextImageTest, DrawsWhatDrawTextDraws) {
     TTextBuffer expected = Patterned(120, 60);
     TTextBuffer drawn = expected;
     expected.Draw(c.Clip, c.X, c.Y, font, c.Text);
-    if (!image.Prepare(font, c.Text)) continue;
-    ++kept;
+    ASSERT_TRUE(image.Prepare(font, c.Text)) << c.Name;
     EXPECT_EQ(image.Width(), TextEngine::TextWidth(font, c.Text)) << c.Name;
     image.Draw(drawn.Pixels.data(), drawn.Width, c.Clip, c.X, c.Y, ColorToPixel(c.Color), 0);
     EXPECT_EQ(drawn.Pixels, expected.Pixels) << c.Name;
   }
-  EXPECT_GT(kept, static_cast<int>(std::size(kCases)) / 2);
 }
 
 // Drawn again and again over one colour, the image copies itself blended over that colour;

@@ -59,6 +59,11 @@ TEST(Utf8Test, CombiningMarksAreTheMarksOfEveryScript) {
     EXPECT_TRUE(IsCombiningMark(mark)) << static_cast<uint32_t>(mark);
   for (const char32_t base : {0x20u, 0x61u, 0xE9u, 0x0142u, 0x05D0u, 0x0627u, 0x4E2Du, 0x1F600u, 0x10FFFFu})
     EXPECT_FALSE(IsCombiningMark(base)) << static_cast<uint32_t>(base);
+  // The span told apart inline holds no mark by the table either, and marks border it.
+  for (char32_t c = FirstMarkFreeIdeographic; c < EndMarkFreeIdeographic; ++c)
+    ASSERT_FALSE(IsCombiningMarkSlow(c)) << static_cast<uint32_t>(c);
+  EXPECT_TRUE(IsCombiningMark(FirstMarkFreeIdeographic - 1));
+  EXPECT_TRUE(IsCombiningMark(EndMarkFreeIdeographic));
 }
 
 }  // namespace
