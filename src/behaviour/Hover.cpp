@@ -6,14 +6,16 @@ void THalvane::CMMouseEnter(TMessage&) {
     OnMouseEnter(this);
     if (!alive.Alive()) return;
   }
-  const TPictureInputs before = PictureInputs();
+  // Only HasFocus changes, and it enters the picture inputs through the hover alone: comparing
+  // that part is comparing them all, without building them twice at every crossing.
+  const bool before = HoverShown();
   FHasFocus = true;
-  if (PictureInputs() != before) InternalRepaint();
+  if (HoverShown() != before) InternalRepaint();
 }
 
 void THalvane::CMMouseLeave(TMessage&) {
-  const TPictureInputs before = PictureInputs();
+  const bool before = HoverShown();
   FHasFocus = false;
-  if (PictureInputs() != before) InternalRepaint();
+  if (HoverShown() != before) InternalRepaint();
   if (OnMouseLeave) OnMouseLeave(this);
 }

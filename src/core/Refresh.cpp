@@ -16,7 +16,7 @@ THalvane::TPictureInputs THalvane::PictureInputs() const {
   TPictureInputs inputs{
       .Displayed = DisplayedState(),
       .Fill = panel ? FBackgroundColor : buttonFill,
-      .Hovered = FHasFocus && (FAllowFocus || FBitmapNumber == bn4),
+      .Hovered = HoverShown(),
       .Gradient = std::nullopt,
       .AutoSizeParams = std::nullopt,
       .Look = FLook,

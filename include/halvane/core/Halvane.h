@@ -370,6 +370,9 @@ class THalvane : public TGraphicControl {
   // compare it across a change and repaint when it differs.
   struct TPictureInputs;
   TPictureInputs PictureInputs() const;
+  // HasFocus where the hover frame or the glyph's hover cell shows it: the part of the picture
+  // inputs that HasFocus enters.
+  bool HoverShown() const { return FHasFocus && (FAllowFocus || FBitmapNumber == bn4); }
   template <class T>
   void StoreShown(T& field, const T& value);
   // FDrawDown while a press is tracked, otherwise State.

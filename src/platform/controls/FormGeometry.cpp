@@ -1,5 +1,7 @@
 #include "platform/controls/FormGeometry.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include <halvane/controls/Form.h>
@@ -26,13 +28,25 @@ TFormPlace ChildPlace(const TFormPlace& parent, const TControl& child) {
 }
 
 TFormPlace PlaceOnForm(const TControl& control, const TForm& form) {
-  std::vector<const TControl*> chain;
+  // Asked at every drawing call and pointer event: the chain of the usual depths stays on the
+  // stack, and only a deeper one takes memory.
+  constexpr size_t ShallowDepth = 16;
+  std::array<const TControl*, ShallowDepth> shallow{};
+  std::vector<const TControl*> deep;
+  size_t depth = 0;
   const TControl* node = &control;
   while (node != nullptr && node != &form) {
-    chain.push_back(node);
+    if (depth < ShallowDepth) {
+      shallow[depth] = node;
+    } else {
+      if (deep.empty()) deep.assign(shallow.begin(), shallow.end());
+      deep.push_back(node);
+    }
+    ++depth;
     node = node->Parent();
   }
   if (node == nullptr) return {};
+  const TControl* const* chain = depth <= ShallowDepth ? shallow.data() : deep.data();
   // The form's own position is where it sits on the screen; its surface starts at (0, 0), and
   // whether it is visible at all is a matter of being shown.
   TFormPlace place;
@@ -41,6 +55,6 @@ TFormPlace PlaceOnForm(const TControl& control, const TForm& form) {
   place.Bounds = Bounds(0, 0, form.Width(), form.Height());
   place.Visible = place.Bounds;
   SetClient(place, form);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) place = ChildPlace(place, **it);
+  for (size_t i = depth; i-- > 0;) place = ChildPlace(place, *chain[i]);
   return place;
 }

@@ -42,6 +42,20 @@ void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, 
   if (s.Bitmap) {
     const TPixel top = ColorToPixel(topColor);
     const TPixel bottom = ColorToPixel(bottomColor);
+    if (top == bottom) {
+      // One colour: the rings together are four bands as thick as the rings that are not empty
+      // (those before the centre), one fill each instead of four a ring.
+      const int64_t rings = std::min<int64_t>(
+          width, (std::min(ring.Right - ring.Left, ring.Bottom - ring.Top) + 1) / 2);
+      const int64_t l = ring.Left, t = ring.Top, r = ring.Right, b = ring.Bottom;
+      if (rings > 0) {
+        PixelOps::Fill(*s.Bitmap, s.Clip, {l, t, r, t + rings}, top);
+        PixelOps::Fill(*s.Bitmap, s.Clip, {l, b - rings, r, b}, top);
+        PixelOps::Fill(*s.Bitmap, s.Clip, {l, t + rings, l + rings, b - rings}, top);
+        PixelOps::Fill(*s.Bitmap, s.Clip, {r - rings, t + rings, r, b - rings}, top);
+      }
+      ring = {};
+    }
     // Rings past the centre are empty: stopping there keeps a huge width cheap.
     for (int i = 0; i < width && ring.Right > ring.Left && ring.Bottom > ring.Top; ++i) {
       const int64_t l = ring.Left, t = ring.Top, r = ring.Right, b = ring.Bottom;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "PixelPicture.h"
 #include "platform/graphics/Raster.h"
 
@@ -61,6 +63,27 @@ TEST(Frame3DTest, AOnePixelWideRectTakesTheBottomColour) {
   TRect rect = Rect(1, 0, 2, 3);
   Frame3D(bitmap.Canvas(), rect, clBtnHighlight, clBtnShadow, 1);
   EXPECT_EQ(Picture(bitmap, Colors), (TPicture{".B.", ".B.", ".B."}));
+}
+
+// A frame of one colour covers the pixels that rings of two colours cover, for thick, thin,
+// past-the-centre and partly-outside rects, and leaves the rect as they do.
+TEST(Frame3DTest, OneColourCoversWhatTwoColoursCover) {
+  const TRect rects[] = {Rect(1, 1, 7, 6), Rect(0, 0, 3, 3), Rect(1, 0, 2, 3), Rect(2, 1, 11, 3),
+                         Rect(-3, -2, 5, 4), Rect(3, 3, 3, 6)};
+  for (const TRect& start : rects)
+    for (const int width : {1, 2, 3, 5, 40}) {
+      TBitmap two(8, 7), one(8, 7);
+      FillBitmap(two, clYellow);
+      FillBitmap(one, clYellow);
+      TRect twoRect = start, oneRect = start;
+      Frame3D(two.Canvas(), twoRect, clRed, clBlue, width);
+      Frame3D(one.Canvas(), oneRect, clGreen, clGreen, width);
+      for (int y = 0; y < two.Height(); ++y)
+        for (TPixel& p : std::span(two.ScanLine(y), static_cast<size_t>(two.Width())))
+          if (p == ColorToPixel(clRed) || p == ColorToPixel(clBlue)) p = ColorToPixel(clGreen);
+      EXPECT_TRUE(one.SamePixels(two)) << start.Left << "," << start.Top << " width " << width;
+      EXPECT_EQ(oneRect, twoRect);
+    }
 }
 
 }  // namespace
