@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <halvane/controls/StandardClasses.h>
+#include <halvane/controls/WinControl.h>
 #include "platform/controls/forms/FormImages.h"
 #include <halvane/graphics/Color.h>
 #include <halvane/graphics/Font.h>
@@ -139,6 +140,11 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
   const AnsiString part = dot == AnsiString::npos ? AnsiString() : property.Name.substr(dot + 1);
   const TPropInfo* prop = info.FindProperty(head);
   if (!prop) {
+    // Lazarus writes a container's client size after its bounds, from which it follows here: it
+    // is kept as read, as the properties that change nothing are.
+    if ((SameText(property.Name, "ClientWidth") || SameText(property.Name, "ClientHeight")) &&
+        property.Value.Kind == TFormValue::TKind::Integer && dynamic_cast<TWinControl*>(&component))
+      return nullptr;
     Unknown(property.At, "unknown property '" + property.Name + "' of " + info.ClassName);
     return nullptr;
   }

@@ -297,6 +297,25 @@ TEST(FormLoadTabOrder, TheStandardContainersKeepTheirPlaceInTheFocusOrder) {
   }
 }
 
+// Lazarus writes a container's client size after its bounds: a strict load takes it, the bounds
+// stay the file's, and a save writes it back; on a control that is not a container it is unknown.
+TEST(FormLoadClientSize, AContainersClientSizeFromLazarusFollowsItsBounds) {
+  RegisterStandardClasses();
+  const AnsiString text =
+      "object F: TForm\n  LCLVersion = '2.0.10.0'\n  object P: TPanel\n    Left = 4\n    Height = 50\n    Top = 6\n"
+      "    Width = 70\n    BevelOuter = bvNone\n    ClientHeight = 50\n    ClientWidth = 70\n    TabOrder = 0\n  end\nend\n";
+  std::unique_ptr<TComponent> root = LoadFormText(text, "panel.lfm");
+  EXPECT_EQ(static_cast<TControl*>(root->FindComponent("P"))->BoundsRect(), Rect(4, 6, 74, 56));
+  EXPECT_EQ(SaveFormText(*root), text);
+  try {
+    LoadFormText("object F: TForm\n  object L: TLabel\n    ClientWidth = 70\n  end\nend\n", "label.lfm");
+    ADD_FAILURE() << "a label took a client size";
+  } catch (const EFormError& error) {
+    EXPECT_NE(AnsiString(error.what()).find("label.lfm:3:5: unknown property 'ClientWidth' of TLabel"), AnsiString::npos)
+        << error.what();
+  }
+}
+
 TEST(FormLoadWindow, ReadsTheFormsWindowSettingsAndCallsItsEventsWhereTheClassLibraryDoes) {
   RegisterStandardClasses();
   std::vector<std::string> log;
