@@ -31,7 +31,7 @@ TFormPlace PlaceOnForm(const TControl& control, const TForm& form) {
   // Asked at every drawing call and pointer event: the chain of the usual depths stays on the
   // stack, and only a deeper one takes memory.
   constexpr size_t ShallowDepth = 16;
-  std::array<const TControl*, ShallowDepth> shallow{};
+  std::array<const TControl*, ShallowDepth> shallow;  // only the first depth are read
   std::vector<const TControl*> deep;
   size_t depth = 0;
   const TControl* node = &control;
