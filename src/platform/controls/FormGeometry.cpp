@@ -14,16 +14,23 @@ void SetClient(TFormPlace& place, const TControl& control) {
   place.ClientVisible = IntersectRect(client, place.Visible);
 }
 
+// Turns the place of a parent into that of its child, field by field: a place built whole and
+// copied over the last one at each step made the processor wait for the stores it reads back.
+void StepInto(TFormPlace& place, const TControl& child) {
+  const TPoint origin = place.ClientOrigin;
+  const TRect clientVisible = place.ClientVisible;
+  place.Showing = place.Showing && child.Visible();
+  place.Bounds = Bounds(ClampToInt(int64_t{origin.X} + child.Left()), ClampToInt(int64_t{origin.Y} + child.Top()),
+                        child.Width(), child.Height());
+  place.Visible = IntersectRect(place.Bounds, clientVisible);
+  SetClient(place, child);
+}
+
 }  // namespace
 
 TFormPlace ChildPlace(const TFormPlace& parent, const TControl& child) {
-  TFormPlace place;
-  place.OnForm = parent.OnForm;
-  place.Showing = parent.Showing && child.Visible();
-  place.Bounds = Bounds(ClampToInt(int64_t{parent.ClientOrigin.X} + child.Left()),
-                        ClampToInt(int64_t{parent.ClientOrigin.Y} + child.Top()), child.Width(), child.Height());
-  place.Visible = IntersectRect(place.Bounds, parent.ClientVisible);
-  SetClient(place, child);
+  TFormPlace place = parent;
+  StepInto(place, child);
   return place;
 }
 
@@ -55,6 +62,6 @@ TFormPlace PlaceOnForm(const TControl& control, const TForm& form) {
   place.Bounds = Bounds(0, 0, form.Width(), form.Height());
   place.Visible = place.Bounds;
   SetClient(place, form);
-  for (size_t i = depth; i-- > 0;) place = ChildPlace(place, *chain[i]);
+  for (size_t i = depth; i-- > 0;) StepInto(place, *chain[i]);
   return place;
 }
