@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "caption/CaptionImages.h"
+#include "caption/CaptionLayout.h"
 #include "core/ComponentHelpers.h"
 
 void THalvane::DisplayCaption(const TRect& rect) {
@@ -22,10 +23,17 @@ void THalvane::DisplayCaption(const TRect& rect) {
   if (!FCaptionImages) FCaptionImages = std::make_shared<TCaptionImages>();
   FCaptionImages->Lines.resize(static_cast<size_t>(FCaptionLines->Count()));
 
+  // The layout pass measured the lines it cut, in the font they are drawn in: measuring them
+  // again at every paint would lay out each line once more only to learn the same sizes.
+  const size_t count = static_cast<size_t>(FCaptionLines->Count());
+  const bool measured = FLastCaptionLayout && FLastCaptionLayout->LineWidths.size() == count &&
+                        FLastCaptionLayout->LineHeights.size() == count;
+
   int64_t y = pos.Y + dy;
   int index = 0;
   for (const AnsiString& line : FCaptionLines->Items()) {
-    const int w = CanvasTextWidth(line);
+    const size_t at = static_cast<size_t>(index);
+    const int w = measured ? FLastCaptionLayout->LineWidths[at] : CanvasTextWidth(line);
     int64_t x = left;
     if (FAlignment == taRightJustify) x = left + textWidth - w;
     if (FAlignment == taCenter) x = left + (textWidth - w) / 2;
@@ -38,7 +46,7 @@ void THalvane::DisplayCaption(const TRect& rect) {
       canvas.Font().SetColor(clGrayText);
     }
     CanvasTextOut(SaturatedInt(x), SaturatedInt(y), line, index);
-    y += CanvasTextHeight(line);
+    y += measured ? FLastCaptionLayout->LineHeights[at] : CanvasTextHeight(line);
     ++index;
   }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "caption/CaptionLayout.h"
 #include "caption/MarkupScan.h"
 #include "core/ComponentHelpers.h"
 
@@ -99,42 +100,6 @@ class TOnReturn {
 
 }  // namespace
 
-// Everything a caption layout pass reads, and the sizes it gives (its lines stay in the
-// control's list). The inputs of the workable region
-// are kept rather than the region, so that the pass itself stays in the order of its rule.
-struct TCaptionLayout {
-  struct TInputs {
-    // The caption by its revision: comparing or copying the text itself would cost a pass over
-    // its bytes at every paint, three times as many for ideographs as for ASCII.
-    uint64_t CaptionRevision = 0;
-    AnsiString FontName;
-    int FontHeight = 0;
-    TFontStyles FontStyle;
-    uint8_t FontCharset = 0;
-    int SubFontSizeDiff = 0, SuperFontSizeDiff = 0;
-    bool AllowSubAndSuperChars = false;
-    AnsiString EscapeChar, SubChar, SuperChar;
-    bool Glyph = false;
-    int BitmapWidth = 0, BitmapHeight = 0;
-    THalvaneCaptionDisplay CaptionDisplay = cdBitmapTop;
-    int CaptionToBitmapDist = 0, CaptionNbLines = 0;
-    int Width = 0, Height = 0;
-    bool Simulate = false;
-    int SimulatedWidth = 0, SimulatedHeight = 0;
-    bool LimitByHeight = false, AutoSize = false;
-    THalvaneAutoSize AutoSizeParams = asBoth;
-    THalvaneLook Look = loButton;
-    bool AllowFocus = false, Down = false;
-    int FocusWidth = 0;
-    TBevelCut BevelOuter = bvNone, BevelInner = bvNone;
-    int BevelWidth = 0, BorderWidth = 0;
-    bool operator==(const TInputs&) const = default;
-  };
-  TInputs Inputs;
-  int TextHeight = 0, SubTextHeight = 0, SuperTextHeight = 0;
-  int CaptionWidth = 0, CaptionHeight = 0;
-};
-
 void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
   TCanvas& canvas = FBufferBitmap->Canvas();
   // A pass over the same inputs as the last one gives the same results: they are taken back
@@ -186,6 +151,10 @@ void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
     return;
   }
   FLastCaptionLayout.reset();
+  // The measures of the lines, taken by the last loop of the pass; a return before it leaves
+  // them empty.
+  std::vector<int> lineWidths;
+  std::vector<int> lineHeights;
   // Whichever return the pass below takes, its results are kept for the next one.
   const TOnReturn keep([&] {
     auto layout = std::make_shared<TCaptionLayout>();
@@ -195,6 +164,8 @@ void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
     layout->SuperTextHeight = FSuperTextHeight;
     layout->CaptionWidth = FCaptionWidth;
     layout->CaptionHeight = FCaptionHeight;
+    layout->LineWidths = std::move(lineWidths);
+    layout->LineHeights = std::move(lineHeights);
     FLastCaptionLayout = std::move(layout);
   });
 
@@ -259,9 +230,13 @@ void THalvane::ComputeCaptionSize(bool limitByHeight, bool simulate) {
 
   int64_t widest = 0;
   int64_t height = 0;
+  lineWidths.reserve(static_cast<size_t>(FCaptionLines->Count()));
+  lineHeights.reserve(static_cast<size_t>(FCaptionLines->Count()));
   for (const AnsiString& line : FCaptionLines->Items()) {
-    widest = std::max<int64_t>(widest, CanvasTextWidth(line));
-    height += CanvasTextHeight(line);
+    lineWidths.push_back(CanvasTextWidth(line));
+    lineHeights.push_back(CanvasTextHeight(line));
+    widest = std::max<int64_t>(widest, lineWidths.back());
+    height += lineHeights.back();
   }
   FCaptionWidth = SaturatedInt(widest + 1 + besideDist);
   FCaptionHeight = SaturatedInt(height + 1 + stackedDist);

@@ -94,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         TChange{"Down", [](THalvane& c) { c.SetState(stDown); }},
         TChange{"Alignment", [](THalvane& c) { c.SetAlignment(taLeftJustify); }},
         TChange{"OneLine", [](THalvane& c) { c.SetCaptionNbLines(1); }},
+        TChange{"RightJustify", [](THalvane& c) { c.SetAlignment(taRightJustify); }},
+        TChange{"CaptionToBitmapDist", [](THalvane& c) { c.SetCaptionToBitmapDist(9); }},
+        TChange{"AutoSize", [](THalvane& c) { c.SetAutoSize(true); }},
+        TChange{"AutoSizeHeightOnly", [](THalvane& c) {
+                  c.SetAutoSizeParams(asHeightOnly);
+                  c.SetAutoSize(true);
+                }},
         TChange{"Narrower", [](THalvane& c) { c.SetBounds(c.Left(), c.Top(), 70, c.Height()); }},
         TChange{"Markup", [](THalvane& c) {
                   c.SetCaption("H_2_O and x^2^ too");
