@@ -29,7 +29,8 @@ struct THalvane::TPictureInputs {
   std::optional<TGradient> Gradient;
   // Read by the layout only while AutoSize is on.
   std::optional<THalvaneAutoSize> AutoSizeParams;
-  // The properties every paint reads as they are.
+  // The properties every paint reads as they are. Their setters repaint at every change of value
+  // without building the inputs (StoreRead); the others go through StoreShown.
   THalvaneLook Look;
   TAlignment Alignment;
   bool AllowFocus;
@@ -64,4 +65,11 @@ template <class T>
 void THalvane::StoreShown(T& field, const T& value) {
   const TPictureInputs before = PictureInputs();
   if (StoreChanged(field, value) && PictureInputs() != before) InternalRepaint();
+}
+
+// The setter step of a property that the picture's inputs hold as it is: a new value always
+// makes them differ, so the control repaints without building them twice to compare.
+template <class T>
+void THalvane::StoreRead(T& field, const T& value) {
+  if (StoreChanged(field, value)) InternalRepaint();
 }

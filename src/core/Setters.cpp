@@ -2,18 +2,18 @@
 
 #include "core/PictureInputs.h"
 
-void THalvane::SetAlignment(TAlignment value) { StoreShown(FAlignment, value); }
+void THalvane::SetAlignment(TAlignment value) { StoreRead(FAlignment, value); }
 
-void THalvane::SetAllowFocus(bool value) { StoreShown(FAllowFocus, value); }
+void THalvane::SetAllowFocus(bool value) { StoreRead(FAllowFocus, value); }
 
-void THalvane::SetAllowFullTransparency(bool value) { StoreShown(FAllowFullTransparency, value); }
+void THalvane::SetAllowFullTransparency(bool value) { StoreRead(FAllowFullTransparency, value); }
 
 // Switching off leaves the picture as it is; switching on shows what changed meanwhile.
 void THalvane::SetAutoRefresh(bool value) {
   if (StoreChanged(FAutoRefresh, value) && value) InternalRepaint();
 }
 
-void THalvane::SetAllowSubAndSuperChars(bool value) { StoreShown(FAllowSubAndSuperChars, value); }
+void THalvane::SetAllowSubAndSuperChars(bool value) { StoreRead(FAllowSubAndSuperChars, value); }
 
 // Switching on sizes the control in the paint it asks for, asking the parent anew for the size
 // whatever it refused before. Switching off keeps the size, but the caption may lay out otherwise
@@ -50,41 +50,41 @@ void THalvane::SetBitmap(const TBitmap* value) {
   InternalRepaint();
 }
 
-void THalvane::SetBitmapDisplay(THalvaneBitmapDisplay value) { StoreShown(FBitmapDisplay, value); }
+void THalvane::SetBitmapDisplay(THalvaneBitmapDisplay value) { StoreRead(FBitmapDisplay, value); }
 
-void THalvane::SetBitmapNumber(THalvaneBitmapNumber value) { StoreShown(FBitmapNumber, value); }
+void THalvane::SetBitmapNumber(THalvaneBitmapNumber value) { StoreRead(FBitmapNumber, value); }
 
-void THalvane::SetBevelInner(TBevelCut value) { StoreShown(FBevelInner, value); }
+void THalvane::SetBevelInner(TBevelCut value) { StoreRead(FBevelInner, value); }
 
-void THalvane::SetBevelOuter(TBevelCut value) { StoreShown(FBevelOuter, value); }
+void THalvane::SetBevelOuter(TBevelCut value) { StoreRead(FBevelOuter, value); }
 
 void THalvane::SetBevelWidth(int value) {
   if (value < 1) return;
-  StoreShown(FBevelWidth, value);
+  StoreRead(FBevelWidth, value);
 }
 
 void THalvane::SetBorderWidth(int value) {
   if (value < 0) return;
-  StoreShown(FBorderWidth, value);
+  StoreRead(FBorderWidth, value);
 }
 
-void THalvane::SetCaptionDisplay(THalvaneCaptionDisplay value) { StoreShown(FCaptionDisplay, value); }
+void THalvane::SetCaptionDisplay(THalvaneCaptionDisplay value) { StoreRead(FCaptionDisplay, value); }
 
 void THalvane::SetCaptionNbLines(int value) {
   if (value < 1) return;
-  StoreShown(FCaptionNbLines, value);
+  StoreRead(FCaptionNbLines, value);
 }
 
 void THalvane::SetCaptionToBitmapDist(int value) {
   if (value < 0) return;
-  StoreShown(FCaptionToBitmapDist, value);
+  StoreRead(FCaptionToBitmapDist, value);
 }
 
-void THalvane::SetFocusColor(TColor value) { StoreShown(FFocusColor, value); }
+void THalvane::SetFocusColor(TColor value) { StoreRead(FFocusColor, value); }
 
 void THalvane::SetFocusWidth(int value) {
   if (value < 0) return;
-  StoreShown(FFocusWidth, value);
+  StoreRead(FFocusWidth, value);
 }
 
 void THalvane::SetGradientColor(TColor value) { StoreShown(FGradientColor, value); }
@@ -99,16 +99,16 @@ void THalvane::SetGradientNbOfColors(int value) {
 
 void THalvane::SetGradientType(THalvaneGradientType value) { StoreShown(FGradientType, value); }
 
-void THalvane::SetLook(THalvaneLook value) { StoreShown(FLook, value); }
+void THalvane::SetLook(THalvaneLook value) { StoreRead(FLook, value); }
 
-void THalvane::SetStretch(bool value) { StoreShown(FStretch, value); }
+void THalvane::SetStretch(bool value) { StoreRead(FStretch, value); }
 
 void THalvane::SetSubCharDist(int value) {
   if (value < 0) return;
-  StoreShown(FSubCharDist, value);
+  StoreRead(FSubCharDist, value);
 }
 
 void THalvane::SetSuperCharDist(int value) {
   if (value < 0) return;
-  StoreShown(FSuperCharDist, value);
+  StoreRead(FSuperCharDist, value);
 }

@@ -375,6 +375,8 @@ class THalvane : public TGraphicControl {
   bool HoverShown() const { return FHasFocus && (FAllowFocus || FBitmapNumber == bn4); }
   template <class T>
   void StoreShown(T& field, const T& value);
+  template <class T>
+  void StoreRead(T& field, const T& value);
   // FDrawDown while a press is tracked, otherwise State.
   THalvaneState DisplayedState() const { return FTracking ? FDrawDown : FState; }
 
