@@ -109,13 +109,80 @@ __attribute__((target("avx2"))) void BlendRowOverAvx2(TPixel* out, const uint8_t
     if (coverage[i] != 0) out[i] = out[i] == under ? composed[i] : Blend(out[i], color, coverage[i]);
 }
 
+namespace {
+
+// Sixteen pixels at a time, each pixel a 32-bit lane: its red and blue bytes, and its green and
+// high bytes, sit as two 16-bit words each, blended by one multiply a word with no unpacking.
+// The high byte's rest is 0 where anything covers the pixel, so that it ends 0 there and
+// unchanged elsewhere. Ideographs cover twice the pixels of Latin letters, nearly all in groups
+// that need blending, which makes this kernel's width worth most to them. The masked forms
+// take every lane: the plain shifts leave GCC 12 warning of an uninitialised operand in them.
+constexpr __mmask16 AllLanes = 0xFFFF;
+
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i Blend16(__m512i pixels, __m128i sixteen,
+                                                                                  TPixel color) {
+  const __m512i lowBytes = _mm512_set1_epi32(0x00FF00FF);
+  const __m512i c = _mm512_maskz_cvtepu8_epi32(AllLanes, sixteen);
+  const __m512i weight = _mm512_add_epi32(c, _mm512_maskz_srli_epi32(AllLanes, c, 7));
+  const __m512i weights = _mm512_or_si512(weight, _mm512_maskz_slli_epi32(AllLanes, weight, 16));
+  const __m512i rest = _mm512_sub_epi16(_mm512_set1_epi16(256), weights);
+  const __m512i restGreen = _mm512_mask_and_epi32(rest, _mm512_test_epi32_mask(c, c), rest, _mm512_set1_epi32(0x0000FFFF));
+  const __m512i redBlue = _mm512_and_si512(pixels, lowBytes);
+  const __m512i green = _mm512_and_si512(_mm512_maskz_srli_epi32(AllLanes, pixels, 8), lowBytes);
+  const __m512i colorRedBlue = _mm512_set1_epi32(static_cast<int>(color & 0x00FF00FF));
+  const __m512i colorGreen = _mm512_set1_epi32(static_cast<int>((color >> 8) & 0xFF));
+  const __m512i redBlueOut = _mm512_srli_epi16(
+      _mm512_add_epi16(_mm512_mullo_epi16(redBlue, rest), _mm512_mullo_epi16(colorRedBlue, weights)), 8);
+  const __m512i greenOut = _mm512_srli_epi16(
+      _mm512_add_epi16(_mm512_mullo_epi16(green, restGreen), _mm512_mullo_epi16(colorGreen, weights)), 8);
+  return _mm512_or_si512(redBlueOut, _mm512_maskz_slli_epi32(AllLanes, greenOut, 8));
+}
+
+}  // namespace
+
+__attribute__((target("avx512f,avx512bw"))) void BlendRowAvx512(TPixel* out, const uint8_t* coverage, int count,
+                                                                TPixel color) {
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + i));
+    if (_mm_testz_si128(sixteen, sixteen)) continue;
+    _mm512_storeu_si512(out + i, Blend16(_mm512_loadu_si512(out + i), sixteen, color));
+  }
+  BlendRowAvx2(out + i, coverage + i, count - i, color);
+}
+
+// As BlendRowAvx512, where a pixel holding under takes its pixel of composed instead: the same
+// row blended once over under (an uncovered pixel there holds under too).
+__attribute__((target("avx512f,avx512bw"))) void BlendRowOverAvx512(TPixel* out, const uint8_t* coverage,
+                                                                    const TPixel* composed, int count, TPixel color,
+                                                                    TPixel under) {
+  const __m512i unders = _mm512_set1_epi32(static_cast<int>(under));
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + i));
+    if (_mm_testz_si128(sixteen, sixteen)) continue;
+    const __m512i pixels = _mm512_loadu_si512(out + i);
+    const __mmask16 over = _mm512_cmpeq_epi32_mask(pixels, unders);
+    const __m512i blended = over == AllLanes ? pixels : Blend16(pixels, sixteen, color);
+    _mm512_storeu_si512(out + i, _mm512_mask_loadu_epi32(blended, over, composed + i));
+  }
+  BlendRowOverAvx2(out + i, coverage + i, composed + i, count - i, color, under);
+}
+
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
 
+bool HasAvx512Bw() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return has;
+}
+
 void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
-  if (HasAvx2())
+  if (HasAvx512Bw())
+    BlendRowAvx512(out, coverage, count, color);
+  else if (HasAvx2())
     BlendRowAvx2(out, coverage, count, color);
   else
     BlendRowSse2(out, coverage, count, color);
@@ -123,7 +190,9 @@ void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
 
 void BlendRowOver(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
                   TPixel under) {
-  if (HasAvx2())
+  if (HasAvx512Bw())
+    BlendRowOverAvx512(out, coverage, composed, count, color, under);
+  else if (HasAvx2())
     BlendRowOverAvx2(out, coverage, composed, count, color, under);
   else
     BlendRowSse2(out, coverage, count, color);

@@ -27,13 +27,17 @@ void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color);
 void BlendRowOver(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
                   TPixel under);
 
-// The kernels, for tests: one pixel at a time; with SSE2 four at a time and with AVX2 eight,
+// The kernels, for tests: one pixel at a time; with SSE2 four at a time, with AVX2 eight and with AVX-512 sixteen,
 // each channel in 16 bits, where the sum of the two products never passes 255 x 256. The vector
 // kernels leave groups of uncovered pixels untouched.
 void BlendRowScalar(TPixel* out, const uint8_t* coverage, int count, TPixel color);
 #if defined(__x86_64__)
 void BlendRowSse2(TPixel* out, const uint8_t* coverage, int count, TPixel color);
 void BlendRowAvx2(TPixel* out, const uint8_t* coverage, int count, TPixel color);
+void BlendRowAvx512(TPixel* out, const uint8_t* coverage, int count, TPixel color);
+void BlendRowOverAvx512(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
+                        TPixel under);
+bool HasAvx512Bw();
 void BlendRowOverAvx2(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
                       TPixel under);
 bool HasAvx2();

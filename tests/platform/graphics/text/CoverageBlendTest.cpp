@@ -17,6 +17,7 @@ TEST(CoverageBlendTest, EveryKernelBlendsAsOnePixelAtATime) {
 #if defined(__x86_64__)
   kernels.push_back(TextEngine::BlendRowSse2);
   if (TextEngine::HasAvx2()) kernels.push_back(TextEngine::BlendRowAvx2);
+  if (TextEngine::HasAvx512Bw()) kernels.push_back(TextEngine::BlendRowAvx512);
 #endif
   uint32_t seed = 12345;
   const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
@@ -43,30 +44,41 @@ TEST(CoverageBlendTest, EveryKernelBlendsAsOnePixelAtATime) {
   }
 }
 
-// With the row blended over one pixel value beside it, groups wholly of that value, groups
-// partly of it and groups without it come out as BlendRow gives them.
+// With the row blended over one pixel value beside it, groups of eight or sixteen wholly of that
+// value, groups partly of it and groups without it come out as BlendRow gives them, by every
+// kernel the processor runs.
 TEST(CoverageBlendTest, BlendingOverAKnownValueBlendsAsOnePixelAtATime) {
+  using TOverKernel = void (*)(TPixel*, const uint8_t*, const TPixel*, int, TPixel, TPixel);
+  std::vector<TOverKernel> kernels = {TextEngine::BlendRowOver};
+#if defined(__x86_64__)
+  if (TextEngine::HasAvx2()) kernels.push_back(TextEngine::BlendRowOverAvx2);
+  if (TextEngine::HasAvx512Bw()) kernels.push_back(TextEngine::BlendRowOverAvx512);
+#endif
   constexpr TPixel Under = 0x00D4D0C8;
   uint32_t seed = 777;
   const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-  for (int count = 0; count <= 37; ++count) {
-    std::vector<uint8_t> coverage(count);
-    std::vector<TPixel> pixels(count);
-    for (int i = 0; i < count; ++i) {
-      const uint32_t r = next() >> 16;
-      coverage[i] = static_cast<uint8_t>((i / 8 + r) % 3 == 0 ? 0 : (next() >> 8) & 0xFF);
-      // Groups of eight: wholly the known value, partly, or not at all.
-      const int kind = (i / 8) % 3;
-      pixels[i] = kind == 0 || (kind == 1 && r % 2) ? Under : next();
+  for (const int group : {8, 16}) {
+    for (int count = 0; count <= 53; ++count) {
+      std::vector<uint8_t> coverage(count);
+      std::vector<TPixel> pixels(count);
+      for (int i = 0; i < count; ++i) {
+        const uint32_t r = next() >> 16;
+        coverage[i] = static_cast<uint8_t>((i / 8 + r) % 3 == 0 ? 0 : (next() >> 8) & 0xFF);
+        // Groups: wholly the known value, partly, or not at all.
+        const int kind = (i / group) % 3;
+        pixels[i] = kind == 0 || (kind == 1 && r % 2) ? Under : next();
+      }
+      const TPixel color = next() & 0x00FFFFFF;
+      std::vector<TPixel> composed(count, Under);
+      TextEngine::BlendRowScalar(composed.data(), coverage.data(), count, color);
+      std::vector<TPixel> expected = pixels;
+      TextEngine::BlendRowScalar(expected.data(), coverage.data(), count, color);
+      for (size_t k = 0; k < kernels.size(); ++k) {
+        std::vector<TPixel> blended = pixels;
+        kernels[k](blended.data(), coverage.data(), composed.data(), count, color, Under);
+        EXPECT_EQ(blended, expected) << "kernel " << k << ", " << count << " pixels in groups of " << group;
+      }
     }
-    const TPixel color = next() & 0x00FFFFFF;
-    std::vector<TPixel> composed(count, Under);
-    TextEngine::BlendRowScalar(composed.data(), coverage.data(), count, color);
-    std::vector<TPixel> expected = pixels;
-    TextEngine::BlendRowScalar(expected.data(), coverage.data(), count, color);
-    std::vector<TPixel> blended = pixels;
-    TextEngine::BlendRowOver(blended.data(), coverage.data(), composed.data(), count, color, Under);
-    EXPECT_EQ(blended, expected) << count << " pixels";
   }
 }
 
