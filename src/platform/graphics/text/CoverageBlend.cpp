@@ -53,6 +53,22 @@ __attribute__((target("avx2"), always_inline)) inline __m256i BlendWords(__m256i
   return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(under, rest), _mm256_mullo_epi16(colorWords, weight)), 8);
 }
 
+// Eight pixels blended toward color by their eight coverage bytes. Unpacking works within each
+// 128-bit half: the low half holds pixels 0 to 3, the high half 4 to 7, so the coverage words
+// are spread the same way.
+__attribute__((target("avx2"), always_inline)) inline __m256i Blend8(__m256i pixels, uint64_t eight,
+                                                                     __m256i colorWords) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)), _mm_setzero_si128());
+  const __m128i first = _mm_unpacklo_epi16(words, words);
+  const __m128i second = _mm_unpackhi_epi16(words, words);
+  const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
+  const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+  const __m256i low = BlendWords(_mm256_unpacklo_epi8(pixels, zero), lowCover, colorWords);
+  const __m256i high = BlendWords(_mm256_unpackhi_epi8(pixels, zero), highCover, colorWords);
+  return _mm256_packus_epi16(low, high);
+}
+
 }  // namespace
 
 __attribute__((target("avx2"))) void BlendRowAvx2(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
@@ -64,16 +80,7 @@ __attribute__((target("avx2"))) void BlendRowAvx2(TPixel* out, const uint8_t* co
     std::memcpy(&eight, coverage + i, sizeof eight);
     if (eight == 0) continue;
     const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
-    // Unpacking works within each 128-bit half: the low half holds pixels 0 to 3, the high
-    // half 4 to 7, so the coverage words are spread the same way.
-    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)), _mm_setzero_si128());
-    const __m128i first = _mm_unpacklo_epi16(words, words);
-    const __m128i second = _mm_unpackhi_epi16(words, words);
-    const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
-    const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
-    const __m256i low = BlendWords(_mm256_unpacklo_epi8(pixels, zero), lowCover, colorWords);
-    const __m256i high = BlendWords(_mm256_unpackhi_epi8(pixels, zero), highCover, colorWords);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Blend8(pixels, eight, colorWords));
   }
   BlendRowSse2(out + i, coverage + i, count - i, color);
 }
@@ -96,14 +103,7 @@ __attribute__((target("avx2"))) void BlendRowOverAvx2(TPixel* out, const uint8_t
                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(composed + i)));
       continue;
     }
-    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)), _mm_setzero_si128());
-    const __m128i first = _mm_unpacklo_epi16(words, words);
-    const __m128i second = _mm_unpackhi_epi16(words, words);
-    const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
-    const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
-    const __m256i low = BlendWords(_mm256_unpacklo_epi8(pixels, zero), lowCover, colorWords);
-    const __m256i high = BlendWords(_mm256_unpackhi_epi8(pixels, zero), highCover, colorWords);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), Blend8(pixels, eight, colorWords));
   }
   for (; i < count; ++i)
     if (coverage[i] != 0) out[i] = out[i] == under ? composed[i] : Blend(out[i], color, coverage[i]);
