@@ -54,6 +54,13 @@ const TImageCase kCases[] = {
     {"Empty", -11, {fsUnderline}, clBlack, "", 3, 3, kWhole},
 };
 
+// A font is not copied, so each test gives its own to be set as the case asks.
+void SetFont(TFont& font, const TImageCase& c) {
+  font.SetHeight(c.Height);
+  font.SetStyle(c.Style);
+  font.SetColor(c.Color);
+}
+
 // One image serves every case in turn, so that each case also finds the image of the one
 // before: it must lay the string out again whenever the font or the text differ. It takes every
 // one of these strings, those whose glyphs overlap in part (italics, Polish diacritics) among
@@ -62,9 +69,7 @@ TEST(TextImageTest, DrawsWhatDrawTextDraws) {
   TextEngine::TTextImage image;
   for (const TImageCase& c : kCases) {
     TFont font;
-    font.SetHeight(c.Height);
-    font.SetStyle(c.Style);
-    font.SetColor(c.Color);
+    SetFont(font, c);
     TTextBuffer expected = Patterned(120, 60);
     TTextBuffer drawn = expected;
     expected.Draw(c.Clip, c.X, c.Y, font, c.Text);
@@ -82,9 +87,7 @@ TEST(TextImageTest, DrawnAgainOverTheSameColourDrawsWhatDrawTextDraws) {
   TextEngine::TTextImage image;
   for (const TImageCase& c : kCases) {
     TFont font;
-    font.SetHeight(c.Height);
-    font.SetStyle(c.Style);
-    font.SetColor(c.Color);
+    SetFont(font, c);
     TTextBuffer background(120, 60, Face);
     const TTextBuffer pattern = Patterned(120, 60);
     for (int y = 0; y < 60; ++y)
