@@ -8,6 +8,8 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/graphics/ProcessorFeatures.h"
+
 namespace PixelOps {
 
 namespace {
@@ -86,21 +88,11 @@ __attribute__((target("avx2"))) void CopyRowsAvx2(TPixel* dest, size_t destStrid
   }
 }
 
-bool HasAvx512() {
-  static const bool has = __builtin_cpu_supports("avx512f");
-  return has;
-}
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-
 #endif
 
 void FillRows(TPixel* first, size_t stride, int width, int height, TPixel value) {
 #if defined(__x86_64__)
-  if (HasAvx512()) {
+  if (ProcessorFeatures::HasAvx512F()) {
     FillRowsAvx512(first, stride, width, height, value);
     return;
   }
@@ -158,7 +150,7 @@ void CombineRows(TRop rop, TPixel* dest, size_t destStride, const TPixel* source
         break;
       }
 #if defined(__x86_64__)
-      if (HasAvx2()) {
+      if (ProcessorFeatures::HasAvx2()) {
         CopyRowsAvx2(dest, destStride, source, sourceStride, width, height);
         break;
       }
@@ -295,7 +287,7 @@ void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, co
   const size_t sourceStride = static_cast<size_t>(source.Width());
   const size_t maskStride = static_cast<size_t>(mask.Width());
 #if defined(__x86_64__)
-  if (HasAvx2()) {
+  if (ProcessorFeatures::HasAvx2()) {
     MaskedRowsAvx2(d, destStride, s, sourceStride, m, maskStride, width, height);
     return;
   }

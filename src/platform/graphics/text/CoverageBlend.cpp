@@ -6,6 +6,8 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/graphics/ProcessorFeatures.h"
+
 namespace TextEngine {
 
 void BlendRowScalar(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
@@ -169,20 +171,10 @@ __attribute__((target("avx512f,avx512bw"))) void BlendRowOverAvx512(TPixel* out,
   BlendRowOverAvx2(out + i, coverage + i, composed + i, count - i, color, under);
 }
 
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-
-bool HasAvx512Bw() {
-  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-  return has;
-}
-
 void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
-  if (HasAvx512Bw())
+  if (ProcessorFeatures::HasAvx512Bw())
     BlendRowAvx512(out, coverage, count, color);
-  else if (HasAvx2())
+  else if (ProcessorFeatures::HasAvx2())
     BlendRowAvx2(out, coverage, count, color);
   else
     BlendRowSse2(out, coverage, count, color);
@@ -190,9 +182,9 @@ void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
 
 void BlendRowOver(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
                   TPixel under) {
-  if (HasAvx512Bw())
+  if (ProcessorFeatures::HasAvx512Bw())
     BlendRowOverAvx512(out, coverage, composed, count, color, under);
-  else if (HasAvx2())
+  else if (ProcessorFeatures::HasAvx2())
     BlendRowOverAvx2(out, coverage, composed, count, color, under);
   else
     BlendRowSse2(out, coverage, count, color);

@@ -37,10 +37,8 @@ void BlendRowAvx2(TPixel* out, const uint8_t* coverage, int count, TPixel color)
 void BlendRowAvx512(TPixel* out, const uint8_t* coverage, int count, TPixel color);
 void BlendRowOverAvx512(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
                         TPixel under);
-bool HasAvx512Bw();
 void BlendRowOverAvx2(TPixel* out, const uint8_t* coverage, const TPixel* composed, int count, TPixel color,
                       TPixel under);
-bool HasAvx2();
 #endif
 
 }  // namespace TextEngine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/ProcessorFeatures.h"
 #include "platform/graphics/text/CoverageBlend.h"
 
 namespace {
@@ -16,8 +17,8 @@ TEST(CoverageBlendTest, EveryKernelBlendsAsOnePixelAtATime) {
   std::vector<TKernel> kernels = {TextEngine::BlendRow};
 #if defined(__x86_64__)
   kernels.push_back(TextEngine::BlendRowSse2);
-  if (TextEngine::HasAvx2()) kernels.push_back(TextEngine::BlendRowAvx2);
-  if (TextEngine::HasAvx512Bw()) kernels.push_back(TextEngine::BlendRowAvx512);
+  if (ProcessorFeatures::HasAvx2()) kernels.push_back(TextEngine::BlendRowAvx2);
+  if (ProcessorFeatures::HasAvx512Bw()) kernels.push_back(TextEngine::BlendRowAvx512);
 #endif
   uint32_t seed = 12345;
   const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
@@ -51,8 +52,8 @@ TEST(CoverageBlendTest, BlendingOverAKnownValueBlendsAsOnePixelAtATime) {
   using TOverKernel = void (*)(TPixel*, const uint8_t*, const TPixel*, int, TPixel, TPixel);
   std::vector<TOverKernel> kernels = {TextEngine::BlendRowOver};
 #if defined(__x86_64__)
-  if (TextEngine::HasAvx2()) kernels.push_back(TextEngine::BlendRowOverAvx2);
-  if (TextEngine::HasAvx512Bw()) kernels.push_back(TextEngine::BlendRowOverAvx512);
+  if (ProcessorFeatures::HasAvx2()) kernels.push_back(TextEngine::BlendRowOverAvx2);
+  if (ProcessorFeatures::HasAvx512Bw()) kernels.push_back(TextEngine::BlendRowOverAvx512);
 #endif
   constexpr TPixel Under = 0x00D4D0C8;
   uint32_t seed = 777;
