@@ -61,6 +61,8 @@ class TPicture {
   void Assign(const TBitmap* bitmap);
   // A copy of other: its class, stream and every image.
   void Assign(const TPicture& other);
+  // Other's class, stream and images, taken without a copy; other is left a new picture.
+  void Assign(TPicture&& other);
   // Reads a stream of one of the classes above; a class not read here or a fault in the data
   // is an EImageError naming source, and leaves the picture as it was.
   void LoadFromStream(TPictureStream stream, const AnsiString& source);

@@ -108,6 +108,17 @@ void TPicture::Assign(const TPicture& other) {
   Adopt(other.FClass, other.FStream, std::move(images));
 }
 
+void TPicture::Assign(TPicture&& other) {
+  if (&other == this) return;
+  std::vector<std::unique_ptr<TBitmap>> images = std::move(other.FImages);
+  std::optional<TPictureStream> stream = std::move(other.FStream);
+  const TPictureClass pictureClass = other.FClass;
+  std::vector<std::unique_ptr<TBitmap>> empty;
+  empty.push_back(std::make_unique<TBitmap>());
+  other.Adopt(TPictureClass::Bitmap, std::nullopt, std::move(empty));
+  Adopt(pictureClass, std::move(stream), std::move(images));
+}
+
 void TPicture::LoadFromStream(TPictureStream stream, const AnsiString& source) {
   const std::optional<TPictureClass> pictureClass = PictureClassNamed(stream.ClassName);
   if (!pictureClass) throw EImageError(source + ": a " + stream.ClassName + " picture cannot be read here");

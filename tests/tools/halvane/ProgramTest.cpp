@@ -7,6 +7,7 @@
 
 #include "GalleryForm.h"
 #include "ProgramRun.h"
+#include "tests/platform/controls/forms/FormTestText.h"
 #include <halvane/Version.h>
 #include <halvane/core/Halvane.h>
 #include <halvane/graphics/Bitmap.h>
@@ -232,6 +233,19 @@ TEST_P(ProgramErrors, EndWithExitCodeTwoAndOneLineNamingWhatIsWrong) {
 }
 
 const char* const OkForm = "object F: TForm\n  ClientWidth = 40\n  ClientHeight = 30\n  object P: TPanel\n  end\nend\n";
+const char* const TwoGlyphsForm =
+    "object F: TForm\n  ClientWidth = 40\n  ClientHeight = 30\n  object G: THalvane\n  end\n  object H: THalvane\n  end\nend\n";
+
+// Steps giving each of two controls a glyph of 6000 x 6000 pixels, each within the limit of one
+// image but not together, after replacing the first one twice.
+const char* TwoLargeGlyphsScript() {
+  static const std::string script = [] {
+    const std::string value = "{" + Hex(BlankRunLengthBitmapData(6000, 6000)) + "}\n";
+    return "set G.Bitmap.Data " + value + "set G.Bitmap.Data " + value + "set G.Bitmap.Data " + value +
+           "set H.Bitmap.Data " + value;
+  }();
+  return script.c_str();
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramErrors,
@@ -278,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.txt:1:12: no control named 'Q'"},
         TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "set F.ClientHeight 20000000\n",
                 "bad.txt:1:20: ClientHeight: a form of 40 x 20000000 pixels exceeds the limit of 256 MiB of pixels"},
+        TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, TwoGlyphsForm, TwoLargeGlyphsScript(),
+                "bad.txt:4:19: Bitmap.Data: the form's images together pass the limit of 256 MiB of pixels"},
         TBadRun{{"render", "bad.dfm"}, "object F: TForm\n  ClientWidth = 20000\n  ClientHeight = 20000\nend\n",
                 nullptr, "bad.dfm:3:18: ClientHeight: a form of 20000 x 20000 pixels exceeds the limit of 256 MiB of pixels"},
         TBadRun{{"render", "bad.dfm", "--script", "bad.txt"}, OkForm, "set P.Caption 'Za\xBF'\n",

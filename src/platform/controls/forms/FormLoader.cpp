@@ -287,9 +287,12 @@ void SetPropertyFromText(TComponent& component, const AnsiString& property, TFor
     throw EFormError(file, {valueAt.Line, valueAt.Column + error.Position().Column - 1}, error.Message());
   }
   assignment.Value.At = valueAt;
-  TPropertyApplier applier(file, options);
-  applier.Apply(component, *info, assignment);
   TComponent* root = component.Owner() ? component.Owner() : &component;
+  TPropertyApplier applier(file, options);
+  // What the form holds bounds its images, so that steps setting images one after another
+  // cannot hold more together than one form may, while one replaced again and again may.
+  applier.CountHeldImages(*root);
+  applier.Apply(component, *info, assignment);
   for (const TReferenceFixup& fixup : applier.Fixups()) {
     TComponent* target = root->FindComponent(fixup.Target);
     if (!target && !fixup.Target.empty() && SameText(root->Name(), fixup.Target)) target = root;

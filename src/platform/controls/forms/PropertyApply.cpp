@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <halvane/controls/StandardClasses.h>
@@ -69,6 +71,53 @@ TFormValue SetOf(const std::vector<AnsiString>& names, int64_t bits) {
   for (size_t i = 0; i < names.size() && i < 32; ++i)
     if (bits & (int64_t{1} << i)) value.Members.push_back(names[i]);
   return value;
+}
+
+bool IsImageKind(TPropKind kind) {
+  return kind == TPropKind::Bitmap || kind == TPropKind::Picture || kind == TPropKind::Icon;
+}
+
+uint64_t PixelBytes(const TBitmap& image) {
+  return uint64_t{static_cast<uint32_t>(std::max(image.Width(), 0))} *
+         static_cast<uint32_t>(std::max(image.Height(), 0)) * sizeof(TPixel);
+}
+
+// Each image a property of component holds: every image of a picture, or the one bitmap.
+template <typename F>
+void ForEachImage(TComponent& component, const TPropInfo& property, F&& each) {
+  if (property.GetPicture) {
+    if (const TPicture* picture = property.GetPicture(component))
+      for (const auto& image : picture->Images()) each(*image);
+  } else if (property.GetBitmap) {
+    if (const TBitmap* bitmap = property.GetBitmap(component)) each(*bitmap);
+  }
+}
+
+// The pixels of the images that root and the components it owns, at any depth, hold through
+// their published properties, without those that `replaced` of component holds. An image two
+// properties share counts once.
+uint64_t ImageBytesBesides(TComponent& root, TComponent& component, const TPropInfo& replaced) {
+  std::unordered_set<const TBitmap*> seen;
+  ForEachImage(component, replaced, [&seen](const TBitmap& image) { seen.insert(&image); });
+  std::unordered_map<const TClassInfo*, std::vector<const TPropInfo*>> imageProperties;
+  uint64_t bytes = 0;
+  std::vector<TComponent*> pending{&root};
+  while (!pending.empty()) {
+    TComponent& owner = *pending.back();
+    pending.pop_back();
+    for (int i = 0; i < owner.ComponentCount(); ++i) pending.push_back(owner.Components(i));
+    const TClassInfo* info = ClassInfoOf(owner);
+    if (!info) continue;
+    auto [found, added] = imageProperties.try_emplace(info);
+    if (added)
+      for (const TPropInfo* property : info->AllProperties())
+        if (IsImageKind(property->Kind)) found->second.push_back(property);
+    for (const TPropInfo* property : found->second)
+      ForEachImage(owner, *property, [&](const TBitmap& image) {
+        if (seen.insert(&image).second) bytes += PixelBytes(image);
+      });
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -168,13 +217,17 @@ const TPropInfo* TPropertyApplier::ApplyValue(TComponent& component, const TClas
       return nullptr;
     }
     if (value.Kind != K::Binary) Fail(value.At, property.Name + " takes binary data, not " + KindName(value.Kind));
-    if (prop->GetPicture) return ApplyPicture(*prop->GetPicture(component), *prop, property) ? prop : nullptr;
+    if (prop->GetPicture) {
+      BeginImages(component, *prop);
+      return ApplyPicture(*prop->GetPicture(component), *prop, property) ? prop : nullptr;
+    }
     TImageData image = DecodeImageData(value.Bytes, prop->Kind == TPropKind::Picture);
     if (!image.Error.empty()) {
       if (!image.UnknownClass) Fail(value.At, property.Name + ": " + image.Error);
       Unknown(value.At, property.Name + ": " + image.Error);
       return nullptr;
     }
+    BeginImages(component, *prop);
     CountImage(value.At, property.Name + ": ", *image.Bitmap);
     prop->SetBitmap(component, image.Bitmap.get());
     return prop;
@@ -232,8 +285,10 @@ bool TPropertyApplier::ApplyPicture(TPicture& picture, const TPropInfo& info, co
   const AnsiString& className = data.Stream.ClassName;
   const AnsiString where = property.Name + (className.empty() ? AnsiString() : " (" + className + ")") + ": ";
   if (!data.Error.empty()) Fail(value.At, where + data.Error);
+  // Read apart and counted before it replaces what the picture holds, which a refused value leaves.
+  TPicture loaded;
   try {
-    picture.LoadFromStream(std::move(data.Stream), "image");
+    loaded.LoadFromStream(std::move(data.Stream), "image");
   } catch (const EImageError& error) {
     // The decoder names its source first; here the property and the class stand in front instead.
     const AnsiString what = error.what();
@@ -241,13 +296,17 @@ bool TPropertyApplier::ApplyPicture(TPicture& picture, const TPropInfo& info, co
   } catch (const std::length_error& error) {
     Fail(value.At, where + error.what());
   }
-  for (const auto& image : picture.Images()) CountImage(value.At, where, *image);
+  for (const auto& image : loaded.Images()) CountImage(value.At, where, *image);
+  picture.Assign(std::move(loaded));
   return true;
 }
 
+void TPropertyApplier::BeginImages(TComponent& component, const TPropInfo& property) {
+  if (FHeldIn) FImageBytes = ImageBytesBesides(*FHeldIn, component, property);
+}
+
 void TPropertyApplier::CountImage(TFormPosition at, const AnsiString& where, const TBitmap& image) {
-  FImageBytes += uint64_t{static_cast<uint32_t>(std::max(image.Width(), 0))} *
-                 static_cast<uint32_t>(std::max(image.Height(), 0)) * sizeof(TPixel);
+  FImageBytes += PixelBytes(image);
   if (FImageBytes > MaxImagePixelBytes)
     Fail(at, where + "the form's images together pass the limit of " + std::to_string(MaxImagePixelBytes >> 20) +
                  " MiB of pixels");

@@ -40,6 +40,10 @@ class TPropertyApplier {
   void SetQuiet(bool value) { FQuiet = value; }
   // Reading a whole file: an error for an unknown name says that skipping them loads the rest.
   void SuggestSkipping() { FSuggestSkipping = true; }
+  // Setting a property of a live form: an image is counted with the images the components of
+  // root hold as they are then, besides those of the property it replaces, which it frees.
+  // Without it the images of the load are added up as they are applied.
+  void CountHeldImages(TComponent& root) { FHeldIn = &root; }
 
  private:
   const TPropInfo* ApplyValue(TComponent& component, const TClassInfo& info, const TFormProperty& property);
@@ -54,8 +58,12 @@ class TPropertyApplier {
                      const TFormProperty& property);
   bool ApplyEvent(TComponent& component, const TPropInfo& info, const TFormValue& value);
   bool ApplyPicture(TPicture& picture, const TPropInfo& info, const TFormProperty& property);
-  // Adds the pixels of a decoded image to those of the load so far; past the limit of one image
-  // the load stops, so that a few bytes of form text cannot hold gigabytes in many images.
+  // Starts the count for the images that are to replace those of property: the form's others
+  // when counting held images, else the load's so far.
+  void BeginImages(TComponent& component, const TPropInfo& property);
+  // Adds the pixels of a decoded image to those counted; past the limit of one image the load
+  // or the step stops before the image is applied, so that a few bytes of form text or script
+  // cannot hold gigabytes in many images.
   void CountImage(TFormPosition at, const AnsiString& where, const TBitmap& image);
   int64_t ReadOrdinal(const TPropInfo& info, const TFormValue& value) const;
 
@@ -65,6 +73,7 @@ class TPropertyApplier {
   bool FQuiet = false;
   bool FSuggestSkipping = false;
   uint64_t FImageBytes = 0;
+  TComponent* FHeldIn = nullptr;
 };
 
 // Form-file spelling of ordinal values, shared with the writer.

@@ -40,30 +40,9 @@ AnsiString HugeImage() {
 }
 
 // Two probes whose glyphs are each within the limit of one image, but not together: 6000 x 6000
-// 8-bit run-length BMPs that end at once, the rest of each image taking the first colour.
+// pixels each.
 AnsiString TwoLargeGlyphs() {
-  std::vector<uint8_t> bmp{'B', 'M'};
-  auto put = [&bmp](uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) bmp.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  const uint32_t pixelsAt = 14 + 40 + 4;
-  put(pixelsAt + 2, 4);
-  put(0, 4);
-  put(pixelsAt, 4);
-  put(40, 4);
-  put(6000, 4);
-  put(6000, 4);
-  put(1, 2);
-  put(8, 2);
-  put(1, 4);  // run-length encoded
-  put(2, 4);
-  put(0, 4);
-  put(0, 4);
-  put(1, 4);  // one colour in the palette
-  put(0, 4);
-  put(0x0000FF, 4);
-  put(0x0100, 2);  // the end of the image
-  const AnsiString glyph = "    Glyph.Data = {" + Hex(Joined(LittleEndian32(bmp.size()), bmp)) + "}\n";
+  const AnsiString glyph = "    Glyph.Data = {" + Hex(BlankRunLengthBitmapData(6000, 6000)) + "}\n";
   return "object F: TForm\n  object P: TProbe\n" + glyph + "  end\n  object Q: TProbe\n" + glyph + "  end\nend\n";
 }
 

@@ -251,6 +251,49 @@ TEST_F(FormLoad, SetsOneLivePropertyFromItsFormFileSpelling) {
   }
 }
 
+// Images set one at a time on a live form, as script steps set them: what the form holds at once
+// stays within the limit of one form, while one glyph replaced again and again always fits, and
+// a refused image leaves the picture it would have replaced.
+TEST_F(FormLoad, LiveImagesTogetherStayWithinTheLimitOfOneForm) {
+  std::unique_ptr<TComponent> root =
+      Load("object F: TForm\n  object P: TProbe\n  end\n  object Q: TProbe\n  end\n  object I: TImage\n  end\nend\n");
+  auto& p = static_cast<TProbe&>(*root->FindComponent("P"));
+  auto& q = static_cast<TProbe&>(*root->FindComponent("Q"));
+  auto& image = static_cast<TImage&>(*root->FindComponent("I"));
+  const AnsiString large = "{" + Hex(BlankRunLengthBitmapData(6000, 6000)) + "}";  // 144 MB of pixels
+  for (int line = 1; line <= 3; ++line) SetPropertyFromText(p, "Glyph.Data", {line, 5}, large, {line, 18}, "s.txt");
+  EXPECT_EQ(p.Glyph.Width(), 6000);
+  SetPropertyFromText(q, "Glyph.Data", {4, 5}, "{" + Hex(BitmapData(Glyph)) + "}", {4, 18}, "s.txt");
+  SetPropertyFromText(image, "Picture.Data", {5, 5}, "{" + Hex(PictureData(Picture)) + "}", {5, 20}, "s.txt");
+  const AnsiString largePicture = "{" + Hex(Joined({7, 'T', 'B', 'i', 't', 'm', 'a', 'p'},
+                                                  BlankRunLengthBitmapData(6000, 6000))) + "}";
+  struct TBadSet {
+    TComponent* Component;
+    const char* Property;
+    AnsiString Value;
+    const char* Error;
+  };
+  for (const TBadSet& bad :
+       {TBadSet{&q, "Glyph.Data", large,
+                "s.txt:7:20: Glyph.Data: the form's images together pass the limit of 256 MiB of pixels"},
+        TBadSet{&image, "Picture.Data", largePicture,
+                "s.txt:7:20: Picture.Data (TBitmap): the form's images together pass the limit of 256 MiB of pixels"}}) {
+    try {
+      SetPropertyFromText(*bad.Component, bad.Property, {7, 5}, bad.Value, {7, 20}, "s.txt");
+      ADD_FAILURE() << bad.Property;
+    } catch (const EFormError& error) {
+      EXPECT_STREQ(error.what(), bad.Error);
+    }
+  }
+  EXPECT_EQ(q.Glyph.Width(), Glyph.Width());
+  EXPECT_EQ(image.Picture().Graphic().Width(), Picture.Width());
+  EXPECT_EQ(image.Picture().Graphic().Height(), Picture.Height());
+  // Once the first glyph is replaced by a small one, its pixels no longer count.
+  SetPropertyFromText(p, "Glyph.Data", {8, 5}, "{" + Hex(BitmapData(Glyph)) + "}", {8, 18}, "s.txt");
+  SetPropertyFromText(image, "Picture.Data", {9, 5}, largePicture, {9, 20}, "s.txt");
+  EXPECT_EQ(image.Picture().Graphic().Width(), 6000);
+}
+
 TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
   auto names = [](const TClassInfo& info) {
     std::vector<AnsiString> list;

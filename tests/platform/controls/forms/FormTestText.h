@@ -46,3 +46,32 @@ inline std::vector<uint8_t> BitmapData(const TBitmap& bitmap) {
 inline std::vector<uint8_t> PictureData(const TBitmap& bitmap) {
   return Joined({7, 'T', 'B', 'i', 't', 'm', 'a', 'p'}, BitmapData(bitmap));
 }
+
+// A TBitmap's data of width x height pixels in a few bytes: an 8-bit run-length BMP that ends
+// at once, every pixel taking its one colour (red).
+inline std::vector<uint8_t> BlankRunLengthBitmapData(uint32_t width, uint32_t height) {
+  const uint32_t pixelsAt = 14 + 40 + 4;
+  std::vector<uint8_t> bmp(pixelsAt + 2);
+  size_t at = 0;
+  auto put = [&bmp, &at](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp[at++] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  put('B' | 'M' << 8, 2);
+  put(pixelsAt + 2, 4);
+  put(0, 4);
+  put(pixelsAt, 4);
+  put(40, 4);
+  put(width, 4);
+  put(height, 4);
+  put(1, 2);
+  put(8, 2);
+  put(1, 4);  // run-length encoded
+  put(2, 4);
+  put(0, 4);
+  put(0, 4);
+  put(1, 4);  // one colour in the palette
+  put(0, 4);
+  put(0x0000FF, 4);
+  put(0x0100, 2);  // the end of the image
+  return Joined(LittleEndian32(bmp.size()), bmp);
+}
