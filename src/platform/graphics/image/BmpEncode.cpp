@@ -33,19 +33,25 @@ const TPixel* SourceRow(const TRawImage& image, size_t fileRow) {
   return image.Pixels.data() + (static_cast<size_t>(image.Height) - 1 - fileRow) * static_cast<size_t>(image.Width);
 }
 
+// The pixel rows go into the output sized once, each row written through a pointer: appending
+// byte by byte took seconds for the largest image under the sanitizers.
 std::vector<uint8_t> Encode24(const TRawImage& image) {
   const size_t width = static_cast<size_t>(image.Width);
+  const size_t height = static_cast<size_t>(image.Height);
   const size_t stride = (width * 3 + 3) & ~size_t{3};
   std::vector<uint8_t> out;
-  PutHeaders(out, image, 24, 0, static_cast<uint32_t>(stride * static_cast<size_t>(image.Height)));
-  for (size_t row = 0; row < static_cast<size_t>(image.Height); ++row) {
+  PutHeaders(out, image, 24, 0, static_cast<uint32_t>(stride * height));
+  const size_t pixelsAt = out.size();
+  out.resize(pixelsAt + stride * height, 0);  // the zeros pad each row to four bytes
+  for (size_t row = 0; row < height; ++row) {
     const TPixel* src = SourceRow(image, row);
-    for (size_t x = 0; x < width; ++x) {
-      out.push_back(static_cast<uint8_t>(src[x]));
-      out.push_back(static_cast<uint8_t>(src[x] >> 8));
-      out.push_back(static_cast<uint8_t>(src[x] >> 16));
+    uint8_t* dst = out.data() + pixelsAt + row * stride;
+    for (size_t x = 0; x < width; ++x, dst += 3) {
+      const TPixel pixel = src[x];
+      dst[0] = static_cast<uint8_t>(pixel);
+      dst[1] = static_cast<uint8_t>(pixel >> 8);
+      dst[2] = static_cast<uint8_t>(pixel >> 16);
     }
-    out.resize(out.size() + stride - width * 3, 0);
   }
   return out;
 }
@@ -54,17 +60,25 @@ std::vector<uint8_t> Encode24(const TRawImage& image) {
 // readers take it as alpha in use.
 std::vector<uint8_t> Encode32(const TRawImage& image) {
   const size_t width = static_cast<size_t>(image.Width);
+  const size_t height = static_cast<size_t>(image.Height);
   std::vector<uint8_t> out;
-  PutHeaders(out, image, 32, 0, static_cast<uint32_t>(width * 4 * static_cast<size_t>(image.Height)), BmpV4HeaderSize);
+  PutHeaders(out, image, 32, 0, static_cast<uint32_t>(width * 4 * height), BmpV4HeaderSize);
   for (uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) PutLe32(out, mask);
   PutLe32(out, 0x73524742);  // 'sRGB'
   out.resize(BmpFileHeaderSize + BmpV4HeaderSize, 0);  // endpoints and gamma: unused with sRGB
-  for (size_t row = 0; row < static_cast<size_t>(image.Height); ++row) {
-    const size_t first = (static_cast<size_t>(image.Height) - 1 - row) * width;
-    for (size_t x = 0; x < width; ++x) {
-      const TPixel pixel = image.Pixels[first + x];
-      out.insert(out.end(), {static_cast<uint8_t>(pixel), static_cast<uint8_t>(pixel >> 8),
-                             static_cast<uint8_t>(pixel >> 16), image.Alpha[first + x]});
+  const size_t pixelsAt = out.size();
+  out.resize(pixelsAt + width * 4 * height);
+  for (size_t row = 0; row < height; ++row) {
+    const size_t first = (height - 1 - row) * width;
+    const TPixel* src = image.Pixels.data() + first;
+    const uint8_t* alpha = image.Alpha.data() + first;
+    uint8_t* dst = out.data() + pixelsAt + row * width * 4;
+    for (size_t x = 0; x < width; ++x, dst += 4) {
+      const TPixel pixel = src[x];
+      dst[0] = static_cast<uint8_t>(pixel);
+      dst[1] = static_cast<uint8_t>(pixel >> 8);
+      dst[2] = static_cast<uint8_t>(pixel >> 16);
+      dst[3] = alpha[x];
     }
   }
   return out;
