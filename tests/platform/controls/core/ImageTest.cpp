@@ -23,6 +23,13 @@ struct TImageCase {
   TColor Expected;
 };
 
+// The settings that are on ("plain" for none) and the point.
+void PrintTo(const TImageCase& k, std::ostream* out) {
+  const std::string settings = std::string(k.Stretch ? " Stretch" : "") + (k.Center ? " Center" : "") +
+                               (k.Transparent ? " Transparent" : "");
+  *out << (settings.empty() ? "plain" : settings.substr(1)) << " at " << k.Point.X << ", " << k.Point.Y;
+}
+
 class TImagePaint : public ::testing::TestWithParam<TImageCase> {};
 
 TEST_P(TImagePaint, ShowsThePictureAsTheSettingsSay) {

@@ -27,6 +27,18 @@ struct TAutoSizeCase {
   bool KeepsRight;
 };
 
+// The caption quoted, then the further lines without their indent.
+void PrintTo(const TAutoSizeCase& c, std::ostream* out) {
+  *out << "'" << c.Caption << "'";
+  for (const char* at = c.Extra; *at;) {
+    while (*at == ' ') ++at;
+    const char* end = at;
+    while (*end && *end != '\n') ++end;
+    if (end != at) *out << " " << std::string(at, end);
+    at = *end ? end + 1 : end;
+  }
+}
+
 class LabelAutoSizeAtLoad : public testing::TestWithParam<TAutoSizeCase> {};
 
 // The file gives the label 300 x 50 at (100, 10), which no font makes of these captions.
@@ -72,6 +84,8 @@ struct TClientCase {
   TRect (*Client)(int th);
   TRect (*Aligned)(int th);
 };
+
+void PrintTo(const TClientCase& c, std::ostream* out) { *out << c.File; }
 
 class ClientAreaAtLoad : public testing::TestWithParam<TClientCase> {};
 

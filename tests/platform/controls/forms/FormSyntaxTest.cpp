@@ -86,6 +86,8 @@ struct TBadForm {
   const char* Message;
 };
 
+void PrintTo(const TBadForm& bad, std::ostream* out) { *out << bad.Line << ":" << bad.Column << " " << bad.Message; }
+
 class FormSyntaxErrors : public testing::TestWithParam<TBadForm> {};
 
 TEST_P(FormSyntaxErrors, NameFileLineColumnAndWhatIsWrong) {

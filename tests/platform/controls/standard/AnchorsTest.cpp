@@ -2,6 +2,7 @@
 
 #include <halvane/controls/Panel.h>
 #include "StandardLookTest.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -9,6 +10,10 @@ struct TAnchorCase {
   TAnchors Anchors;
   TRect After;
 };
+
+void PrintTo(const TAnchorCase& c, std::ostream* out) {
+  *out << FormSpelling(PanelClassInfo(), "Anchors", c.Anchors.Bits());
+}
 
 class Anchors : public testing::TestWithParam<TAnchorCase> {};
 

@@ -5,6 +5,7 @@
 #include <halvane/controls/Label.h>
 #include <halvane/controls/Shape.h>
 #include "StandardLookTest.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -66,6 +67,10 @@ struct TShapeCase {
   int Y;
   enum TExpect { Fill, Outline, Outside } Expect;
 };
+
+void PrintTo(const TShapeCase& c, std::ostream* out) {
+  *out << FormSpelling(ShapeClassInfo(), "Shape", c.Shape) << " at " << c.X << ", " << c.Y;
+}
 
 class ShapeLook : public testing::TestWithParam<TShapeCase> {};
 
@@ -132,6 +137,10 @@ struct THatchCase {
   bool Line;
 };
 
+void PrintTo(const THatchCase& c, std::ostream* out) {
+  *out << FormSpelling(ShapeClassInfo(), "Brush.Style", c.Style) << " at " << c.X << ", " << c.Y;
+}
+
 class ShapeHatch : public testing::TestWithParam<THatchCase> {};
 
 // A shape at (13, 10), 40 x 30, without a pen, its brush red.
@@ -164,6 +173,11 @@ struct TPenCase {
   int Y;
   TShapeCase::TExpect Expect;
 };
+
+void PrintTo(const TPenCase& c, std::ostream* out) {
+  *out << FormSpelling(ShapeClassInfo(), "Pen.Style", c.Style) << " width " << c.Width << " "
+       << FormSpelling(ShapeClassInfo(), "Brush.Style", c.Brush) << " at " << c.X << ", " << c.Y;
+}
 
 class ShapePen : public testing::TestWithParam<TPenCase> {};
 
@@ -232,6 +246,11 @@ struct TBevelCase {
   int Y;
   TColor Expect;
 };
+
+void PrintTo(const TBevelCase& c, std::ostream* out) {
+  *out << FormSpelling(BevelClassInfo(), "Shape", c.Shape) << " " << FormSpelling(BevelClassInfo(), "Style", c.Style)
+       << " at " << c.X << ", " << c.Y;
+}
 
 class BevelLook : public testing::TestWithParam<TBevelCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <halvane/controls/Panel.h>
 #include "StandardLookTest.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -14,6 +15,12 @@ struct TPanelRings {
   TFormBorderStyle Border;
   std::vector<TColor> Rings;
 };
+
+void PrintTo(const TPanelRings& c, std::ostream* out) {
+  const TClassInfo& panel = PanelClassInfo();
+  *out << "outer " << FormSpelling(panel, "BevelOuter", c.Outer) << ", inner " << FormSpelling(panel, "BevelInner", c.Inner)
+       << ", bevel " << c.BevelWidth << ", border " << c.BorderWidth << " " << FormSpelling(panel, "BorderStyle", c.Border);
+}
 
 class PanelLook : public testing::TestWithParam<TPanelRings> {};
 

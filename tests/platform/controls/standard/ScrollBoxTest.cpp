@@ -81,6 +81,8 @@ struct TBarClick {
   int Position;  // after the click, from 40
 };
 
+void PrintTo(const TBarClick& c, std::ostream* out) { *out << "at " << c.X << ", " << c.Y; }
+
 class ScrollBoxClick : public testing::TestWithParam<TBarClick> {};
 
 // The vertical bar of the box scrolled to 40 of 320, its arrows scrolling by 10; a page is the
@@ -115,6 +117,8 @@ struct TBarPixel {
   int Y;
   TColor Expect;
 };
+
+void PrintTo(const TBarPixel& c, std::ostream* out) { *out << "at " << c.X << ", " << c.Y; }
 
 class ScrollBoxBar : public testing::TestWithParam<TBarPixel> {};
 

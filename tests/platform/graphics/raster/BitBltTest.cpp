@@ -11,6 +11,8 @@ struct TRopCase {
   TPixel Dest, Source, Expected;
 };
 
+void PrintTo(const TRopCase& c, std::ostream* out) { *out << c.Name; }
+
 class BitBltRopTest : public testing::TestWithParam<TRopCase> {};
 
 TEST_P(BitBltRopTest, CombinesEveryPixel) {

@@ -18,6 +18,8 @@ struct TCopyCase {
   TPicture Expected;
 };
 
+void PrintTo(const TCopyCase& c, std::ostream* out) { *out << c.Name; }
+
 class CopyRectTest : public testing::TestWithParam<TCopyCase> {};
 
 TEST_P(CopyRectTest, MapsTheSourceOntoTheDestination) {
@@ -53,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct TShift {
   int DX, DY;
 };
+
+void PrintTo(const TShift& shift, std::ostream* out) { *out << "dx " << shift.DX << ", dy " << shift.DY; }
 
 class OverlappingCopyTest : public testing::TestWithParam<TShift> {};
 

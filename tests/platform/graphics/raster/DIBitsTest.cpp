@@ -72,6 +72,8 @@ struct TRejectCase {
   std::function<void(TBitmapInfoHeader&, int& startScan, int& scanLines, uint32_t& usage)> Spoil;
 };
 
+void PrintTo(const TRejectCase& c, std::ostream* out) { *out << c.Name; }
+
 class DIBitsRejectTest : public testing::TestWithParam<TRejectCase> {};
 
 TEST_P(DIBitsRejectTest, CopiesNothing) {

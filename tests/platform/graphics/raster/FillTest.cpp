@@ -29,6 +29,8 @@ struct TFillCase {
   TPicture Expected;
 };
 
+void PrintTo(const TFillCase& c, std::ostream* out) { *out << c.Name; }
+
 class FillRectClipTest : public testing::TestWithParam<TFillCase> {};
 
 TEST_P(FillRectClipTest, ClipsAtTheBitmap) {

@@ -16,6 +16,8 @@ struct TFrameCase {
   TPicture Expected;
 };
 
+void PrintTo(const TFrameCase& c, std::ostream* out) { *out << "Width" << c.Width; }
+
 class Frame3DTest : public testing::TestWithParam<TFrameCase> {};
 
 TEST_P(Frame3DTest, DrawsRingsAndShrinksTheRect) {

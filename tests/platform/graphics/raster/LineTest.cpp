@@ -16,6 +16,8 @@ struct TDirectionCase {
   int DX, DY;
 };
 
+void PrintTo(const TDirectionCase& c, std::ostream* out) { *out << c.Name; }
+
 class LineDirectionTest : public testing::TestWithParam<TDirectionCase> {};
 
 TEST_P(LineDirectionTest, DrawsTheStartAndStopsBeforeTheEnd) {

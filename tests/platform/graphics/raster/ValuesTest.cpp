@@ -11,6 +11,10 @@ struct TMulDivCase {
   int A, B, C, Expected;
 };
 
+void PrintTo(const TMulDivCase& c, std::ostream* out) {
+  *out << c.A << ", " << c.B << ", " << c.C << " gives " << c.Expected;
+}
+
 class MulDivTest : public testing::TestWithParam<TMulDivCase> {};
 
 TEST_P(MulDivTest, RoundsHalvesAwayFromZero) {
@@ -34,6 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
 struct TTrimCase {
   AnsiString Text, Left, Right;
 };
+
+// The text as a form file spells it, so that the name holds no control character: quoted runs
+// of printable ASCII and #n for every other byte.
+void PrintTo(const TTrimCase& c, std::ostream* out) {
+  bool quoted = false;
+  for (char ch : c.Text) {
+    const auto code = static_cast<unsigned char>(ch);
+    const bool printable = code >= 32 && code < 127 && ch != '\'';
+    if (printable != quoted) *out << '\'';
+    quoted = printable;
+    if (printable)
+      *out << ch;
+    else
+      *out << '#' << static_cast<int>(code);
+  }
+  if (quoted || c.Text.empty()) *out << (c.Text.empty() ? "''" : "'");
+}
 
 class TrimTest : public testing::TestWithParam<TTrimCase> {};
 
