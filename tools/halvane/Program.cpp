@@ -8,6 +8,7 @@
 #include "Dump.h"
 #include "EventLog.h"
 #include "GalleryForm.h"
+#include "RenderHeap.h"
 #include "Script.h"
 #include "View.h"
 #include <halvane/Version.h>
@@ -37,6 +38,7 @@ std::unique_ptr<TForm> LoadForm(const TCommandLine& command, const TEventHandler
 }
 
 int Render(const TCommandLine& command, std::ostream& out, std::ostream& errors) {
+  PrepareHeapForRender();
   std::vector<TScriptStep> steps;
   if (!command.Script.empty()) steps = ParseScript(ReadTextFile(command.Script), command.Script);
   TEventLog log(&out);
