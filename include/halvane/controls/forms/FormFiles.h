@@ -128,8 +128,10 @@ bool IsPropertyStored(TComponent& component, const TPropInfo& property);
 
 // Sets one property of a live component from its form-file spelling, as a script's
 // "set Button1.Font.Style [fsBold]" does: through the setter, a reference resolved among the
-// components of the component's owner, an event through options.Handlers. Errors name `file`,
-// the line, and the column of the property name or of the fault in the value.
+// components of the component's owner, an event through options.Handlers. An image counts with
+// the images the owner's components hold besides the one it replaces: past the limit of one
+// form's images it is refused and the property keeps its value. Errors name `file`, the line,
+// and the column of the property name or of the fault in the value.
 void SetPropertyFromText(TComponent& component, const AnsiString& property, TFormPosition propertyAt,
                          const AnsiString& value, TFormPosition valueAt, const AnsiString& file,
                          const TFormLoadOptions& options = {});
