@@ -7,6 +7,12 @@
 #include "platform/graphics/image/ImageSupport.h"
 #include "platform/graphics/image/ScanlineDeflate.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+
+#include "platform/graphics/ProcessorFeatures.h"
+#endif
+
 namespace ImageCodecDetail {
 namespace {
 
@@ -35,6 +41,40 @@ void EndChunk(std::vector<uint8_t>& out, size_t start) {
     at += piece;
   }
   PutBig32(out, static_cast<uint32_t>(crc));
+}
+
+void RgbRowPortable(const TPixel* source, size_t columns, uint8_t* row) {
+  for (size_t x = 0; x < columns; ++x, row += 3) {
+    row[0] = static_cast<uint8_t>(source[x] >> 16);
+    row[1] = static_cast<uint8_t>(source[x] >> 8);
+    row[2] = static_cast<uint8_t>(source[x]);
+  }
+}
+
+#if defined(__x86_64__)
+// Eight pixels at a time, each half of the register four pixels to twelve bytes; every store
+// writes four bytes past its twelve, which the next one or the row's room after it takes.
+__attribute__((target("avx2"))) void RgbRowAvx2(const TPixel* source, size_t columns, uint8_t* row) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1,  //
+                                         2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  size_t x = 0;
+  for (; x + 8 <= columns; x += 8, row += 24) {
+    const __m256i rgb = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x)), order);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm256_castsi256_si128(rgb));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 12), _mm256_extracti128_si256(rgb, 1));
+  }
+  RgbRowPortable(source + x, columns - x, row);
+}
+#endif
+
+void RgbRow(const TPixel* source, size_t columns, uint8_t* row) {
+#if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx2()) {
+    RgbRowAvx2(source, columns, row);
+    return;
+  }
+#endif
+  RgbRowPortable(source, columns, row);
 }
 
 }  // namespace
@@ -77,11 +117,7 @@ std::vector<uint8_t> WritePng(const TPixel* pixels, const uint8_t* alpha, int wi
         row[3] = opacity[x];
       }
     } else {
-      for (size_t x = 0; x < columns; ++x, row += 3) {
-        row[0] = static_cast<uint8_t>(source[x] >> 16);
-        row[1] = static_cast<uint8_t>(source[x] >> 8);
-        row[2] = static_cast<uint8_t>(source[x]);
-      }
+      RgbRow(source, columns, row);
     }
     deflate.AddRow();
   }

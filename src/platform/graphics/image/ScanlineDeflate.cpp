@@ -6,7 +6,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <queue>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+
+#include "platform/graphics/ProcessorFeatures.h"
+#endif
 
 namespace ImageCodecDetail {
 namespace {
@@ -19,6 +24,8 @@ constexpr size_t BlockTokens = 1 << 14;
 constexpr int EndOfBlock = 256;
 constexpr uint32_t AdlerBase = 65521;
 constexpr unsigned HashBits = 14;
+// Bytes past the row being matched that MatchLength may read.
+constexpr size_t Padding = 16;
 
 uint32_t HashOf(const uint8_t* at) {
   uint32_t four = 0;
@@ -60,7 +67,7 @@ int DistanceCode(size_t distance) {
 // and the sum of each byte times the count of bytes from it to the row's end, both reduced. Sixteen
 // lanes each sum their bytes and the running sums, in a form the compiler vectorises; at most
 // 32 KiB, so that no lane's sums pass 32 bits.
-TScanlineDeflate::TRowSums RowSums(const uint8_t* row, size_t length) {
+TScanlineDeflate::TRowSums RowSumsPortable(const uint8_t* row, size_t length) {
   constexpr size_t Lanes = 16;
   const size_t chunks = length / Lanes;
   uint32_t sums[Lanes] = {};
@@ -87,10 +94,71 @@ TScanlineDeflate::TRowSums RowSums(const uint8_t* row, size_t length) {
   return {static_cast<uint32_t>(sum % AdlerBase), static_cast<uint32_t>(weighted % AdlerBase)};
 }
 
-// How many bytes from `a` equal those from `b`, up to `limit`; both may be read eight bytes at a
-// time up to `limit` rounded up to eight.
+#if defined(__x86_64__)
+// RowSums 32 bytes at a time: each chunk's byte sum, and its bytes weighted 32 down to 1 by
+// their distance to the chunk's end; every chunk before the last stands 32 bytes further back
+// for each chunk after it, which the sum of the sums before each chunk counts. At most 32 KiB,
+// so that no 32-bit lane passes 2^31.
+__attribute__((target("avx2"))) TScanlineDeflate::TRowSums RowSumsAvx2(const uint8_t* row, size_t length) {
+  constexpr size_t Chunk = 32;
+  const size_t chunks = length / Chunk;
+  const __m256i weights = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                                           14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
+  const __m256i ones = _mm256_set1_epi16(1);
+  __m256i sums = _mm256_setzero_si256();
+  __m256i before = _mm256_setzero_si256();
+  __m256i inChunk = _mm256_setzero_si256();
+  for (size_t chunk = 0; chunk < chunks; ++chunk) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + chunk * Chunk));
+    before = _mm256_add_epi64(before, sums);
+    sums = _mm256_add_epi64(sums, _mm256_sad_epu8(bytes, _mm256_setzero_si256()));
+    inChunk = _mm256_add_epi32(inChunk, _mm256_madd_epi16(_mm256_maddubs_epi16(bytes, weights), ones));
+  }
+  alignas(32) uint64_t sumLanes[4];
+  alignas(32) uint64_t beforeLanes[4];
+  alignas(32) int32_t inChunkLanes[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(sumLanes), sums);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(beforeLanes), before);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(inChunkLanes), inChunk);
+  uint64_t sum = 0;
+  uint64_t weighted = 0;
+  for (int lane = 0; lane < 4; ++lane) {
+    sum += sumLanes[lane];
+    weighted += Chunk * beforeLanes[lane];
+  }
+  for (int lane = 0; lane < 8; ++lane) weighted += static_cast<uint32_t>(inChunkLanes[lane]);
+  // The bytes after the chunks stand that much further from the chunks' end.
+  const size_t tail = length - chunks * Chunk;
+  weighted += tail * sum;
+  for (size_t i = chunks * Chunk; i < length; ++i) {
+    sum += row[i];
+    weighted += uint64_t{row[i]} * (length - i);
+  }
+  return {static_cast<uint32_t>(sum % AdlerBase), static_cast<uint32_t>(weighted % AdlerBase)};
+}
+#endif
+
+TScanlineDeflate::TRowSums RowSums(const uint8_t* row, size_t length) {
+#if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx2()) return RowSumsAvx2(row, length);
+#endif
+  return RowSumsPortable(row, length);
+}
+
+// How many bytes from `a` equal those from `b`, up to `limit`; both may be read sixteen bytes at
+// a time up to `limit` rounded up to sixteen.
 size_t MatchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
   size_t length = 0;
+#if defined(__SSE2__)
+  while (length < limit) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + length));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + length));
+    const unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFF;
+    if (differ) return std::min(limit, length + static_cast<size_t>(std::countr_zero(differ)));
+    length += 16;
+  }
+  return limit;
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     while (length < limit) {
       uint64_t x = 0;
@@ -111,23 +179,39 @@ size_t MatchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
 template <size_t N>
 void CodeLengths(std::array<uint32_t, N> counts, unsigned limit, std::array<uint8_t, N>& lengths) {
   for (;;) {
-    // Leaves are 0..N-1, inner nodes follow; each node's parent gives its depth.
-    std::array<int, 2 * N> parent{};
-    using TEntry = std::pair<uint64_t, int>;
-    std::priority_queue<TEntry, std::vector<TEntry>, std::greater<>> queue;
+    // The leaves by count, and by symbol where counts are equal.
+    std::array<uint64_t, N> leaves;
+    size_t leafCount = 0;
     for (size_t symbol = 0; symbol < N; ++symbol)
-      if (counts[symbol]) queue.emplace(counts[symbol], static_cast<int>(symbol));
-    int next = static_cast<int>(N);
-    while (queue.size() > 1) {
-      const TEntry a = queue.top();
-      queue.pop();
-      const TEntry b = queue.top();
-      queue.pop();
-      parent[static_cast<size_t>(a.second)] = next;
-      parent[static_cast<size_t>(b.second)] = next;
-      queue.emplace(a.first + b.first, next++);
+      if (counts[symbol]) leaves[leafCount++] = uint64_t{counts[symbol]} << 32 | symbol;
+    std::sort(leaves.begin(), leaves.begin() + static_cast<long>(leafCount));
+    // Leaves are 0..N-1, inner nodes follow in the order made; each node's parent gives its
+    // depth. Inner nodes are made with ever larger weights, so they queue up in the order made:
+    // the two lightest nodes are always at the heads of the two queues. On equal weights a leaf
+    // goes first, then the node made first, the order of a heap keyed on (weight, node).
+    std::array<int, 2 * N> parent{};
+    std::array<uint64_t, N> innerWeight;
+    size_t nextLeaf = 0;
+    size_t nextInner = 0;
+    size_t innerCount = 0;
+    const auto take = [&]() {
+      const bool leaf = nextLeaf < leafCount &&
+                        (nextInner == innerCount || (leaves[nextLeaf] >> 32) <= innerWeight[nextInner]);
+      if (leaf) {
+        const uint64_t entry = leaves[nextLeaf++];
+        return std::pair<uint64_t, size_t>(entry >> 32, static_cast<size_t>(entry & 0xFFFFFFFF));
+      }
+      const size_t inner = nextInner++;
+      return std::pair<uint64_t, size_t>(innerWeight[inner], N + inner);
+    };
+    for (size_t made = 0; made + 1 < leafCount; ++made) {
+      const auto a = take();
+      const auto b = take();
+      parent[a.second] = static_cast<int>(N + innerCount);
+      parent[b.second] = static_cast<int>(N + innerCount);
+      innerWeight[innerCount++] = a.first + b.first;
     }
-    const int root = next - 1;
+    const int root = static_cast<int>(N + innerCount) - 1;
     // Inner nodes are made after their children, so one pass from the root down finds depths.
     std::array<uint8_t, 2 * N> depth{};
     for (int node = root - 1; node >= static_cast<int>(N); --node)
@@ -185,7 +269,7 @@ void AtLeastTwo(std::array<uint32_t, N>& counts) {
 TScanlineDeflate::TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vector<uint8_t>& out)
     : FRowBytes(rowBytes), FPixelBytes(pixelBytes), FOut(out) {
   // Two windows and a row: the bytes move down once a window's worth has passed.
-  FWindow.assign(2 * MaxDistance + rowBytes + 8, 0);
+  FWindow.assign(2 * MaxDistance + rowBytes + Padding, 0);
   FHeads.assign(size_t{1} << HashBits, 0);
   FTokens.resize(BlockTokens);
   // Deflate with a 32 KiB window, fastest level, no dictionary.
@@ -200,9 +284,10 @@ inline void TScanlineDeflate::Literal(uint8_t value) {
 }
 
 inline void TScanlineDeflate::Match(size_t length, size_t distance) {
-  FTokens[FTokenCount++] = static_cast<uint32_t>(length << 16 | distance);
+  const int distanceCode = DistanceCode(distance);
+  FTokens[FTokenCount++] = static_cast<uint32_t>(distanceCode) << 25 | static_cast<uint32_t>(length << 16 | distance);
   ++FLiteralCounts[257 + LengthCodes[length]];
-  ++FDistanceCounts[DistanceCode(distance)];
+  ++FDistanceCounts[distanceCode];
   if (FTokenCount == BlockTokens) WriteBlock(false);
 }
 
@@ -214,7 +299,7 @@ void TScanlineDeflate::AddSums(TRowSums sums) {
 }
 
 uint8_t* TScanlineDeflate::NextRow() {
-  if (FEnd + FRowBytes + 8 > FWindow.size()) {
+  if (FEnd + FRowBytes + Padding > FWindow.size()) {
     const size_t keep = std::min(FEnd, MaxDistance);
     std::memmove(FWindow.data(), FWindow.data() + FEnd - keep, keep);
     FBase += static_cast<uint32_t>(FEnd - keep);
@@ -395,7 +480,12 @@ void TScanlineDeflate::WriteBlock(bool last) {
     buffer |= static_cast<uint64_t>(value) << count;
     count += length;
     if (count >= 32) {
-      for (int i = 0; i < 4; ++i) write[i] = static_cast<uint8_t>(buffer >> (8 * i));
+      if constexpr (std::endian::native == std::endian::little) {
+        const auto low = static_cast<uint32_t>(buffer);
+        std::memcpy(write, &low, 4);
+      } else {
+        for (int i = 0; i < 4; ++i) write[i] = static_cast<uint8_t>(buffer >> (8 * i));
+      }
       write += 4;
       buffer >>= 32;
       count -= 32;
@@ -415,21 +505,29 @@ void TScanlineDeflate::WriteBlock(bool last) {
     if (repeat.Symbol == 18) Bits(repeat.Extra, 7);
   }
 
+  // A match's length code goes out with its extra bits as one value, and so does its distance
+  // code: at most 15 + 5 and 15 + 13 bits.
+  std::array<uint32_t, MaxMatch + 1> lengthValues{};
+  std::array<uint8_t, MaxMatch + 1> lengthBits{};
+  for (size_t length = MinMatch; length <= MaxMatch; ++length) {
+    const size_t code = LengthCodes[length];
+    const unsigned bitsOfCode = literalLengths[257 + code];
+    lengthValues[length] = literalCodes[257 + code] | static_cast<uint32_t>(length - LengthBase[code]) << bitsOfCode;
+    lengthBits[length] = static_cast<uint8_t>(bitsOfCode + LengthExtra[code]);
+  }
   for (size_t i = 0; i < FTokenCount; ++i) {
     const uint32_t token = FTokens[i];
     if (token < 256) {
       Bits(literalCodes[token], literalLengths[token]);
       continue;
     }
-    const size_t length = token >> 16;
-    const size_t distance = token & 0xFFFF;
-    const int lengthCode = LengthCodes[length];
-    Bits(literalCodes[257 + static_cast<size_t>(lengthCode)], literalLengths[257 + static_cast<size_t>(lengthCode)]);
-    Bits(static_cast<uint32_t>(length - LengthBase[static_cast<size_t>(lengthCode)]), LengthExtra[static_cast<size_t>(lengthCode)]);
-    const int distanceCode = DistanceCode(distance);
-    Bits(distanceCodes[static_cast<size_t>(distanceCode)], distanceLengths[static_cast<size_t>(distanceCode)]);
-    Bits(static_cast<uint32_t>(distance - DistanceBase[static_cast<size_t>(distanceCode)]),
-         DistanceExtra[static_cast<size_t>(distanceCode)]);
+    const size_t length = (token >> 16) & 0x1FF;
+    const uint32_t distance = token & 0xFFFF;
+    const size_t distanceCode = token >> 25;
+    Bits(lengthValues[length], lengthBits[length]);
+    const unsigned bitsOfCode = distanceLengths[distanceCode];
+    Bits(distanceCodes[distanceCode] | (distance - DistanceBase[distanceCode]) << bitsOfCode,
+         bitsOfCode + DistanceExtra[distanceCode]);
   }
   Bits(literalCodes[EndOfBlock], literalLengths[EndOfBlock]);
   FOut.resize(static_cast<size_t>(write - FOut.data()));

@@ -12,7 +12,8 @@ namespace ImageCodecDetail {
 // same four bytes began, which finds what such pictures repeat at a fraction of a general
 // matcher's cost, and the matches and literals go out under Huffman codes built for each block.
 //
-// Fill NextRow() with a scanline (its filter byte first) and call AddRow(), or call RepeatRow()
+// Fill NextRow() with a scanline (its filter byte first; the room goes on for 16 bytes past the
+// row, which a fill may overwrite) and call AddRow(), or call RepeatRow()
 // for a scanline the same as the last, and after the last row Finish(); the stream is appended
 // to the vector given.
 class TScanlineDeflate {
@@ -55,7 +56,8 @@ class TScanlineDeflate {
   bool FHavePrevious = false;
   // For each hash of four bytes, 1 + the stream offset where they last began (0 for none).
   std::vector<uint32_t> FHeads;
-  // A literal is its byte; a match is its length above bit 16 and its distance below.
+  // A literal is its byte; a match is its distance code above bit 25, its length above bit 16
+  // and its distance below.
   std::vector<uint32_t> FTokens;  // BlockTokens of them, FTokenCount in use
   size_t FTokenCount = 0;
   uint32_t FLiteralCounts[286] = {};
