@@ -43,8 +43,9 @@ const TClassInfo& UnknownComponentClassInfo();
 const TPropInfo* ControlProperty(const AnsiString& name);
 
 // Puts TForm, TPopupMenu and the standard controls (TPanel, TImage, TLabel, TShape, TBevel,
-// TGroupBox, TScrollBox, TFrame, TPageControl, TTabSheet) in the class registry. Calling it
-// again changes nothing.
+// TGroupBox, TScrollBox, TFrame, TPageControl, TTabSheet) in the class registry, each
+// described (its property tables built) when it is first looked up. Calling it again changes
+// nothing.
 void RegisterStandardClasses();
 
 //@{

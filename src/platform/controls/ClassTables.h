@@ -35,6 +35,10 @@ TClassInfo MakeClass(const AnsiString& name, const TClassInfo* parent, std::func
                      std::vector<TPropInfo> properties);
 // A windowed control's Color, default clBtnFace.
 TPropInfo WinControlColor();
+// Registers the class of that name as RegisterClass does, its description made by `make` (which
+// must give one of that class name, living as long as the program) only when FindClass first
+// asks for it: a program that loads forms of a few classes builds the tables of those alone.
+void RegisterClassOnDemand(const AnsiString& className, const TClassInfo& (*make)());
 
 // A boolean property through a class's getter and setter.
 template <class C>

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "platform/controls/ClassTables.h"
+
 namespace {
 
 AnsiString Upper(AnsiString s) {
@@ -19,8 +21,14 @@ struct TPalettePage {
 
 // Class names, like resource names, are looked up without regard to case, as form files and
 // resource tables treat them.
+// A class registered on demand has its description made the first time it is looked up.
+struct TClassEntry {
+  const TClassInfo* Info = nullptr;
+  const TClassInfo& (*Make)() = nullptr;
+};
+
 struct TRegistry {
-  std::map<AnsiString, const TClassInfo*> Classes;
+  std::map<AnsiString, TClassEntry> Classes;
   std::vector<TPalettePage> Pages;
   std::map<AnsiString, std::vector<uint8_t>> Resources;
 };
@@ -32,12 +40,19 @@ TRegistry& Registry() {
 
 }  // namespace
 
-void RegisterClass(const TClassInfo& info) { Registry().Classes[Upper(info.ClassName)] = &info; }
+void RegisterClass(const TClassInfo& info) { Registry().Classes[Upper(info.ClassName)] = {&info, nullptr}; }
+
+void RegisterClassOnDemand(const AnsiString& className, const TClassInfo& (*make)()) {
+  Registry().Classes[Upper(className)] = {nullptr, make};
+}
 
 const TClassInfo* FindClass(const AnsiString& className) {
-  const auto& classes = Registry().Classes;
+  auto& classes = Registry().Classes;
   const auto found = classes.find(Upper(className));
-  return found == classes.end() ? nullptr : found->second;
+  if (found == classes.end()) return nullptr;
+  TClassEntry& entry = found->second;
+  if (!entry.Info) entry.Info = &entry.Make();
+  return entry.Info;
 }
 
 void RegisterComponents(const AnsiString& page, const std::vector<const TClassInfo*>& classes) {

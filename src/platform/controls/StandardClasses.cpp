@@ -1,6 +1,7 @@
 #include <halvane/controls/StandardClasses.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
@@ -333,11 +334,13 @@ const TClassInfo& UnknownComponentClassInfo() {
 }
 
 void RegisterStandardClasses() {
-  for (const TClassInfo* info :
-       {&FormClassInfo(), &PanelClassInfo(), &ImageClassInfo(), &PopupMenuClassInfo(), &LabelClassInfo(),
-        &ShapeClassInfo(), &BevelClassInfo(), &GroupBoxClassInfo(), &ScrollBoxClassInfo(), &FrameClassInfo(),
-        &TabSheetClassInfo(), &PageControlClassInfo()})
-    RegisterClass(*info);
+  using TMake = const TClassInfo& (*)();
+  static constexpr std::pair<const char*, TMake> Classes[] = {
+      {"TForm", FormClassInfo},         {"TPanel", PanelClassInfo},         {"TImage", ImageClassInfo},
+      {"TPopupMenu", PopupMenuClassInfo}, {"TLabel", LabelClassInfo},     {"TShape", ShapeClassInfo},
+      {"TBevel", BevelClassInfo},       {"TGroupBox", GroupBoxClassInfo},   {"TScrollBox", ScrollBoxClassInfo},
+      {"TFrame", FrameClassInfo},       {"TTabSheet", TabSheetClassInfo},   {"TPageControl", PageControlClassInfo}};
+  for (const auto& [name, make] : Classes) RegisterClassOnDemand(name, make);
 }
 
 std::optional<int64_t> IdentToCursor(const AnsiString& name) { return FindValue(CursorNames, name); }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <utility>
+
 #include "Probe.h"
 #include "FormTestText.h"
 #include <halvane/controls/Form.h>
 #include <halvane/controls/Image.h>
 #include <halvane/controls/Panel.h>
+#include <halvane/controls/Registry.h>
+#include <halvane/controls/StandardClasses.h>
 #include <halvane/controls/forms/FormFiles.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
 
@@ -319,6 +324,34 @@ TEST(StandardClasses, PublishInTheClassLibrarysOrder) {
 }  // namespace
 
 namespace {
+
+// Each standard class is found under its own name, in any case, as the one description that
+// its accessor gives, however often it is looked up; a replacement registered later wins.
+TEST(FormLoadClasses, TheStandardClassesAreFoundUnderTheirNames) {
+  RegisterStandardClasses();
+  const std::pair<const char*, const TClassInfo* (*)()> cases[] = {
+      {"TForm", [] { return &FormClassInfo(); }},           {"TPanel", [] { return &PanelClassInfo(); }},
+      {"TImage", [] { return &ImageClassInfo(); }},         {"TPopupMenu", [] { return &PopupMenuClassInfo(); }},
+      {"TLabel", [] { return &LabelClassInfo(); }},         {"TShape", [] { return &ShapeClassInfo(); }},
+      {"TBevel", [] { return &BevelClassInfo(); }},         {"TGroupBox", [] { return &GroupBoxClassInfo(); }},
+      {"TScrollBox", [] { return &ScrollBoxClassInfo(); }}, {"TFrame", [] { return &FrameClassInfo(); }},
+      {"TTabSheet", [] { return &TabSheetClassInfo(); }},   {"TPageControl", [] { return &PageControlClassInfo(); }}};
+  for (const auto& [name, info] : cases) {
+    SCOPED_TRACE(name);
+    AnsiString lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const TClassInfo* found = FindClass(lower);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->ClassName, name);
+    EXPECT_EQ(found, info());
+    EXPECT_EQ(FindClass(name), found);
+  }
+  TClassInfo replacement = PanelClassInfo();
+  RegisterClass(replacement);
+  EXPECT_EQ(FindClass("TPanel"), &replacement);
+  RegisterStandardClasses();
+  EXPECT_EQ(FindClass("TPanel"), &PanelClassInfo());
+}
 
 // The standard containers take the focus order that nearly every real form gives them, strictly
 // loaded, and write it back; a container made in code writes none.
