@@ -111,10 +111,13 @@ void THalvane::DisplayBitmap(const TRect& rect) {
     TRect part = Rect(0, 0, w, h);
     if (pos.Y < rect.Top) CropStart(int64_t{rect.Top} - pos.Y, rect.Height(), part.Top, part.Bottom);
     if (pos.X < rect.Left) CropStart(int64_t{rect.Left} - pos.X, rect.Width(), part.Left, part.Right);
-    part.Left = static_cast<int>(std::max<int64_t>(part.Left, -int64_t{pos.X}));
-    part.Top = static_cast<int>(std::max<int64_t>(part.Top, -int64_t{pos.Y}));
-    part.Right = static_cast<int>(std::min<int64_t>(part.Right, int64_t{FBufferBitmap->Width()} - pos.X));
-    part.Bottom = static_cast<int>(std::min<int64_t>(part.Bottom, int64_t{FBufferBitmap->Height()} - pos.Y));
+    // The buffer's canvas may draw within less than the buffer (see Paint); the direct paths
+    // below write the buffer's pixels themselves, so the part keeps to its canvas's clip.
+    const TRect bounds = FBufferBitmap->Canvas().Surface().Clip;
+    part.Left = static_cast<int>(std::max<int64_t>(part.Left, int64_t{bounds.Left} - pos.X));
+    part.Top = static_cast<int>(std::max<int64_t>(part.Top, int64_t{bounds.Top} - pos.Y));
+    part.Right = static_cast<int>(std::min<int64_t>(part.Right, int64_t{bounds.Right} - pos.X));
+    part.Bottom = static_cast<int>(std::min<int64_t>(part.Bottom, int64_t{bounds.Bottom} - pos.Y));
     if (part.IsEmpty()) return;
     const TPoint at = {pos.X + part.Left, pos.Y + part.Top};
 

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 
 #include "core/ComponentHelpers.h"
+#include "platform/graphics/PixelOps.h"
 #include "platform/graphics/Raster.h"
 
 namespace {
@@ -42,6 +44,44 @@ void THalvane::GetWorkableRegion(TRect& rect) {
     rect.Left = SaturatedInt(int64_t{rect.Left} - 1);
     rect.Top = SaturatedInt(int64_t{rect.Top} - 1);
   }
+}
+
+// The rows DisplayLook's button frame and shadow lines give over a face filled in fill, up
+// (or disabled) and down, for a control of the buffer's size:
+//   up    row 0: highlight, black at the right; rows 1 to h-3: highlight | face | shadow, black;
+//         row h-2: highlight | shadow | black; row h-1: black;
+//   down  row 0: black, highlight at the right; row 1: black | shadow | highlight;
+//         rows 2 to h-2: black, shadow | face | highlight; row h-1: highlight.
+// The face's rows and columns are the workable region's, or nothing is drawn.
+bool THalvane::FillButtonWithFrame(const TRect& workableRegion, TColor fill) {
+  const int w = FBufferBitmap->Width(), h = FBufferBitmap->Height();
+  if (FLook != loButton || w != Width() || h != Height() || w < 4 || h < 4) return false;
+  const THalvaneState displayed = DisplayedState();
+  const bool down = displayed == stDown;
+  if (!down && displayed != stUp && displayed != stDisabled) return false;
+  const TRect face = down ? Rect(2, 2, w - 1, h - 1) : Rect(1, 1, w - 2, h - 2);
+  if (face != workableRegion) return false;
+
+  const TPixel highlight = ColorToPixel(clBtnHighlight);
+  const TPixel shadow = ColorToPixel(clBtnShadow);
+  const TPixel black = ColorToPixel(clBlack);
+  const TPixel inside = ColorToPixel(fill);
+  using PixelOps::TEdgedRows;
+  const std::array<TEdgedRows, 4> rows = down ? std::array<TEdgedRows, 4>{{
+                                       {0, 1, {}, 0, black, {highlight}, 1},
+                                       {1, 2, {black}, 1, shadow, {highlight}, 1},
+                                       {2, h - 1, {black, shadow}, 2, inside, {highlight}, 1},
+                                       {h - 1, h, {}, 0, highlight, {}, 0},
+                                   }}
+                                 : std::array<TEdgedRows, 4>{{
+                                       {0, 1, {}, 0, highlight, {black}, 1},
+                                       {1, h - 2, {highlight}, 1, inside, {shadow, black}, 2},
+                                       {h - 2, h - 1, {highlight}, 1, shadow, {black}, 1},
+                                       {h - 1, h, {}, 0, black, {}, 0},
+                                   }};
+  FBufferBitmap->PixelsForOverwrite();
+  for (const TEdgedRows& band : rows) PixelOps::FillEdgedRows(*FBufferBitmap, band);
+  return true;
 }
 
 void THalvane::DisplayLook(TRect& rect) {

@@ -25,6 +25,22 @@ class TCaptureScope {
   bool& FCapturing;
 };
 
+// Keeps a canvas's drawing within a rectangle for as long as it lives, or leaves it as it is.
+class TLimitScope {
+ public:
+  TLimitScope(TCanvas& canvas, const TRect* limit) : FCanvas(limit ? &canvas : nullptr) {
+    if (FCanvas) FCanvas->Limit(*limit);
+  }
+  ~TLimitScope() {
+    if (FCanvas) FCanvas->Unlimit();
+  }
+  TLimitScope(const TLimitScope&) = delete;
+  TLimitScope& operator=(const TLimitScope&) = delete;
+
+ private:
+  TCanvas* FCanvas;
+};
+
 // Copies the snapshot onto the buffer around area only, the rest of the control: what lies in
 // area is about to be covered whole, so copying it too would be a wasted pass over the pixels.
 void CopyAround(TCanvas& dest, TCanvas& snapshot, const TRect& whole, const TRect& area) {
@@ -66,10 +82,16 @@ void THalvane::Paint() {
     TRect clientRect = GetClientRect();
     TRect workableRegion = clientRect;
     GetWorkableRegion(workableRegion);
-    DisplayBackground(workableRegion, LookCoversRing(clientRect, workableRegion));
-    if (!FBitmap->Empty()) DisplayBitmap(workableRegion);
-    if (FCaptionLines->Count() > 0) DisplayCaption(workableRegion);
-    DisplayLook(clientRect);
+    const bool lookDrawn = DisplayBackground(workableRegion, LookCoversRing(clientRect, workableRegion));
+    {
+      // Drawn with the fill, the look already holds every pixel outside the workable region, as
+      // it would drawn last over whatever the glyph and the caption put there: what they would
+      // draw there never shows, so they draw within the region only.
+      TLimitScope limit(FBufferBitmap->Canvas(), lookDrawn ? &workableRegion : nullptr);
+      if (!FBitmap->Empty()) DisplayBitmap(workableRegion);
+      if (FCaptionLines->Count() > 0) DisplayCaption(workableRegion);
+    }
+    if (!lookDrawn) DisplayLook(clientRect);
     const TRect whole = Rect(0, 0, Width(), Height());
     Canvas().CopyRect(whole, FBufferBitmap->Canvas(), whole);
     // The buffer is drawn whole at every paint, so its pixels need not outlive one. A form's
@@ -108,7 +130,7 @@ bool THalvane::LookCoversRing(const TRect& clientRect, const TRect& workableRegi
 
 void THalvane::DisplayBackground(const TRect& workableRegion) { DisplayBackground(workableRegion, false); }
 
-void THalvane::DisplayBackground(const TRect& workableRegion, bool ringCovered) {
+bool THalvane::DisplayBackground(const TRect& workableRegion, bool ringCovered) {
   // A snapshot of another size than the control's would leave part of the control undefined.
   const bool snapshotFits = FUnderCtrlBitmap->Width() == Width() && FUnderCtrlBitmap->Height() == Height();
   if (!FInternalRefresh || FFirstDisplay || !snapshotFits) {
@@ -121,7 +143,7 @@ void THalvane::DisplayBackground(const TRect& workableRegion, bool ringCovered) 
   const TRect whole = Rect(0, 0, Width(), Height());
   if (FAllowFullTransparency) {
     canvas.CopyRect(whole, FUnderCtrlBitmap->Canvas(), whole);
-    return;
+    return false;
   }
   if (FLook == loButton)
     canvas.Brush().SetColor(FState == stDown ? clBtnHighlight : clBtnFace);
@@ -140,10 +162,12 @@ void THalvane::DisplayBackground(const TRect& workableRegion, bool ringCovered) 
     canvas.CopyRect(workableRegion, FGradientBitmap->Canvas(),
                     Rect(0, 0, FGradientBitmap->Width(), FGradientBitmap->Height()));
   } else if (ringCovered && FBufferBitmap->Width() == Width() && FBufferBitmap->Height() == Height()) {
+    if (FillButtonWithFrame(workableRegion, canvas.Brush().Color())) return true;
     canvas.FillRect(workableRegion);
   } else {
     CopyAroundAndFill(*FBufferBitmap, *FUnderCtrlBitmap, whole, workableRegion);
   }
+  return false;
 }
 
 void THalvane::ComputeUnderCtrlBitmap() {

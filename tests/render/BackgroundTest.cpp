@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "render/RenderFixture.h"
 
@@ -98,7 +99,34 @@ TEST(HalvaneBackground, AFrameOverTheUncopiedRingGivesTheLiteralPaint) {
     c.SetCaption("Wide wording to the edges");
   };
   const auto none = [](THalvane&) {};
+  // A glyph larger than the control: drawn from the region's top-left corner, it reaches past the
+  // region's right and bottom into the frame.
+  const auto large = [](THalvane& c, bool alpha, bool stretch) {
+    auto glyph = std::make_unique<TBitmap>(60, 50);
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 60; ++x) glyph->ScanLine(y)[x] = static_cast<TPixel>((x * 2654435761u + y * 97) & 0x00FFFFFF);
+    if (alpha) glyph->SetAlpha(std::vector<uint8_t>(60 * 50, 170));
+    c.SetBitmap(glyph.get());
+    c.SetBitmapDisplay(bdTopLeft);
+    c.SetStretch(stretch);
+    c.SetCaption("Wide wording to the edges and past them");
+  };
   const TCase cases[] = {
+      {"up, glyph past the region", 40, 30, stUp, false, [&](THalvane& c) { large(c, false, false); }},
+      {"down, glyph past the region", 40, 30, stDown, false, [&](THalvane& c) { large(c, false, false); }},
+      {"disabled, glyph past the region", 40, 30, stDisabled, false, [&](THalvane& c) { large(c, false, false); }},
+      {"up, glyph with opacity past the region", 40, 30, stUp, false, [&](THalvane& c) { large(c, true, false); }},
+      {"down, stretched glyph", 40, 30, stDown, false, [&](THalvane& c) { large(c, false, true); }},
+      {"up, italic caption against the left edge", 40, 30, stUp, false, [](THalvane& c) {
+         c.Font().SetStyle(TFontStyles{fsItalic});
+         c.Font().SetSize(14);
+         c.SetAlignment(taLeftJustify);
+         c.SetCaption("jfjf jfjf jfjf jfjf jfjf");
+       }},
+      {"up, caption with sub and super characters", 40, 30, stUp, false, [](THalvane& c) {
+         c.SetAllowSubAndSuperChars(true);
+         c.SetCaption("Wide_2 wording^3 to_x the^y edges");
+       }},
       {"up", 40, 30, stUp, false, content},
       {"down", 40, 30, stDown, false, content},
       {"disabled", 40, 30, stDisabled, false, content},

@@ -389,7 +389,11 @@ class THalvane : public TGraphicControl {
   void DisplayBackground(const TRect& rect);
   // As above; with ringCovered the snapshot is not copied around rect, where the look will
   // paint every pixel over it.
-  void DisplayBackground(const TRect& rect, bool ringCovered);
+  // True when it drew the look too, a button's frame row by row with the fill
+  // (FillButtonWithFrame): DisplayLook is then not called, and the glyph and caption are drawn
+  // within rect only, since the frame covers the rest.
+  bool DisplayBackground(const TRect& rect, bool ringCovered);
+  bool FillButtonWithFrame(const TRect& workableRegion, TColor fill);
   bool LookCoversRing(const TRect& clientRect, const TRect& workableRegion) const;
   void ComputeUnderCtrlBitmap();
 

@@ -115,11 +115,20 @@ class TCanvas {
 
   // Where the canvas draws now, its clip cut to the bitmap (empty when it has none).
   TCanvasSurface Surface() const;
+  //@{
+  // A bitmap's canvas draws and reads within rect only (its own coordinates, cut to the bitmap)
+  // until the limit is lifted: for steps whose drawing past rect is painted over afterwards.
+  // A canvas on a control's place keeps the clip its place gives.
+  void Limit(const TRect& rect);
+  void Unlimit() { FLimited = false; }
+  //@}
 
  private:
   // A bitmap's canvas draws on it directly; any other finds its surface through FLocate.
   TBitmap* FBitmap = nullptr;
   std::function<TCanvasSurface()> FLocate;
+  bool FLimited = false;
+  TRect FLimit;
   TBrush FBrush;
   TPen FPen;
   TFont FFont;

@@ -16,7 +16,8 @@ TCanvas::TCanvas(std::function<TCanvasSurface()> locate) : FLocate(std::move(loc
 
 TCanvasSurface TCanvas::Surface() const {
   if (FBitmap) {
-    const TRect whole = Rect(0, 0, FBitmap->Width(), FBitmap->Height());
+    TRect whole = Rect(0, 0, FBitmap->Width(), FBitmap->Height());
+    if (FLimited) whole = IntersectRect(whole, FLimit);
     return {FBitmap, TPoint{}, whole.IsEmpty() ? TRect{} : whole};
   }
   TCanvasSurface surface = FLocate ? FLocate() : TCanvasSurface{};
@@ -27,6 +28,11 @@ TCanvasSurface TCanvas::Surface() const {
                      : TRect{};
   surface.Clip = clip.IsEmpty() ? TRect{} : clip;
   return surface;
+}
+
+void TCanvas::Limit(const TRect& rect) {
+  FLimited = true;
+  FLimit = rect;
 }
 
 void TCanvas::FillRect(const TRect& rect) {

@@ -43,6 +43,18 @@ TBlock ClipBlock(const TRect& destClip, const TArea& area, const TRect& sourceCl
 // that do not overlap (an overlapping source is copied aside first).
 using TPixelQuad = TPixel __attribute__((vector_size(16)));
 
+// The edge pixels of a row of TEdgedRows, one store each: copied in a loop, they would go through
+// a call to memcpy per row.
+inline void SetEdges(TPixel* d, int width, const TEdgedRows& r) {
+  if (r.LeftCount > 0) d[0] = r.Left[0];
+  if (r.LeftCount > 1) d[1] = r.Left[1];
+  if (r.RightCount == 1) d[width - 1] = r.Right[0];
+  if (r.RightCount > 1) {
+    d[width - 2] = r.Right[0];
+    d[width - 1] = r.Right[1];
+  }
+}
+
 // Filled four or eight pixels a store, whichever the processor has: the fill of a control's
 // face is bound by its stores.
 __attribute__((target_clones("avx2", "default"))) void FillRowsPortable(TPixel* first, size_t stride, int width,
@@ -66,6 +78,21 @@ __attribute__((target("avx512f"))) void FillRowsAvx512(TPixel* first, size_t str
     if (x > 0) _mm512_mask_storeu_epi32(d, static_cast<__mmask16>((1u << x) - 1), pixels);
     for (; x + 16 <= width; x += 16) _mm512_store_si512(d + x, pixels);
     if (x < width) _mm512_mask_storeu_epi32(d + x, static_cast<__mmask16>((1u << (width - x)) - 1), pixels);
+  }
+}
+
+// FillRowsAvx512's stores, each row's edges written after them.
+__attribute__((target("avx512f"))) void FillEdgedRowsAvx512(TPixel* first, size_t stride, int width, int height,
+                                                            const TEdgedRows r) {
+  const __m512i pixels = _mm512_set1_epi32(static_cast<int>(r.Fill));
+  for (int y = 0; y < height; ++y) {
+    TPixel* d = first + y * stride;
+    int x = static_cast<int>(((64 - (reinterpret_cast<uintptr_t>(d) & 63)) & 63) / sizeof(TPixel));
+    if (x > width) x = width;
+    if (x > 0) _mm512_mask_storeu_epi32(d, static_cast<__mmask16>((1u << x) - 1), pixels);
+    for (; x + 16 <= width; x += 16) _mm512_store_si512(d + x, pixels);
+    if (x < width) _mm512_mask_storeu_epi32(d + x, static_cast<__mmask16>((1u << (width - x)) - 1), pixels);
+    SetEdges(d, width, r);
   }
 }
 
@@ -201,6 +228,31 @@ void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value) {
     return;
   }
   FillRows(bitmap.ScanLine(r.Top) + r.Left, static_cast<size_t>(bitmap.Width()), width, r.Height(), value);
+}
+
+void FillEdgedRows(TBitmap& bitmap, const TEdgedRows& rows) {
+  if (rows.Top >= rows.Bottom) return;
+  // Taken into locals: the stores into the rows might change the description as far as the
+  // compiler knows, and it would read it again after every one.
+  TEdgedRows r = rows;
+  const int width = bitmap.Width();
+  r.LeftCount = std::clamp(r.LeftCount, 0, std::min(2, width));
+  r.RightCount = std::clamp(r.RightCount, 0, std::min(2, width - r.LeftCount));
+  const size_t stride = static_cast<size_t>(width);
+  TPixel* first = bitmap.ScanLine(r.Top);
+  const int height = r.Bottom - r.Top;
+  // The row is filled whole and the edges written after, into cache lines just written.
+#if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx512F()) {
+    FillEdgedRowsAvx512(first, stride, width, height, r);
+    return;
+  }
+#endif
+  for (int y = 0; y < height; ++y) {
+    TPixel* d = first + y * stride;
+    FillRowsPortable(d, stride, width, 1, r.Fill);
+    SetEdges(d, width, r);
+  }
 }
 
 void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,

@@ -25,6 +25,22 @@ TRect ClipArea(const TArea& area, const TRect& clip);
 
 void Fill(TBitmap& bitmap, const TRect& clip, const TArea& area, TPixel value);
 
+// Rows Top to Bottom of a bitmap, each of them written whole: its first LeftCount pixels take
+// Left, its last RightCount pixels Right, and those between Fill. A face and the frame around it
+// written row by row, each row once, instead of the frame's columns in passes of their own over
+// rows no longer in the cache.
+struct TEdgedRows {
+  int Top = 0, Bottom = 0;
+  TPixel Left[2] = {};
+  int LeftCount = 0;
+  TPixel Fill = 0;
+  TPixel Right[2] = {};
+  int RightCount = 0;
+};
+// The rows lie inside the bitmap; at most two pixels on each side, fewer where the row is
+// narrower.
+void FillEdgedRows(TBitmap& bitmap, const TEdgedRows& rows);
+
 enum class TRop : uint8_t { Copy, And, Or, NotSource };
 
 // Combines the source pixels starting at (sourceX, sourceY) into area, pixel for pixel, where the
