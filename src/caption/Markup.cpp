@@ -3,6 +3,7 @@
 #include "caption/CaptionImages.h"
 #include "caption/MarkupScan.h"
 #include "core/ComponentHelpers.h"
+#include "render/KeptFace.h"
 
 namespace {
 
@@ -56,9 +57,17 @@ void THalvane::CanvasTextOut(int x, int y, const AnsiString& text, int line) {
     TextEngine::TTextImage* image = FCaptionImages && line >= 0 && static_cast<size_t>(line) < FCaptionImages->Lines.size()
                                         ? &FCaptionImages->Lines[static_cast<size_t>(line)]
                                         : nullptr;
-    TextEngine::CanvasTextOut(canvas, x, y, text, image);
+    // Drawn through its image over a clear brush, a line writes within the image's extent.
+    const bool imaged = TextEngine::CanvasTextOut(canvas, x, y, text, image);
+    if (FKeptFace) {
+      if (imaged && canvas.Brush().Style() == bsClear)
+        FKeptFace->Note(image->Extent(x, y));
+      else
+        FKeptFace->NoteUnknown();
+    }
     return;
   }
+  if (FKeptFace) FKeptFace->NoteUnknown();
 
   const int64_t halfHeight = FTextHeight / 2;
   const int64_t superAllowance = int64_t{FSuperTextHeight} + FSuperCharDist - halfHeight;

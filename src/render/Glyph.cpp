@@ -9,6 +9,7 @@
 #include <halvane/graphics/Canvas.h>
 #include "platform/graphics/PixelOps.h"
 #include "platform/graphics/Raster.h"
+#include "render/KeptFace.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ void THalvane::DisplayBitmap(const TRect& rect) {
     part.Bottom = static_cast<int>(std::min<int64_t>(part.Bottom, int64_t{bounds.Bottom} - pos.Y));
     if (part.IsEmpty()) return;
     const TPoint at = {pos.X + part.Left, pos.Y + part.Top};
+    // Every way below draws within this area, and only there.
+    if (FKeptFace) FKeptFace->Note(Bounds(at.X, at.Y, part.Width(), part.Height()));
 
     // A glyph with an opacity plane is blended by it straight into the buffer: no mask, no work
     // image, whichever cell and state.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/ComponentHelpers.h"
+#include "render/KeptFace.h"
 #include "platform/graphics/PixelOps.h"
 #include "platform/graphics/Raster.h"
 
@@ -52,7 +53,10 @@ void THalvane::GetWorkableRegion(TRect& rect) {
 //         row h-2: highlight | shadow | black; row h-1: black;
 //   down  row 0: black, highlight at the right; row 1: black | shadow | highlight;
 //         rows 2 to h-2: black, shadow | face | highlight; row h-1: highlight.
-// The face's rows and columns are the workable region's, or nothing is drawn.
+// The face's rows and columns are the workable region's, or nothing is drawn. Where the last
+// paint left the same rows in the buffer, untouched since, only the areas its glyph and caption
+// drew on get the face's colour back (render/KeptFace.h); either way the glyph and caption that
+// follow take their areas down.
 bool THalvane::FillButtonWithFrame(const TRect& workableRegion, TColor fill) {
   const int w = FBufferBitmap->Width(), h = FBufferBitmap->Height();
   if (FLook != loButton || w != Width() || h != Height() || w < 4 || h < 4) return false;
@@ -79,8 +83,23 @@ bool THalvane::FillButtonWithFrame(const TRect& workableRegion, TColor fill) {
                                        {h - 2, h - 1, {highlight}, 1, shadow, {black}, 1},
                                        {h - 1, h, {}, 0, black, {}, 0},
                                    }};
-  FBufferBitmap->PixelsForOverwrite();
-  for (const TEdgedRows& band : rows) PixelOps::FillEdgedRows(*FBufferBitmap, band);
+  if (!FKeptFace) FKeptFace = std::make_shared<TKeptFace>();
+  TKeptFace& kept = *FKeptFace;
+  if (kept.Valid && kept.Known && kept.Width == w && kept.Rows == rows && kept.Revision == FBufferBitmap->Revision()) {
+    // The buffer holds these rows but where the last glyph and caption drew, all of it within
+    // the face.
+    for (const TRect& drawn : kept.Drawn)
+      PixelOps::Fill(*FBufferBitmap, workableRegion, PixelOps::ToArea(drawn, TPoint{}), inside);
+  } else {
+    FBufferBitmap->PixelsForOverwrite();
+    for (const TEdgedRows& band : rows) PixelOps::FillEdgedRows(*FBufferBitmap, band);
+  }
+  kept.Valid = false;
+  kept.Width = w;
+  kept.Rows = rows;
+  kept.Drawn.clear();
+  kept.Known = true;
+  kept.Recording = true;
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <halvane/core/Halvane.h>
 #include "platform/graphics/PixelOps.h"
+#include "render/KeptFace.h"
 
 namespace {
 
@@ -83,6 +84,12 @@ void THalvane::Paint() {
     TRect workableRegion = clientRect;
     GetWorkableRegion(workableRegion);
     const bool lookDrawn = DisplayBackground(workableRegion, LookCoversRing(clientRect, workableRegion));
+    // The rows a last paint left are in the buffer no longer, unless this paint wrote or kept
+    // them again (FillButtonWithFrame), and it is done.
+    if (FKeptFace) {
+      FKeptFace->Valid = false;
+      FKeptFace->Recording = FKeptFace->Recording && lookDrawn;
+    }
     {
       // Drawn with the fill, the look already holds every pixel outside the workable region, as
       // it would drawn last over whatever the glyph and the caption put there: what they would
@@ -98,11 +105,16 @@ void THalvane::Paint() {
     // first paint draws its controls one after the other: the buffer each first paint gives up
     // once its picture is on the form is the next control's, still in the cache, instead of a
     // new block for every control, and a control never painted again holds none. From its second
-    // paint on a control keeps its buffer, so that repaints allocate nothing.
+    // paint on a control keeps its buffer, so that repaints allocate nothing, and a button's face
+    // and frame rows written into it stay there for the next paint (render/KeptFace.h).
     if (!FBufferKept) {
       FBufferKept = true;
       FBufferBitmap->SetSize(0, 0);
       FBufferBitmap->SetSize(Width(), Height());
+    } else if (lookDrawn) {
+      FKeptFace->Recording = false;
+      FKeptFace->Valid = true;
+      FKeptFace->Revision = FBufferBitmap->Revision();
     }
   } catch (const std::length_error&) {
     // An image as large as the control cannot be made: the control stays undrawn until it is

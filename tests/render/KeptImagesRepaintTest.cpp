@@ -7,21 +7,22 @@
 
 #include <halvane/core/Halvane.h>
 #include <halvane/graphics/Canvas.h>
+#include "support/HalvaneAccess.h"
 #include "support/HeadlessForm.h"
 
 namespace {
 
-// Four 16 x 16 cells, each a ring of the transparent colour around a colour of its own, the
+// Four side x side cells, each a ring of the transparent colour around a colour of its own, the
 // first one's given.
-std::unique_ptr<TBitmap> FourCells(TColor ring, TColor first = clRed) {
-  auto glyph = std::make_unique<TBitmap>(64, 16);
+std::unique_ptr<TBitmap> FourCells(TColor ring, TColor first = clRed, int side = 16) {
+  auto glyph = std::make_unique<TBitmap>(4 * side, side);
   TCanvas& canvas = glyph->Canvas();
   canvas.Brush().SetColor(ring);
-  canvas.FillRect(Rect(0, 0, 64, 16));
+  canvas.FillRect(Rect(0, 0, 4 * side, side));
   const TColor fills[] = {first, clGreen, clBlue, clYellow};
   for (int cell = 0; cell < 4; ++cell) {
     canvas.Brush().SetColor(fills[cell]);
-    canvas.FillRect(Rect(cell * 16 + 3, 3, cell * 16 + 13, 13));
+    canvas.FillRect(Rect(cell * side + 3, 3, cell * side + side - 3, side - 3));
   }
   return glyph;
 }
@@ -56,9 +57,11 @@ struct TScene {
 
 class KeptImagesRepaintTest : public testing::TestWithParam<TChange> {};
 
-// The glyph and the caption lines are kept from paint to paint, and a caption line drawn twice
-// alike keeps itself blended over the face; after any change of what they show, the control
-// repaints, once and again, what a fresh control with the same properties paints first.
+// The glyph and the caption lines are kept from paint to paint, a caption line drawn twice
+// alike keeps itself blended over the face, and a button's face and frame left in the buffer by
+// one paint are kept by the next but where the glyph and caption drew; after any change of what
+// they show, the control repaints, once and again, what a fresh control with the same properties
+// paints first.
 TEST_P(KeptImagesRepaintTest, RepaintsWhatAFreshControlPaints) {
   const TChange& change = GetParam();
   TScene changed([](THalvane&) {});
@@ -112,10 +115,30 @@ INSTANTIATE_TEST_SUITE_P(
         TChange{"Hover", [](THalvane& c) { c.Perform(CM_MOUSEENTER); }},
         TChange{"BitmapDisplay", [](THalvane& c) { c.SetBitmapDisplay(bdTopLeft); }},
         TChange{"Stretch", [](THalvane& c) { c.SetStretch(true); }},
+        TChange{"ShorterCaption", [](THalvane& c) { c.SetCaption("Kept"); }},
+        TChange{"NoCaption", [](THalvane& c) { c.SetCaption(""); }},
+        TChange{"SmallerGlyph", [](THalvane& c) { c.SetBitmap(FourCells(clFuchsia, clRed, 9).get()); }},
+        TChange{"NoGlyph", [](THalvane& c) { c.SetBitmap(nullptr); }},
         TChange{"Panel", [](THalvane& c) {
                   c.SetLook(loPanel);
                   c.SetBackgroundColor(clSilver);
                 }}),
     [](const testing::TestParamInfo<TChange>& info) { return info.param.Name; });
+
+// Pixels written into the buffer between two paints, by any way in, are painted over whole by
+// the next paint, as a paint that keeps nothing does.
+TEST(KeptFaceTest, ABufferWrittenBetweenPaintsIsPaintedWhole) {
+  TScene scene([](THalvane&) {});
+  scene.Form.Show();
+  scene.Control->Invalidate();
+  scene.Form.ProcessMessages();
+  const std::vector<TPixel> painted = scene.Pixels();
+  TBitmap& buffer = THalvaneTestAccess::Buffer(*scene.Control);
+  buffer.Canvas().Brush().SetColor(clLime);
+  buffer.Canvas().FillRect(Rect(0, 0, buffer.Width(), buffer.Height()));
+  THalvaneTestAccess::RequestOwnPaint(*scene.Control);
+  scene.Form.ProcessMessages();
+  EXPECT_EQ(scene.Pixels(), painted);
+}
 
 }  // namespace

@@ -81,6 +81,7 @@ enum THalvaneGradientType : uint8_t {
 class TCharWidths;
 struct TCaptionLayout;
 struct TCaptionImages;
+struct TKeptFace;
 
 // One colour split into channels, each 0 to 255 (or a signed change between two colours).
 struct THalvaneChannels {
@@ -511,6 +512,8 @@ class THalvane : public TGraphicControl {
   std::shared_ptr<TCaptionLayout> FLastCaptionLayout;
   // The caption lines as drawn at the last paint (caption/CaptionImages.h).
   std::shared_ptr<TCaptionImages> FCaptionImages;
+  // The face and frame rows the last paint left in the buffer (render/KeptFace.h).
+  std::shared_ptr<TKeptFace> FKeptFace;
   int FSimulatedWidth = 0;
   int FSimulatedHeight = 0;
   bool FTracking = false;

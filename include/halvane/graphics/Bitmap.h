@@ -55,6 +55,7 @@ class TBitmap {
   //@{
   // Every row in turn from the top, Width() * Height() pixels (nullptr when empty).
   TPixel* Pixels() {
+    ++FRevision;
     if (FPixelsDeferred) StorePixels();
     return FPixels.data();
   }
@@ -66,6 +67,11 @@ class TBitmap {
   // The pixels for a caller about to write every one of them: a bitmap whose pixels are not
   // stored yet gets its storage without the white that nobody would see.
   TPixel* PixelsForOverwrite();
+
+  // A count that moves at every way in to the pixels that could change them (the writable
+  // Pixels and ScanLine, PixelsForOverwrite, the canvas, SetSize, SetAlpha, Assign, a load):
+  // while it stays, the pixels are those it was read with.
+  uint64_t Revision() const { return FRevision; }
 
   // True when the bitmap holds an opacity plane.
   bool HasAlpha() const { return !FAlpha.empty(); }
@@ -150,6 +156,7 @@ class TBitmap {
 
   mutable TPixelStore FPixels;
   mutable bool FPixelsDeferred = false;
+  uint64_t FRevision = 0;
   std::vector<uint8_t> FAlpha;
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;

@@ -66,6 +66,7 @@ void TBitmap::StorePixels() const {
 }
 
 TPixel* TBitmap::PixelsForOverwrite() {
+  ++FRevision;
   if (FPixelsDeferred) {
     FPixels.resize(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight));
     FPixelsDeferred = false;
@@ -79,6 +80,7 @@ void TBitmap::SetAlpha(std::vector<uint8_t> alpha) {
     throw std::invalid_argument("an opacity plane of " + std::to_string(alpha.size()) + " values for " +
                                 std::to_string(count) + " pixels");
   FAlpha = std::move(alpha);
+  ++FRevision;
 }
 
 TCanvas& TBitmap::Canvas() {
@@ -170,5 +172,6 @@ TRawImage TBitmap::ToRawImage() const {
 }
 
 void TBitmap::Changed() {
+  ++FRevision;
   if (OnChange) OnChange();
 }

@@ -36,6 +36,7 @@ struct TEdgedRows {
   TPixel Fill = 0;
   TPixel Right[2] = {};
   int RightCount = 0;
+  friend bool operator==(const TEdgedRows&, const TEdgedRows&) = default;
 };
 // The rows lie inside the bitmap; at most two pixels on each side, fewer where the row is
 // narrower.

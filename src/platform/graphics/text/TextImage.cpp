@@ -198,7 +198,13 @@ void TTextImage::Draw(TPixel* pixels, int stride, const TRect& rawClip, int x, i
   }
 }
 
-void CanvasTextOut(TCanvas& canvas, int x, int y, const AnsiString& text, TTextImage* image) {
+TRect TTextImage::Extent(int x, int y) const {
+  const auto clamp = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); };
+  const int64_t left = int64_t{x} + FLeft, top = int64_t{y} + FTop;
+  return {clamp(left), clamp(top), clamp(left + FWidth), clamp(top + FHeight)};
+}
+
+bool CanvasTextOut(TCanvas& canvas, int x, int y, const AnsiString& text, TTextImage* image) {
   const TCanvasSurface s = canvas.Surface();
   const bool kept = image && image->Prepare(canvas.Font(), text);
   const int width = kept ? image->Width() : canvas.TextWidth(text);
@@ -221,6 +227,7 @@ void CanvasTextOut(TCanvas& canvas, int x, int y, const AnsiString& text, TTextI
     }
   }
   canvas.MoveTo(static_cast<int>(std::min<int64_t>(int64_t{x} + width, INT_MAX)), y);
+  return kept;
 }
 
 }  // namespace TextEngine

@@ -28,6 +28,8 @@ class TTextImage {
   void Draw(TPixel* pixels, int stride, const TRect& clip, int x, int y, TPixel color, TPixel under);
   // The sum of the advances, as TextWidth gives it.
   int Width() const { return FAdvance; }
+  // Every pixel Draw may write with the text cell's corner at (x, y), once prepared.
+  TRect Extent(int x, int y) const;
 
  private:
   void Layout(const TFontInstance& instance, bool underline, bool strikeOut);
@@ -69,7 +71,7 @@ class TTextImage {
 };
 
 // TCanvas::TextOut, drawing through image when it is given and can hold the string: the same
-// pixels and pen position either way.
-void CanvasTextOut(TCanvas& canvas, int x, int y, const AnsiString& text, TTextImage* image);
+// pixels and pen position either way. True when it drew through image.
+bool CanvasTextOut(TCanvas& canvas, int x, int y, const AnsiString& text, TTextImage* image);
 
 }  // namespace TextEngine

@@ -4,8 +4,10 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "PixelPicture.h"
 #include <halvane/graphics/Bitmap.h>
@@ -188,6 +190,41 @@ TEST(BitmapAssignTest, SelfAssignmentKeepsThePixels) {
   Paint(bitmap, Colors, {"rg"});
   bitmap.Assign(&bitmap);
   EXPECT_EQ(Picture(bitmap, Colors), (TPicture{"rg"}));
+}
+
+// Every way in that could change the pixels moves the revision; reading them does not.
+TEST(BitmapRevisionTest, MovesAtEveryWayInForWriting) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TBitmap&)> Touch;
+  };
+  TBitmap other(2, 2);
+  const TCase cases[] = {
+      {"ScanLine", [](TBitmap& b) { b.ScanLine(1)[0] = 0; }},
+      {"Pixels", [](TBitmap& b) { b.Pixels()[0] = 0; }},
+      {"PixelsForOverwrite", [](TBitmap& b) { b.PixelsForOverwrite(); }},
+      {"FillRect", [](TBitmap& b) { b.Canvas().FillRect(Rect(0, 0, 1, 1)); }},
+      {"TextOut", [](TBitmap& b) { b.Canvas().TextOut(0, 0, "W"); }},
+      {"SetSize", [](TBitmap& b) { b.SetSize(5, 3); }},
+      {"SetAlpha", [](TBitmap& b) { b.SetAlpha(std::vector<uint8_t>(12, 9)); }},
+      {"Assign", [&](TBitmap& b) { b.Assign(&other); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBitmap bitmap(4, 3);
+    const uint64_t before = bitmap.Revision();
+    c.Touch(bitmap);
+    EXPECT_NE(bitmap.Revision(), before);
+  }
+  TBitmap bitmap(4, 3);
+  bitmap.Canvas().Brush().SetColor(clBlue);
+  bitmap.Canvas().FillRect(Rect(0, 0, 4, 3));
+  const uint64_t drawn = bitmap.Revision();
+  const TBitmap& reader = bitmap;
+  EXPECT_EQ(reader.ScanLine(2)[3], RGBToPixel(clBlue));
+  EXPECT_TRUE(reader.SamePixels(bitmap));
+  bitmap.SetSize(4, 3);
+  EXPECT_EQ(bitmap.Revision(), drawn);
 }
 
 TEST(BitmapCanvasTest, OneCanvasForTheBitmapsLife) {
