@@ -27,10 +27,18 @@ constexpr unsigned HashBits = 14;
 // Bytes past the row being matched that MatchLength may read.
 constexpr size_t Padding = 16;
 
-uint32_t HashOf(const uint8_t* at) {
+uint32_t FourBytes(const uint8_t* at) {
   uint32_t four = 0;
   std::memcpy(&four, at, 4);
-  return (four * 2654435761u) >> (32 - HashBits);
+  return four;
+}
+
+uint32_t HashOf(const uint8_t* at) { return (FourBytes(at) * 2654435761u) >> (32 - HashBits); }
+
+// Whether the three bytes at `a` are those at `b`; reads a fourth byte of each.
+bool SameThree(const uint8_t* a, const uint8_t* b) {
+  constexpr uint32_t Three = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
+  return ((FourBytes(a) ^ FourBytes(b)) & Three) == 0;
 }
 
 constexpr std::array<uint16_t, 29> LengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -324,14 +332,19 @@ void TScanlineDeflate::AddRow() {
   while (at < end) {
     const size_t limit = std::min(MaxMatch, end - at);
     const uint8_t* here = window + at;
-    size_t best = at >= FPixelBytes ? MatchLength(here, here - FPixelBytes, limit) : 0;
+    // Each candidate is measured only where its first bytes already make a match worth taking:
+    // three for the pixel before and the row above, four for a place from afar.
+    size_t best = 0;
     size_t distance = FPixelBytes;
-    // A run as long as a match may be needs no other.
-    if (useAbove && best < limit) {
-      const size_t same = MatchLength(here, here - FRowBytes, limit);
-      if (same > best) {
-        best = same;
-        distance = FRowBytes;
+    if (limit >= MinMatch) {
+      if (at >= FPixelBytes && SameThree(here, here - FPixelBytes)) best = MatchLength(here, here - FPixelBytes, limit);
+      // A run as long as a match may be needs no other.
+      if (useAbove && best < limit && SameThree(here, here - FRowBytes)) {
+        const size_t same = MatchLength(here, here - FRowBytes, limit);
+        if (same > best) {
+          best = same;
+          distance = FRowBytes;
+        }
       }
     }
     if (limit >= 4) {
@@ -339,7 +352,7 @@ void TScanlineDeflate::AddRow() {
       const uint32_t position = FBase + static_cast<uint32_t>(at);
       if (best < limit && head > FBase) {
         const size_t back = position - (head - 1);
-        if (back <= MaxDistance && back != distance) {
+        if (back <= MaxDistance && back != distance && FourBytes(here) == FourBytes(here - back)) {
           // Three bytes from afar cost about what they would as literals.
           const size_t found = MatchLength(here, here - back, limit);
           if (found > best && found > MinMatch) {
