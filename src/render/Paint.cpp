@@ -187,5 +187,20 @@ void THalvane::ComputeUnderCtrlBitmap() {
   TCaptureScope capture(*this, FCapturing);
   Repaint();
   const TRect whole = Rect(0, 0, Width(), Height());
+  // Under most controls of a form lies a plain background: the snapshot then holds its one
+  // value, which a paint fills from, instead of a copy of its pixels that a large form would
+  // have to write to memory for every control and free again when it goes. Only a snapshot
+  // whose every pixel comes from the form is taken so, as the copy would have made it.
+  const TCanvasSurface surface = Canvas().Surface();
+  if (surface.Bitmap && !whole.IsEmpty()) {
+    const PixelOps::TArea area = PixelOps::ToArea(whole, surface.Origin);
+    const TRect source = PixelOps::ClipArea(area, surface.Clip);
+    TPixel value;
+    if (!source.IsEmpty() && source.Width() == whole.Width() && source.Height() == whole.Height() &&
+        PixelOps::Uniform(*surface.Bitmap, source, value)) {
+      FUnderCtrlBitmap->SetSolid(value);
+      return;
+    }
+  }
   FUnderCtrlBitmap->Canvas().CopyRect(whole, Canvas(), whole);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <halvane/controls/Image.h>
 #include "render/RenderFixture.h"
 
@@ -93,6 +95,54 @@ TEST(HalvanePaint, OwnPaintsReuseTheSnapshotAndPaintsFromOutsideRetakeIt) {
     step.Do(on);
     EXPECT_EQ(on.Control->Paints, step.Paints);
     EXPECT_EQ(on.Control->Captures, step.Captures);
+  }
+}
+
+// Over a plain background the snapshot holds the one colour instead of a copy; over a
+// background of many colours, or where the control reaches past the form, it is a copy. Either
+// way it reads as the form under the control, and a see-through control shows just that.
+TEST(HalvanePaint, ASnapshotOfAPlainBackgroundHoldsItsOneColour) {
+  const struct {
+    const char* Name;
+    bool Checkerboard;
+    int Left;
+    bool Solid;
+  } cases[] = {
+      {"plain", false, TControlOnForm::ControlLeft, true},
+      {"checkerboard", true, TControlOnForm::ControlLeft, false},
+      {"past the left edge", false, -10, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TControlOnForm on;
+    if (c.Checkerboard) AddCheckerboard(on.Form);
+    on.Control->SetAllowFullTransparency(true);
+    on.Control->SetLeft(c.Left);
+    if (c.Checkerboard) {
+      // The image is added after the control: bring the control back on top.
+      on.Control->SetParent(nullptr);
+      on.Control->SetParent(on.Form.Form.get());
+    }
+    on.Show();
+    const TBitmap& snapshot = THalvaneTestAccess::Snapshot(*on.Control);
+    TPixel value = 0;
+    EXPECT_EQ(snapshot.Solid(value), c.Solid);
+    if (c.Solid) {
+      EXPECT_EQ(PixelToRGB(value), RGB(TControlOnForm::FormColor));
+    }
+    // The frame is drawn over the edges.
+    const auto inside = [&snapshot](int x, int y) {
+      return x >= 2 && y >= 2 && x < snapshot.Width() - 2 && y < snapshot.Height() - 2;
+    };
+    for (int y = 0; y < snapshot.Height(); ++y)
+      for (int x = std::max(0, -c.Left); x < snapshot.Width(); ++x) {
+        const TColor under = c.Checkerboard ? CheckerboardAt(c.Left + x, TControlOnForm::ControlTop + y)
+                                            : RGB(TControlOnForm::FormColor);
+        ASSERT_EQ(PixelToRGB(snapshot.ScanLine(y)[x]), under) << x << "," << y;
+        if (inside(x, y)) {
+          ASSERT_EQ(on.Form.PixelAt(c.Left + x, TControlOnForm::ControlTop + y), under) << x << "," << y;
+        }
+      }
   }
 }
 

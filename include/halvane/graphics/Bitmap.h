@@ -67,6 +67,15 @@ class TBitmap {
   // The pixels for a caller about to write every one of them: a bitmap whose pixels are not
   // stored yet gets its storage without the white that nobody would see.
   TPixel* PixelsForOverwrite();
+  // Every pixel becomes value, stored only when first read or drawn on, as a new bitmap's white
+  // is: a picture of one colour holds that colour instead of its pixels. The opacity plane is
+  // left as it is.
+  void SetSolid(TPixel value);
+  // True, with their value, when the pixels are not stored and so all hold one value.
+  bool Solid(TPixel& value) const {
+    value = FDeferredPixel;
+    return FPixelsDeferred;
+  }
 
   // A count that moves at every way in to the pixels that could change them (the writable
   // Pixels and ScanLine, PixelsForOverwrite, the canvas, SetSize, SetAlpha, Assign, a load):
@@ -130,8 +139,8 @@ class TBitmap {
 
   int FWidth = 0;
   int FHeight = 0;
-  // A bitmap sized from nothing is all white, and its pixels are stored only when first read or
-  // drawn: a buffer sized when its control is made and resized before its first paint would
+  // A bitmap sized from nothing is all white (and one given SetSolid all of its value), and its
+  // pixels are stored only when first read or drawn: a buffer sized when its control is made and resized before its first paint would
   // otherwise fill memory that nothing ever reads.
   // New elements are left uninitialised: every way in writes them before they are read.
   template <typename T>
@@ -157,6 +166,8 @@ class TBitmap {
   mutable TPixelStore FPixels;
   mutable bool FPixelsDeferred = false;
   uint64_t FRevision = 0;
+  // What every pixel holds while they are deferred: white but after SetSolid.
+  TPixel FDeferredPixel = 0x00FFFFFF;
   std::vector<uint8_t> FAlpha;
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;

@@ -38,6 +38,13 @@ void TBitmap::SetSize(int width, int height) {
                             std::to_string(MaxImagePixelBytes >> 20) + " MiB of pixels");
   const int keepWidth = std::min(width, FWidth);
   const int keepHeight = keepWidth > 0 ? std::min(height, FHeight) : 0;
+  // The pixels that appear are white: a bitmap of another colour stores the ones it keeps first.
+  if (FPixelsDeferred && FDeferredPixel != WhitePixel) {
+    if (keepHeight > 0)
+      StorePixels();
+    else
+      FPixelsDeferred = false;
+  }
   std::vector<uint8_t> alpha;
   if (HasAlpha()) {
     alpha.assign(static_cast<size_t>(width) * height, 255);
@@ -47,6 +54,7 @@ void TBitmap::SetSize(int width, int height) {
   if (FPixels.empty()) {
     // Nothing stored: the pixels were white and stay so.
     FPixelsDeferred = width > 0 && height > 0;
+    FDeferredPixel = WhitePixel;
   } else {
     TPixelStore pixels(static_cast<size_t>(width) * height, WhitePixel);
     for (int y = 0; y < keepHeight; ++y)
@@ -61,8 +69,15 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 void TBitmap::StorePixels() const {
-  FPixels.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), WhitePixel);
+  FPixels.assign(static_cast<size_t>(FWidth) * static_cast<size_t>(FHeight), FDeferredPixel);
   FPixelsDeferred = false;
+}
+
+void TBitmap::SetSolid(TPixel value) {
+  ++FRevision;
+  FPixels.clear();
+  FPixelsDeferred = !Empty();
+  FDeferredPixel = value;
 }
 
 TPixel* TBitmap::PixelsForOverwrite() {
@@ -115,6 +130,7 @@ void TBitmap::Assign(const TBitmap* source) {
     std::vector<uint8_t> alpha = source ? source->FAlpha : std::vector<uint8_t>();
     FPixels.swap(pixels);
     FPixelsDeferred = source && source->FPixelsDeferred;
+    FDeferredPixel = source ? source->FDeferredPixel : WhitePixel;
     FAlpha.swap(alpha);
     FWidth = source ? source->FWidth : 0;
     FHeight = source ? source->FHeight : 0;

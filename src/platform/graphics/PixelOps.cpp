@@ -255,6 +255,43 @@ void FillEdgedRows(TBitmap& bitmap, const TEdgedRows& rows) {
   }
 }
 
+#if defined(__x86_64__)
+
+// Uniform's rows eight pixels at a time.
+__attribute__((target("avx2"))) bool UniformRowsAvx2(const TPixel* first, size_t stride, int width, int height,
+                                                     TPixel value) {
+  const __m256i expected = _mm256_set1_epi32(static_cast<int>(value));
+  for (int y = 0; y < height; ++y) {
+    const TPixel* row = first + y * stride;
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+      const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(pixels, expected)) != -1) return false;
+    }
+    for (; x < width; ++x)
+      if (row[x] != value) return false;
+  }
+  return true;
+}
+
+#endif
+
+bool Uniform(const TBitmap& bitmap, const TRect& rect, TPixel& value) {
+  if (bitmap.Solid(value)) return true;
+  const size_t stride = static_cast<size_t>(bitmap.Width());
+  const TPixel* first = bitmap.ScanLine(rect.Top) + rect.Left;
+  value = *first;
+  const int width = rect.Width();
+  const int height = rect.Height();
+#if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx2()) return UniformRowsAvx2(first, stride, width, height, value);
+#endif
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (first[y * stride + x] != value) return false;
+  return true;
+}
+
 void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
              const TBitmap& source, const TRect& sourceClip, int64_t sourceX, int64_t sourceY) {
   const TBlock block = ClipBlock(destClip, area, sourceClip, sourceX, sourceY);
@@ -264,6 +301,12 @@ void Combine(TRop rop, TBitmap& dest, const TRect& destClip, const TArea& area,
   const int height = d.Height();
   const size_t destStride = static_cast<size_t>(dest.Width());
   const size_t sourceStride = static_cast<size_t>(source.Width());
+  // A copy of pixels that are not stored is a fill with their one value.
+  TPixel solid;
+  if (rop == TRop::Copy && &dest != &source && source.Solid(solid)) {
+    Fill(dest, d, ToArea(d, TPoint{}), solid);
+    return;
+  }
   if ((rop == TRop::Copy || rop == TRop::NotSource) && &dest != &source && d == Rect(0, 0, dest.Width(), dest.Height()))
     dest.PixelsForOverwrite();
   TPixel* destStart = dest.ScanLine(d.Top) + d.Left;
@@ -295,6 +338,21 @@ void CopyAroundFill(TBitmap& dest, const TBitmap& source, const TRect& area, TPi
   const size_t rowBytes = static_cast<size_t>(width) * sizeof(TPixel);
   // Every pixel of dest is written below: one not stored yet needs no white first.
   if (&dest != &source) dest.PixelsForOverwrite();
+  // Pixels of the source that are not stored all hold one value: the parts around area are
+  // filled with it instead of read.
+  TPixel solid;
+  if (&dest != &source && source.Solid(solid)) {
+    const size_t stride = static_cast<size_t>(width);
+    FillRows(dest.ScanLine(0), stride, width, area.Top, solid);
+    TPixel* row = dest.ScanLine(area.Top);
+    for (int y = area.Top; y < area.Bottom; ++y, row += width) {
+      for (int x = 0; x < area.Left; ++x) row[x] = solid;
+      for (int x = area.Right; x < width; ++x) row[x] = solid;
+    }
+    FillRows(dest.ScanLine(area.Top) + area.Left, stride, area.Width(), area.Height(), value);
+    FillRows(dest.ScanLine(area.Bottom), stride, width, dest.Height() - area.Bottom, solid);
+    return;
+  }
   // Rows follow one another without a gap, so the rows above and below the area are one block.
   std::memcpy(dest.ScanLine(0), source.ScanLine(0), rowBytes * area.Top);
   // The sides are copied before the fill: a read of the source just after the fill's writes

@@ -42,6 +42,10 @@ struct TEdgedRows {
 // narrower.
 void FillEdgedRows(TBitmap& bitmap, const TEdgedRows& rows);
 
+// Whether every pixel of rect, which lies inside bitmap and is not empty, holds the same value,
+// given in value; the pixels are read up to the first that differs.
+bool Uniform(const TBitmap& bitmap, const TRect& rect, TPixel& value);
+
 enum class TRop : uint8_t { Copy, And, Or, NotSource };
 
 // Combines the source pixels starting at (sourceX, sourceY) into area, pixel for pixel, where the

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +124,53 @@ TEST(BitmapSizeTest, ANeverDrawnBitmapIsWhiteToEveryReader) {
   EXPECT_EQ(Picture(drawnLater, Colors), (TPicture{"r.."}));
 }
 
+// A bitmap given one value holds it for every reader without storing it: resized it keeps
+// the value in the part it keeps and is white in the new part, copied or drawn from it gives
+// the value, and drawing on it leaves the value around what was drawn.
+TEST(BitmapSizeTest, ASolidBitmapIsItsValueToEveryReader) {
+  const TPixel red = ColorToPixel(clRed);
+  TBitmap solid(3, 2);
+  solid.SetSolid(red);
+  TPixel value = 0;
+  EXPECT_TRUE(solid.Solid(value));
+  EXPECT_EQ(value, red);
+  EXPECT_EQ(Picture(solid, Colors), (TPicture{"rrr", "rrr"}));
+  EXPECT_FALSE(solid.Solid(value));
+
+  TBitmap stored;
+  Paint(stored, Colors, {"rrr", "rrr"});
+  const auto solidOf = [red](int width, int height) {
+    auto bitmap = std::make_unique<TBitmap>(width, height);
+    bitmap->SetSolid(red);
+    return bitmap;
+  };
+  EXPECT_TRUE(solidOf(3, 2)->SamePixels(stored));
+  auto resized = solidOf(3, 2);
+  resized->SetSize(4, 1);
+  EXPECT_EQ(Picture(*resized, Colors), (TPicture{"rrr."}));
+  auto emptied = solidOf(3, 2);
+  emptied->SetSize(0, 2);
+  emptied->SetSize(2, 1);
+  EXPECT_EQ(Picture(*emptied, Colors), (TPicture{".."}));
+  TBitmap copy;
+  copy.Assign(solidOf(2, 1).get());
+  EXPECT_EQ(Picture(copy, Colors), (TPicture{"rr"}));
+  EXPECT_EQ(solidOf(2, 1)->ToRawImage().Pixels, std::vector<TPixel>(2, red));
+
+  TBitmap copied(4, 3);
+  copied.Canvas().CopyRect(Rect(1, 1, 4, 3), solidOf(3, 2)->Canvas(), Rect(0, 0, 3, 2));
+  EXPECT_EQ(Picture(copied, Colors), (TPicture{"....", ".rrr", ".rrr"}));
+  TBitmap drawn(3, 2);
+  drawn.Canvas().Draw(0, 0, *solidOf(3, 2));
+  EXPECT_EQ(Picture(drawn, Colors), (TPicture{"rrr", "rrr"}));
+  auto drawnOn = solidOf(3, 2);
+  drawnOn->Canvas().SetPixel(1, 1, clBlue);
+  EXPECT_EQ(Picture(*drawnOn, Colors), (TPicture{"rrr", "rbr"}));
+  TBitmap inverted(1, 1);
+  BitBlt(inverted.Canvas(), 0, 0, 1, 1, solidOf(1, 1)->Canvas(), 0, 0, NOTSRCCOPY);
+  EXPECT_EQ(inverted.ScanLine(0)[0], ~red & 0x00FFFFFFu);
+}
+
 TEST(BitmapTransparencyTest, AutoFollowsTheBottomLeftPixel) {
   TBitmap bitmap;
   EXPECT_EQ(bitmap.TransparentColor(), clWhite);
@@ -203,6 +251,7 @@ TEST(BitmapRevisionTest, MovesAtEveryWayInForWriting) {
       {"ScanLine", [](TBitmap& b) { b.ScanLine(1)[0] = 0; }},
       {"Pixels", [](TBitmap& b) { b.Pixels()[0] = 0; }},
       {"PixelsForOverwrite", [](TBitmap& b) { b.PixelsForOverwrite(); }},
+      {"SetSolid", [](TBitmap& b) { b.SetSolid(0); }},
       {"FillRect", [](TBitmap& b) { b.Canvas().FillRect(Rect(0, 0, 1, 1)); }},
       {"TextOut", [](TBitmap& b) { b.Canvas().TextOut(0, 0, "W"); }},
       {"SetSize", [](TBitmap& b) { b.SetSize(5, 3); }},
