@@ -64,6 +64,9 @@ void PaintBands(TCanvas& canvas, int extent, int bands, const THalvaneChannels& 
 void THalvane::ComputeGradientBitmap(int width, int height) {
   // In one step: width first at the old height could pass the image limit on the way.
   FGradientBitmap->SetSize(width, height);
+  // The bands cover the image whole, from the first position along the axis to the last: one
+  // whose pixels are not stored yet needs no white first.
+  FGradientBitmap->PixelsForOverwrite();
 
   const THalvaneChannels gradient = Channels(FGradientColor);
   const THalvaneChannels background = Channels(FBackgroundColor);

@@ -99,6 +99,17 @@ void TChildIndex::Query(const TRect& area, int above, std::vector<int>& ranks) c
     const int right = CellOf(int64_t{reach.Right} - 1 - FArea.Left, FCellWidth, FColumns);
     const int top = CellOf(int64_t{reach.Top} - FArea.Top, FCellHeight, FRows);
     const int bottom = CellOf(int64_t{reach.Bottom} - 1 - FArea.Top, FCellHeight, FRows);
+    // An area over every cell, or over at least as many cells as there are children (a whole
+    // form's first paint), finds them quicker one after the other, in order already: no cell
+    // is read and nothing found twice needs sorting out. A child of no size overlaps nothing
+    // either way.
+    const int64_t cells = int64_t{right - left + 1} * (bottom - top + 1);
+    if (cells >= int64_t{FColumns} * FRows || cells >= static_cast<int64_t>(FOrder.size())) {
+      ranks.clear();
+      for (int rank = above + 1; rank < static_cast<int>(FOrder.size()); ++rank)
+        if (Overlap(FBounds[static_cast<size_t>(rank)], area)) ranks.push_back(rank);
+      return;
+    }
     for (int row = top; row <= bottom; ++row)
       for (int column = left; column <= right; ++column) {
         const size_t cell = static_cast<size_t>(row) * FColumns + column;

@@ -133,6 +133,37 @@ TEST(ControlAtPos, FindsTheTopmostVisibleEnabledChild) {
   }
 }
 
+// Through the index the visit gives what a look at every child in paint order gives, for areas
+// over one child, part of the grid, all of it and beyond, after any child or none: among a grid
+// of children, a wide one, overlapping ones, one of no size and windowed ones.
+TEST(ForEachWithin, GivesTheChildrenOverTheAreaInPaintOrder) {
+  TContainer c;
+  for (int i = 0; i < 60; ++i) c.Add<TProbe>((i % 10) * 20, (i / 10) * 15, 18, 13);
+  c.Add<TProbe>(0, 40, 200, 5);
+  c.Add<TProbe>(5, 5, 30, 30);
+  c.Add<TProbe>(50, 50, 0, 0);
+  c.Add<TPanel>(90, 20, 25, 25);
+  c.Add<TPanel>(-10, -10, 15, 15);
+  std::vector<TControl*> order = c.Form->PaintOrder();
+  ASSERT_GE(order.size(), size_t{32}) << "enough children for the index";
+  const TRect areas[] = {Rect(21, 16, 22, 17), Rect(30, 20, 110, 60),  Rect(0, 0, 200, 90),
+                         Rect(-50, -50, 400, 400), Rect(0, 41, 1, 42), Rect(300, 300, 310, 310)};
+  std::vector<const TControl*> afters = {nullptr, order.front(), order[30], order.back()};
+  for (const TRect& area : areas)
+    for (const TControl* after : afters) {
+      std::vector<TControl*> expected;
+      bool past = after == nullptr;
+      for (TControl* child : order) {
+        if (past && RectsOverlap(child->BoundsRect(), area)) expected.push_back(child);
+        past = past || child == after;
+      }
+      std::vector<TControl*> visited;
+      c.Form->ForEachWithin(area, after, [&visited](TControl& child) { visited.push_back(&child); });
+      EXPECT_EQ(visited, expected) << area.Left << "," << area.Top << "," << area.Right << "," << area.Bottom << " after "
+                                   << (after ? std::find(order.begin(), order.end(), after) - order.begin() : -1);
+    }
+}
+
 TEST(PaintOrder, GraphicChildrenFirstThenWindowedEachInZOrder) {
   TContainer c;
   TPanel* panel1 = c.Add<TPanel>(0, 0, 10, 10);
