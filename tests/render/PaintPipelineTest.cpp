@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include <halvane/controls/Image.h>
 #include "render/RenderFixture.h"
@@ -144,6 +147,43 @@ TEST(HalvanePaint, ASnapshotOfAPlainBackgroundHoldsItsOneColour) {
         }
       }
   }
+}
+
+// The form's own background is filled a band of rows at a time, just ahead of the controls
+// painted over it; with an OnPaint handler it is filled whole first. Both give one picture, for
+// controls in any order, overlapping, seeing through, straddling the bands, and for a paint of
+// part of the form in which a see-through control reaching out of it repaints its parent.
+TEST(HalvanePaint, TheBackgroundFilledAheadOfTheControlsGivesThePictureFilledAtOnce) {
+  const auto paint = [](bool callsOut) {
+    THeadlessForm form(200, 150, clTeal);
+    for (int i = 0; i < 12; ++i) {
+      // Bottom rows first, then the top ones, each row right to left.
+      const int row = (i / 4 + 1) % 3, column = 3 - i % 4;
+      auto* control = form.Add<THalvane>(column * 45 + 5, row * 40 + 8 + column * 3, 50, 36);
+      control->SetCaption("Button " + std::to_string(i));
+      if (i % 3 == 1) control->SetAllowFullTransparency(true);
+      if (i % 4 == 2) {
+        control->SetLook(loPanel);
+        control->SetGradientEnabled(true);
+        control->SetGradientColor(clNavy);
+      }
+    }
+    auto* tall = form.Add<THalvane>(120, 2, 30, 140);
+    tall->SetAllowFullTransparency(true);
+    if (callsOut) form.Form->OnPaint = [](TObject*) {};
+    form.Show();
+    auto first = std::make_unique<TBitmap>();
+    first->Assign(&form.Form->Surface());
+    form.Form->InvalidateRect(Rect(100, 60, 170, 90));
+    form.ProcessMessages();
+    auto second = std::make_unique<TBitmap>();
+    second->Assign(&form.Form->Surface());
+    return std::pair{std::move(first), std::move(second)};
+  };
+  const auto [byRows, byRowsPart] = paint(false);
+  const auto [atOnce, atOncePart] = paint(true);
+  EXPECT_TRUE(byRows->SamePixels(*atOnce));
+  EXPECT_TRUE(byRowsPart->SamePixels(*atOncePart));
 }
 
 TEST(HalvanePaint, ACaptureLeavesTheControlOpaqueAndNotCapturing) {

@@ -1,6 +1,8 @@
 #include "platform/controls/FormPainter.h"
 
 #include <algorithm>
+#include <climits>
+#include <typeinfo>
 
 namespace {
 
@@ -141,6 +143,25 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened)
   };
   const TAliveGuard formGuard = FForm.Guard();
   const TRestore restore{*this, formGuard, FClip, FOrigin, FRunning};
+  // A paint nested in a step sees the whole surface as the outer paint has it so far: the outer
+  // one's background is filled whole first.
+  FillPending(INT_MAX);
+  FPending = nullptr;
+  // Whatever way this paint ends, its background ends filled whole.
+  TPendingBackground pending;
+  struct TFinish {
+    TPainter& Painter;
+    TAliveGuard FormGuard;
+    const TPendingBackground* Pending;
+    ~TFinish() {
+      if (!FormGuard.Alive() || Painter.FPending != Pending) return;
+      try {
+        Painter.FillPending(INT_MAX);
+      } catch (...) {
+      }
+      Painter.FPending = nullptr;
+    }
+  } finish{*this, formGuard, &pending};
   ++FDepth;
   FFresh = {};
   const size_t start = FirstShownStep(steps, damage);
@@ -149,8 +170,21 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened)
     if (!step.Guard.Alive()) continue;
     const TRect clip = IntersectRect(damage, step.Visible);
     if (clip.IsEmpty()) continue;
+    // Every step draws and reads within its clip only, so the background needs to be there
+    // only down to the clip's last row. Filled so, the rows under the next controls are still
+    // in the cache as they are painted over, instead of a large form's whole surface written
+    // to memory first and read back for each control.
+    FillPending(clip.Bottom);
     FClip = clip;
-    if (step.Background) {
+    if (step.Background && index == start && FPending == nullptr && FillsByRows(step)) {
+      pending = {step.ClientOrigin, clip, clip.Top};
+      // A surface not stored yet gets its storage here, where a failure to get it ends the paint
+      // as a failed fill would; one that the background covers whole, without white first.
+      if (clip == SurfaceRect()) FForm.FSurface.PixelsForOverwrite();
+      FPending = &pending;
+      FillPending(clip.Top + 1);
+      FClip = clip;
+    } else if (step.Background) {
       FRunning = nullptr;
       FOrigin = step.ClientOrigin;
       static_cast<TWinControl*>(step.Control)
@@ -167,6 +201,22 @@ void TForm::TPainter::Run(const std::vector<TStep>& steps, const TRect& widened)
   }
   FRunning = nullptr;
   FForm.FChanged = UnionRect(FForm.FChanged, damage);
+}
+
+bool TForm::TPainter::FillsByRows(const TStep& step) const {
+  return step.Control == &FForm && typeid(FForm) == typeid(TForm) && !FForm.BackgroundCallsOut();
+}
+
+void TForm::TPainter::FillPending(int bottom) {
+  if (FPending == nullptr) return;
+  TPendingBackground& pending = *FPending;
+  bottom = std::min(bottom, pending.Clip.Bottom);
+  if (bottom <= pending.Filled) return;
+  FClip = Rect(pending.Clip.Left, pending.Filled, pending.Clip.Right, bottom);
+  FOrigin = pending.ClientOrigin;
+  FRunning = nullptr;
+  pending.Filled = bottom;
+  FForm.PaintBackground(FBackground, FClip.Offset(-pending.ClientOrigin.X, -pending.ClientOrigin.Y));
 }
 
 void TForm::TPainter::PaintArea(TWinControl& container, const TRect& area) {

@@ -50,6 +50,21 @@ class TForm::TPainter {
   void Run(const std::vector<TStep>& steps, const TRect& damage);
   TRect SurfaceRect() const;
 
+  // The form's own background that a paint starts with, filled a band of rows at a time just
+  // ahead of the steps that paint over it (see Run): Clip is its whole part, the rows above
+  // Filled are done.
+  struct TPendingBackground {
+    TPoint ClientOrigin;
+    TRect Clip;
+    int Filled = 0;
+  };
+  // Whether the step that starts a paint is a background that can be filled so: the form's
+  // own, of the plain class, which fills its area with its colour and calls out to nothing.
+  bool FillsByRows(const TStep& step) const;
+  // Fills the pending background down to row bottom (all of it past its end) and leaves the
+  // clip, origin and running step to the caller.
+  void FillPending(int bottom);
+
   TForm& FForm;
   int FDepth = 0;
   TRect FClip;
@@ -58,5 +73,6 @@ class TForm::TPainter {
   // the running paint (empty until its first step, which paints its whole clip, has run).
   const TStep* FRunning = nullptr;
   TRect FFresh;
+  TPendingBackground* FPending = nullptr;
   TCanvas FBackground;
 };
