@@ -107,12 +107,12 @@ void THalvane::Paint() {
     // new block for every control, and a control never painted again holds none. From its second
     // paint on a control keeps its buffer, so that repaints allocate nothing, and a button's face
     // and frame rows written into it stay there for the next paint (render/KeptFace.h).
+    if (FKeptFace) FKeptFace->Recording = false;
     if (!FBufferKept) {
       FBufferKept = true;
       FBufferBitmap->SetSize(0, 0);
       FBufferBitmap->SetSize(Width(), Height());
     } else if (lookDrawn) {
-      FKeptFace->Recording = false;
       FKeptFace->Valid = true;
       FKeptFace->Revision = FBufferBitmap->Revision();
     }
