@@ -150,7 +150,12 @@ __attribute__((target("avx512f,avx512bw"))) void BlendRowAvx512(TPixel* out, con
     if (_mm_testz_si128(sixteen, sixteen)) continue;
     _mm512_storeu_si512(out + i, Blend16(_mm512_loadu_si512(out + i), sixteen, color));
   }
-  BlendRowAvx2(out + i, coverage + i, count - i, color);
+  if (i == count) return;
+  // The last pixels as one group under a mask, instead of eight at a time and then one by one.
+  const __mmask16 lanes = static_cast<__mmask16>((1u << (count - i)) - 1);
+  const __m128i sixteen = _mm512_maskz_extracti32x4_epi32(0xF, _mm512_maskz_loadu_epi8(lanes, coverage + i), 0);
+  if (_mm_testz_si128(sixteen, sixteen)) return;
+  _mm512_mask_storeu_epi32(out + i, lanes, Blend16(_mm512_maskz_loadu_epi32(lanes, out + i), sixteen, color));
 }
 
 // As BlendRowAvx512, where a pixel holding under takes its pixel of composed instead: the same
@@ -168,7 +173,14 @@ __attribute__((target("avx512f,avx512bw"))) void BlendRowOverAvx512(TPixel* out,
     const __m512i blended = over == AllLanes ? pixels : Blend16(pixels, sixteen, color);
     _mm512_storeu_si512(out + i, _mm512_mask_loadu_epi32(blended, over, composed + i));
   }
-  BlendRowOverAvx2(out + i, coverage + i, composed + i, count - i, color, under);
+  if (i == count) return;
+  const __mmask16 lanes = static_cast<__mmask16>((1u << (count - i)) - 1);
+  const __m128i sixteen = _mm512_maskz_extracti32x4_epi32(0xF, _mm512_maskz_loadu_epi8(lanes, coverage + i), 0);
+  if (_mm_testz_si128(sixteen, sixteen)) return;
+  const __m512i pixels = _mm512_maskz_loadu_epi32(lanes, out + i);
+  const __mmask16 over = _mm512_mask_cmpeq_epi32_mask(lanes, pixels, unders);
+  const __m512i blended = over == lanes ? pixels : Blend16(pixels, sixteen, color);
+  _mm512_mask_storeu_epi32(out + i, lanes, _mm512_mask_loadu_epi32(blended, over, composed + i));
 }
 
 void BlendRow(TPixel* out, const uint8_t* coverage, int count, TPixel color) {
