@@ -386,6 +386,30 @@ static __attribute__((target("avx2"))) void MaskedRowsAvx2(TPixel* d, size_t des
   }
 }
 
+// MaskedCopy's rows sixteen pixels at a time, each pixel's choice one bitwise select, and a
+// row's last pixels as one group under a mask.
+static __attribute__((target("avx512f"))) void MaskedRowsAvx512(TPixel* d, size_t destStride, const TPixel* s,
+                                                                size_t sourceStride, const TPixel* m, size_t maskStride,
+                                                                int width, int height) {
+  const __m512i colorBits = _mm512_set1_epi32(static_cast<int>(ColorBits));
+  const __mmask16 last = static_cast<__mmask16>((1u << (width % 16)) - 1);
+  // Ternary function 0xE4: where the mask's bit is set the destination's, elsewhere the source's.
+  for (int y = 0; y < height; ++y, d += destStride, s += sourceStride, m += maskStride) {
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+      const __m512i chosen = _mm512_ternarylogic_epi32(_mm512_loadu_si512(d + x), _mm512_loadu_si512(s + x),
+                                                       _mm512_loadu_si512(m + x), 0xE4);
+      _mm512_storeu_si512(d + x, _mm512_and_si512(chosen, colorBits));
+    }
+    if (x < width) {
+      const __m512i chosen = _mm512_ternarylogic_epi32(_mm512_maskz_loadu_epi32(last, d + x),
+                                                       _mm512_maskz_loadu_epi32(last, s + x),
+                                                       _mm512_maskz_loadu_epi32(last, m + x), 0xE4);
+      _mm512_mask_storeu_epi32(d + x, last, _mm512_and_si512(chosen, colorBits));
+    }
+  }
+}
+
 #endif
 
 void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, const TBitmap& mask,
@@ -397,6 +421,10 @@ void MaskedCopy(TBitmap& dest, TPoint at, const TBitmap& source, TPoint from, co
   const size_t sourceStride = static_cast<size_t>(source.Width());
   const size_t maskStride = static_cast<size_t>(mask.Width());
 #if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx512F()) {
+    MaskedRowsAvx512(d, destStride, s, sourceStride, m, maskStride, width, height);
+    return;
+  }
   if (ProcessorFeatures::HasAvx2()) {
     MaskedRowsAvx2(d, destStride, s, sourceStride, m, maskStride, width, height);
     return;
