@@ -32,7 +32,7 @@ std::unique_ptr<TForm> LoadForm(const TCommandLine& command, const TEventHandler
   options.RootClass = &FormClassInfo();
   options.PixelsPerInch = pixelsPerInch;
   std::unique_ptr<TComponent> root =
-      command.Form.empty() ? LoadFormText(AnsiString(GalleryFormText, GalleryFormTextSize), "gallery.dfm", options)
+      command.Form.empty() ? LoadFormText(std::string_view(GalleryFormText, GalleryFormTextSize), "gallery.dfm", options)
                            : LoadFormFile(command.Form, options);
   return std::unique_ptr<TForm>(static_cast<TForm*>(root.release()));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -82,7 +83,7 @@ bool IsIgnoredFormProperty(const AnsiString& name);
 // gives them. References to components by name are resolved once everything is read; Loaded
 // then runs on every component, in the order they were created. On an error the components
 // made so far are destroyed before the exception leaves.
-std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiString& file,
+std::unique_ptr<TComponent> LoadFormText(std::string_view text, const AnsiString& file,
                                          const TFormLoadOptions& options = {});
 // A file that cannot be read is an EImageError naming it.
 std::unique_ptr<TComponent> LoadFormFile(const AnsiString& path, const TFormLoadOptions& options = {});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <halvane/graphics/Types.h>
@@ -118,7 +119,7 @@ constexpr size_t MaxFormObjects = 10'000;
 // columns count characters. A string not valid in the file's encoding (a lone surrogate, a code
 // above #65535, a byte that is not UTF-8) is an error, or with `keepInvalidStrings` is kept in
 // its value's Invalid, so that a reader that skips the value loses nothing else.
-TFormObject ParseForm(const AnsiString& text, const AnsiString& file, TFormBytes bytes = TFormBytes::Utf8,
+TFormObject ParseForm(std::string_view text, const AnsiString& file, TFormBytes bytes = TFormBytes::Utf8,
                       bool keepInvalidStrings = false);
 // Parses one value in form-file spelling ("clRed", "'x'", "[fsBold]"), as a UTF-8 script gives
 // it; a string that is not valid is an error at once.

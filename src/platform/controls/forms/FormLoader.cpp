@@ -240,7 +240,7 @@ class TFormLoader {
 
 }  // namespace
 
-std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiString& file,
+std::unique_ptr<TComponent> LoadFormText(std::string_view text, const AnsiString& file,
                                          const TFormLoadOptions& options) {
   if (text.rfind("TPF0", 0) == 0)
     throw EFormError(file, {}, "a binary form file; only text form files are read");
@@ -248,15 +248,14 @@ std::unique_ptr<TComponent> LoadFormText(const AnsiString& text, const AnsiStrin
   // in UTF-8 when it is a Lazarus form or already holds UTF-8 beyond ASCII; a file of ASCII
   // alone is Delphi's, with #nnn for the rest.
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
-  const std::string_view body = std::string_view(text).substr(bom ? 3 : 0);
+  const std::string_view body = text.substr(bom ? 3 : 0);
   const bool utf8 = IsValidUtf8(body);
   TFormSpelling spelling;
   spelling.Utf8 = IsLazarusFormName(file) || (utf8 && (bom || !IsAscii(body)));
   spelling.ByteOrderMark = bom && spelling.Utf8;
   // Under SkipUnknown a string that is not valid stops the load only where it is used.
   const TFormBytes bytes = utf8 ? TFormBytes::Utf8 : TFormBytes::Windows1252;
-  TFormObject tree = bom ? ParseForm(text.substr(3), file, bytes, options.SkipUnknown)
-                         : ParseForm(text, file, bytes, options.SkipUnknown);
+  TFormObject tree = ParseForm(body, file, bytes, options.SkipUnknown);
   TFormLoader loader(file, options);
   std::unique_ptr<TComponent> root = loader.Load(tree);
   if (TFormRecord* record = root->FormRecord()) record->Spelling = spelling;

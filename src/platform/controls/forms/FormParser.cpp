@@ -43,7 +43,7 @@ struct TStringFault {
 // Reads the text one value or word at a time, keeping line and column for every error.
 class TFormReader {
  public:
-  TFormReader(const AnsiString& text, const AnsiString& file, TFormBytes bytes, bool keepInvalidStrings)
+  TFormReader(std::string_view text, const AnsiString& file, TFormBytes bytes, bool keepInvalidStrings)
       : FText(text), FFile(file), FBytes(bytes), FKeepInvalidStrings(keepInvalidStrings) {}
 
   TFormObject ReadRoot() {
@@ -92,7 +92,7 @@ class TFormReader {
     if (c < 0x80) return AnsiString(1, static_cast<char>(c));
     if (FBytes == TFormBytes::Windows1252) return Utf8Of(Cp1252ToUnicode(c));
     const TCodePoint point = DecodeUtf8(FText, FPos);
-    return point.Valid ? FText.substr(FPos, static_cast<size_t>(point.Length)) : Utf8Of(ReplacementCharacter);
+    return point.Valid ? AnsiString(FText.substr(FPos, static_cast<size_t>(point.Length))) : Utf8Of(ReplacementCharacter);
   }
 
   void SkipBlanks() {
@@ -114,7 +114,7 @@ class TFormReader {
     if (!IsIdentStart(Peek())) Fail(AtEnd() ? "unexpected end of file" : "identifier expected");
     const size_t start = FPos;
     while (!AtEnd() && IsIdentChar(Peek())) Advance();
-    return FText.substr(start, FPos - start);
+    return AnsiString(FText.substr(start, FPos - start));
   }
 
   void Expect(char c, const char* what) {
@@ -256,7 +256,7 @@ class TFormReader {
       Advance();
       const size_t start = FPos;
       while (!AtEnd() && HexValue(Peek()) >= 0) Advance();
-      const AnsiString digits = FText.substr(start, FPos - start);
+      const AnsiString digits(FText.substr(start, FPos - start));
       if (digits.empty()) Fail("hex digits expected after '$'");
       uint64_t magnitude = 0;
       auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, 16);
@@ -266,7 +266,7 @@ class TFormReader {
       const int64_t pattern = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
       value.Kind = TFormValue::TKind::Integer;
       value.Integer = negative ? -pattern : pattern;
-      value.Layout.Spelling = FText.substr(numberStart, FPos - numberStart);
+      value.Layout.Spelling = AnsiString(FText.substr(numberStart, FPos - numberStart));
       return value;
     }
     const size_t start = FPos;
@@ -283,7 +283,7 @@ class TFormReader {
       if (Peek() == '-' || Peek() == '+') Advance();
       while (!AtEnd() && IsDigit(Peek())) Advance();
     }
-    const AnsiString digits = FText.substr(start, FPos - start);
+    const AnsiString digits(FText.substr(start, FPos - start));
     if (digits.empty()) FailAt(value.At, "number expected");
     // The class library writes a single, a currency and a date value as a number with the
     // letter of its type after it ("43132d").
@@ -296,7 +296,7 @@ class TFormReader {
     if (isFloat) {
       value.Kind = TFormValue::TKind::Float;
       value.Float = std::strtod(digits.c_str(), nullptr) * (negative ? -1 : 1);
-      value.Layout.Spelling = FText.substr(numberStart, FPos - numberStart);
+      value.Layout.Spelling = AnsiString(FText.substr(numberStart, FPos - numberStart));
       return value;
     }
     uint64_t magnitude = 0;
@@ -529,7 +529,7 @@ class TFormReader {
 
   static constexpr size_t MaxFormBinary = 256u * 1024 * 1024;
 
-  const AnsiString& FText;
+  std::string_view FText;
   const AnsiString& FFile;
   TFormBytes FBytes;
   bool FKeepInvalidStrings;
@@ -542,7 +542,7 @@ class TFormReader {
 
 }  // namespace
 
-TFormObject ParseForm(const AnsiString& text, const AnsiString& file, TFormBytes bytes, bool keepInvalidStrings) {
+TFormObject ParseForm(std::string_view text, const AnsiString& file, TFormBytes bytes, bool keepInvalidStrings) {
   TFormReader reader(text, file, bytes, keepInvalidStrings);
   return reader.ReadRoot();
 }
