@@ -83,17 +83,22 @@ bool THalvane::FillButtonWithFrame(const TRect& workableRegion, TColor fill) {
                                        {h - 2, h - 1, {highlight}, 1, shadow, {black}, 1},
                                        {h - 1, h, {}, 0, black, {}, 0},
                                    }};
-  if (!FKeptFace) FKeptFace = std::make_shared<TKeptFace>();
-  TKeptFace& kept = *FKeptFace;
-  if (kept.Valid && kept.Known && kept.Width == w && kept.Rows == rows && kept.Revision == FBufferBitmap->Revision()) {
+  const TKeptFace* last = FKeptFace.get();
+  if (last && last->Valid && last->Known && last->Width == w && last->Rows == rows &&
+      last->Revision == FBufferBitmap->Revision()) {
     // The buffer holds these rows but where the last glyph and caption drew, all of it within
     // the face.
-    for (const TRect& drawn : kept.Drawn)
+    for (const TRect& drawn : last->Drawn)
       PixelOps::Fill(*FBufferBitmap, workableRegion, PixelOps::ToArea(drawn, TPoint{}), inside);
   } else {
     FBufferBitmap->PixelsForOverwrite();
     for (const TEdgedRows& band : rows) PixelOps::FillEdgedRows(*FBufferBitmap, band);
   }
+  // A first paint gives its buffer up once its picture is on the form (see Paint): nothing of it
+  // is kept for the next, which spares each control of a form's first paint the record.
+  if (!FBufferKept) return true;
+  if (!FKeptFace) FKeptFace = std::make_shared<TKeptFace>();
+  TKeptFace& kept = *FKeptFace;
   kept.Valid = false;
   kept.Width = w;
   kept.Rows = rows;
