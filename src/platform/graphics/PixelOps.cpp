@@ -68,30 +68,27 @@ __attribute__((target_clones("avx2", "default"))) void FillRowsPortable(TPixel* 
 // that writes one whole cache line costs half of one that straddles two, and rows of a bitmap
 // start wherever its width puts them. The ends are written under a mask, so that no pixel
 // outside the row is touched.
+__attribute__((target("avx512f"), always_inline)) inline void FillRowAvx512(TPixel* d, int width, __m512i pixels) {
+  int x = static_cast<int>(((64 - (reinterpret_cast<uintptr_t>(d) & 63)) & 63) / sizeof(TPixel));
+  if (x > width) x = width;
+  if (x > 0) _mm512_mask_storeu_epi32(d, static_cast<__mmask16>((1u << x) - 1), pixels);
+  for (; x + 16 <= width; x += 16) _mm512_store_si512(d + x, pixels);
+  if (x < width) _mm512_mask_storeu_epi32(d + x, static_cast<__mmask16>((1u << (width - x)) - 1), pixels);
+}
+
 __attribute__((target("avx512f"))) void FillRowsAvx512(TPixel* first, size_t stride, int width, int height,
                                                        TPixel value) {
   const __m512i pixels = _mm512_set1_epi32(static_cast<int>(value));
-  for (int y = 0; y < height; ++y) {
-    TPixel* d = first + y * stride;
-    int x = static_cast<int>(((64 - (reinterpret_cast<uintptr_t>(d) & 63)) & 63) / sizeof(TPixel));
-    if (x > width) x = width;
-    if (x > 0) _mm512_mask_storeu_epi32(d, static_cast<__mmask16>((1u << x) - 1), pixels);
-    for (; x + 16 <= width; x += 16) _mm512_store_si512(d + x, pixels);
-    if (x < width) _mm512_mask_storeu_epi32(d + x, static_cast<__mmask16>((1u << (width - x)) - 1), pixels);
-  }
+  for (int y = 0; y < height; ++y) FillRowAvx512(first + y * stride, width, pixels);
 }
 
-// FillRowsAvx512's stores, each row's edges written after them.
+// A fill of each row as FillRowsAvx512 makes it, the row's edges written after it.
 __attribute__((target("avx512f"))) void FillEdgedRowsAvx512(TPixel* first, size_t stride, int width, int height,
                                                             const TEdgedRows r) {
   const __m512i pixels = _mm512_set1_epi32(static_cast<int>(r.Fill));
   for (int y = 0; y < height; ++y) {
     TPixel* d = first + y * stride;
-    int x = static_cast<int>(((64 - (reinterpret_cast<uintptr_t>(d) & 63)) & 63) / sizeof(TPixel));
-    if (x > width) x = width;
-    if (x > 0) _mm512_mask_storeu_epi32(d, static_cast<__mmask16>((1u << x) - 1), pixels);
-    for (; x + 16 <= width; x += 16) _mm512_store_si512(d + x, pixels);
-    if (x < width) _mm512_mask_storeu_epi32(d + x, static_cast<__mmask16>((1u << (width - x)) - 1), pixels);
+    FillRowAvx512(d, width, pixels);
     SetEdges(d, width, r);
   }
 }
