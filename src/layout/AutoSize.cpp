@@ -34,10 +34,12 @@ void THalvane::CheckSize(bool simulate) {
       FSimulatedHeight = optimalHeight;
     } else if (Width() != optimalWidth || Height() != optimalHeight) {
       // A size the class library refused (a parent that aligns the control) is not asked for
-      // again until the optimal size changes: each request would otherwise cause a paint from
+      // again until the optimal size changes, or the control is placed, aligned or parented
+      // otherwise than the refusal left it: each request would otherwise cause a paint from
       // outside that requests it once more. A size no image can hold counts as refused without
       // being asked for: granted, it would leave the control unpaintable.
-      if (optimalWidth != FRequestedWidth || optimalHeight != FRequestedHeight) {
+      if (optimalWidth != FRequestedWidth || optimalHeight != FRequestedHeight || BoundsRect() != FRefusedBounds ||
+          Align() != FRefusedAlign || Parent() != FRefusedParent) {
         // Negative sizes count as 0, as bitmaps take them.
         if (FitsPixelLimit(static_cast<uint32_t>(std::max(optimalWidth, 0)),
                            static_cast<uint32_t>(std::max(optimalHeight, 0)))) {
@@ -47,6 +49,9 @@ void THalvane::CheckSize(bool simulate) {
         const bool granted = Width() == optimalWidth && Height() == optimalHeight;
         FRequestedWidth = granted ? -1 : optimalWidth;
         FRequestedHeight = granted ? -1 : optimalHeight;
+        FRefusedBounds = BoundsRect();
+        FRefusedAlign = Align();
+        FRefusedParent = Parent();
       }
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -306,6 +307,41 @@ INSTANTIATE_TEST_SUITE_P(Aligns, AutoSizeAlignedTest,
                                          TAlignCase{"LeftHeightOnly", alLeft, asHeightOnly},
                                          TAlignCase{"BottomWidthOnly", alBottom, asWidthOnly}),
                          [](const testing::TestParamInfo<TAlignCase>& info) { return info.param.Name; });
+
+struct TReaskCase {
+  const char* Name;
+  TAlign Before;
+  std::function<void(THalvane&)> Change;
+  TAlign After;
+};
+void PrintTo(const TReaskCase& c, std::ostream* os) { *os << c.Name; }
+
+class AutoSizeReaskTest : public testing::TestWithParam<TReaskCase> {};
+
+// A refused size is asked for again once the control is aligned or placed otherwise than the
+// refusal left it, in the paint that the change causes: it ends at the size a fresh control
+// aligned as it now is takes.
+TEST_P(AutoSizeReaskTest, TakesTheSizeOfAFreshControl) {
+  const TReaskCase& c = GetParam();
+  TAutoSized changed(asBoth);
+  changed.Control->SetAlign(c.Before);
+  changed.Form.Show();
+  c.Change(*changed.Control);
+  changed.Form.ProcessMessages();
+
+  TAutoSized fresh(asBoth);
+  fresh.Control->SetAlign(c.After);
+  fresh.Form.Show();
+  EXPECT_EQ(changed.Control->Width(), fresh.Control->Width());
+  EXPECT_EQ(changed.Control->Height(), fresh.Control->Height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AutoSizeReaskTest,
+    testing::Values(TReaskCase{"ClientToTop", alClient, [](THalvane& c) { c.SetAlign(alTop); }, alTop},
+                    TReaskCase{"ClientToNone", alClient, [](THalvane& c) { c.SetAlign(alNone); }, alNone},
+                    TReaskCase{"TopHeightSet", alTop, [](THalvane& c) { c.SetHeight(150); }, alTop}),
+    [](const testing::TestParamInfo<TReaskCase>& info) { return info.param.Name; });
 
 TEST(SimulationTest, WithAutoSizeOffReturnsTheCurrentSize) {
   THeadlessForm form(300, 200);

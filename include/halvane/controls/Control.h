@@ -177,7 +177,7 @@ class TControl : public TComponent {
   //@}
   //@{
   // The side of the parent the control is laid against; default alNone. A change lets the
-  // parent align its controls again (see TWinControl::AlignControls).
+  // parent align its controls again (see TWinControl::AlignControls) and repaints the control.
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign value);
   //@}

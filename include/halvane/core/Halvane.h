@@ -519,7 +519,11 @@ class THalvane : public TGraphicControl {
   bool FTracking = false;
   THalvaneState FDrawDown = stUp;
   // The optimal size last asked of the class library, so that a size it keeps refusing (an
-  // aligned control) is not asked for again at every paint.
+  // aligned control) is not asked for again at every paint; with the bounds, alignment and parent
+  // the refusal left, any change of which may make the size grantable and asks again.
   int FRequestedWidth = -1;
   int FRequestedHeight = -1;
+  TRect FRefusedBounds;
+  TAlign FRefusedAlign = alNone;
+  const TWinControl* FRefusedParent = nullptr;
 };

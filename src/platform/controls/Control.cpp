@@ -121,6 +121,9 @@ void TControl::SetAlign(TAlign value) {
   if (FParent) FParent->FAlignedCount += (value != alNone) - (FAlign != alNone);
   FAlign = value;
   if (FParent) FParent->AlignControls();
+  // What the control shows may hang on its alignment even where its bounds stay: a size it asks
+  // for itself as it paints, which the alignment refused before, may now be granted.
+  Invalidate();
 }
 
 void TControl::SetText(const AnsiString& value) {
