@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
 
@@ -220,11 +222,106 @@ void CheckGroups(const TForm& form) {
   }
 }
 
+// Once the pending paints have run, a repaint of the whole form changes no pixel.
+void CheckRepaint(TForm& form, THeadlessScreen& screen) {
+  const std::vector<TPixel> before = FuzzSupport::Pixels(form);
+  form.Invalidate();
+  screen.ProcessMessages();
+  if (FuzzSupport::Pixels(form) != before) FuzzSupport::Finding("a repaint of the whole form changes pixels");
+}
+
+// Every published property of from, and Enabled, Visible and the caption, set on to through the
+// setters while to has no parent; Align and AutoSize, which move and size the control, are left
+// for after it joins the form.
+void CopyProperties(const THalvane& from, THalvane& to) {
+  to.SetName(from.Name());
+  to.SetCaption(from.Caption());
+  to.SetEnabled(from.Enabled());
+  to.SetVisible(from.Visible());
+  to.SetAlignment(from.Alignment());
+  to.SetAllowFocus(from.AllowFocus());
+  to.SetAllowFullTransparency(from.AllowFullTransparency());
+  to.SetAllowSubAndSuperChars(from.AllowSubAndSuperChars());
+  to.SetAutoSizeParams(from.AutoSizeParams());
+  to.SetBackgroundColor(from.BackgroundColor());
+  to.SetBitmap(from.Bitmap()->Empty() ? nullptr : from.Bitmap());
+  to.SetBitmapDisplay(from.BitmapDisplay());
+  to.SetBitmapNumber(from.BitmapNumber());
+  to.SetBevelInner(from.BevelInner());
+  to.SetBevelOuter(from.BevelOuter());
+  to.SetBevelWidth(from.BevelWidth());
+  to.SetBorderWidth(from.BorderWidth());
+  to.SetCaptionDisplay(from.CaptionDisplay());
+  to.SetCaptionNbLines(from.CaptionNbLines());
+  to.SetCaptionToBitmapDist(from.CaptionToBitmapDist());
+  to.SetEscapeChar(from.EscapeChar());
+  to.SetFocusColor(from.FocusColor());
+  to.SetFocusWidth(from.FocusWidth());
+  to.SetGradientColor(from.GradientColor());
+  to.SetGradientEnabled(from.GradientEnabled());
+  to.SetGradientNbOfColors(from.GradientNbOfColors());
+  to.SetGradientType(from.GradientType());
+  to.SetStretch(from.Stretch());
+  to.SetSubChar(from.SubChar());
+  to.SetSubCharDist(from.SubCharDist());
+  to.SetSubFontSizeDiff(from.SubFontSizeDiff());
+  to.SetSuperChar(from.SuperChar());
+  to.SetSuperCharDist(from.SuperCharDist());
+  to.SetSuperFontSizeDiff(from.SuperFontSizeDiff());
+  // The state last, once the rules it follows (look, group, toggle) are those of from.
+  to.SetLook(from.Look());
+  to.SetGroupIndex(from.GroupIndex());
+  to.SetAllowDown(from.AllowDown());
+  to.SetAllowAllUp(from.AllowAllUp());
+  to.SetState(from.State());
+  to.SetBounds(from.Left(), from.Top(), from.Width(), from.Height());
+}
+
+// Whether to came out as from is in all that its picture depends on; where it did not (aligned
+// controls that the order of their alignments placed otherwise), the two are not compared.
+bool SameControl(const THalvane& a, const THalvane& b) {
+  return a.BoundsRect() == b.BoundsRect() && a.State() == b.State() && a.HasFocus() == b.HasFocus() &&
+         a.Visible() == b.Visible() && a.Enabled() == b.Enabled() && a.Align() == b.Align() &&
+         a.AutoSize() == b.AutoSize() && a.Look() == b.Look() && a.GroupIndex() == b.GroupIndex() &&
+         a.AllowDown() == b.AllowDown() && a.AllowAllUp() == b.AllowAllUp() && a.Caption() == b.Caption();
+}
+
+// The painter keeps images from paint to paint (the button's face and frame rows, the caption
+// lines, the background snapshot); whatever it keeps, the form must look as a form made afresh
+// with the same controls in the same order, the same properties and state, painted once.
+void CheckAgainstFresh(TForm& form) {
+  TForm fresh(nullptr);
+  fresh.SetBounds(form.Left(), form.Top(), form.Width(), form.Height());
+  std::vector<std::pair<const THalvane*, THalvane*>> pairs;
+  for (int i = 0; i < form.ControlCount(); ++i) {
+    const auto* from = dynamic_cast<const THalvane*>(form.Controls(i));
+    if (from == nullptr) return;
+    auto* to = new THalvane(&fresh);
+    CopyProperties(*from, *to);
+    pairs.emplace_back(from, to);
+  }
+  for (auto& [from, to] : pairs) to->SetParent(&fresh);
+  for (auto& [from, to] : pairs) {
+    to->SetAlign(from->Align());
+    to->SetAutoSize(from->AutoSize());
+    to->SetBounds(from->Left(), from->Top(), from->Width(), from->Height());
+    // Only the hover frame and the hover cell show HasFocus, which the pointer alone sets.
+    if (from->HasFocus()) to->Perform(CM_MOUSEENTER);
+  }
+  const std::vector<TPixel> freshPixels = FuzzSupport::Render(fresh);
+  // Compared once the fresh form's paint has auto-sized its controls.
+  for (auto& [from, to] : pairs)
+    if (!SameControl(*from, *to)) return;
+  if (freshPixels != FuzzSupport::Pixels(form))
+    FuzzSupport::Finding("the form differs from a fresh form of the same controls painted once");
+}
+
 }  // namespace
 
 // Property changes, size simulations and pointer input on a few see-through controls stacked on
 // a headless form. After every step: at most one member of a group down, and once the pending
-// paints have run, a repaint of the whole form changes no pixel.
+// paints have run, a repaint of the whole form changes no pixel. After the last: the form looks
+// as a fresh form of the same controls painted once.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   THeadlessScreen screen;
@@ -249,10 +346,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!FuzzSupport::CheapToRender(form)) return 0;
     screen.ProcessMessages();
     CheckGroups(form);
-    const std::vector<TPixel> before = FuzzSupport::Pixels(form);
-    form.Invalidate();
-    screen.ProcessMessages();
-    if (FuzzSupport::Pixels(form) != before) FuzzSupport::Finding("a repaint of the whole form changes pixels");
+    CheckRepaint(form, screen);
   }
+  // A press still tracked (the pointer held, or a control taken away mid-press) draws a state
+  // a fresh control has no way to: each control hears a release away from it first.
+  for (THalvane* control : controls) control->HandleMouseUp(mbLeft, {}, -1, -1);
+  screen.ProcessMessages();
+  CheckGroups(form);
+  CheckRepaint(form, screen);
+  CheckAgainstFresh(form);
   return 0;
 }
