@@ -14,7 +14,7 @@ struct TBadLoad {
   const char* Message;
 };
 
-void PrintTo(const TBadLoad& bad, std::ostream* out) { *out << bad.Message; }
+void PrintTo(const TBadLoad& bad, std::ostream* out) { *out << bad.Line << ":" << bad.Column << " " << bad.Message; }
 
 // The objects around every bad property: a form holding one probe.
 AnsiString InProbe(const AnsiString& line) {
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLoad{"object F: TForm\n  object P: TProbe\n    Count = 1\n", 2, 3, "object 'P' has no 'end'"},
         TBadLoad{InProbe("Glyph.Data = {0G}"), 3, 20, "bad hex digit"},
         TBadLoad{InProbe("Glyph.Data = {05000000424D}"), 3, 18, "byte count"},
-        TBadLoad{InProbe("Glyph.Data = {04000000424D0000}"), 3, 18, "Glyph.Data: "},
+        TBadLoad{InProbe("Glyph.Data = {04000000424D0000}"), 3, 18, "Glyph.Data: truncated header"},
         TBadLoad{InProbe("Glyph.Data = 'bits'"), 3, 18, "Glyph.Data takes binary data"},
-        TBadLoad{InProbe(HugeImage()), 3, 18, "Glyph.Data: "},
+        TBadLoad{InProbe(HugeImage()), 3, 18, "Glyph.Data: image too large: 40000 x 40000 pixels"},
         TBadLoad{TwoLargeGlyphs(), 6, 18, "Glyph.Data: the form's images together pass the limit of 256 MiB"},
         TBadLoad{InProbe("Count = 99999999999"), 3, 13, "number out of range"},
         TBadLoad{DeepForm(), MaxFormNesting + 1, 1, "nesting deeper than 64"},
