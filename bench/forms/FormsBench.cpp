@@ -12,6 +12,7 @@
 #include <halvane/controls/Form.h>
 #include <halvane/controls/StandardClasses.h>
 #include <halvane/controls/forms/FormFiles.h>
+#include <halvane/controls/forms/FormSyntax.h>
 #include <halvane/screen/headless/HeadlessScreen.h>
 #include "support/MemcpyFloor.h"
 
@@ -150,5 +151,13 @@ BENCHMARK(BM_FirstPaint)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrose
 
 void BM_LoadAndFirstPaintGallery(benchmark::State& state) { Run(state, ReadGallery()); }
 BENCHMARK(BM_LoadAndFirstPaintGallery)->Unit(benchmark::kMicrosecond);
+
+// Reading the gallery's text alone, most of it the hex digits of its pictures.
+void BM_ParseGallery(benchmark::State& state) {
+  const AnsiString text = ReadGallery();
+  for (auto _ : state) benchmark::DoNotOptimize(ParseForm(text, "gallery.dfm"));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseGallery)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

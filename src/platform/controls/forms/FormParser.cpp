@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -5,6 +6,7 @@
 #include <optional>
 
 #include <halvane/controls/forms/FormSyntax.h>
+#include "platform/controls/forms/HexPairs.h"
 #include "platform/graphics/Utf8.h"
 #include "platform/graphics/text/Cp1252.h"
 
@@ -445,14 +447,16 @@ class TFormReader {
   // A run of whole digit pairs, the bulk of a picture, without the bookkeeping of Advance: it
   // holds no line break and each digit is one column. The last byte below the size limit and
   // anything else are left to the caller, which reports them where they stand.
+  // The pairs go through a small buffer, since the run's length is only known once decoded.
   bool ReadHexPairs(std::vector<uint8_t>& bytes) {
     const size_t start = FPos;
-    while (FPos + 1 < FText.size() && bytes.size() < MaxFormBinary) {
-      const int high = HexValue(FText[FPos]);
-      const int low = HexValue(FText[FPos + 1]);
-      if (high < 0 || low < 0) break;
-      bytes.push_back(static_cast<uint8_t>(high * 16 + low));
-      FPos += 2;
+    std::array<uint8_t, 256> decoded;
+    for (;;) {
+      const size_t room = std::min(decoded.size(), MaxFormBinary - std::min(bytes.size(), MaxFormBinary));
+      const size_t pairs = DecodeHexPairs(FText.data() + FPos, FText.size() - FPos, room, decoded.data());
+      bytes.insert(bytes.end(), decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(pairs));
+      FPos += 2 * pairs;
+      if (pairs < decoded.size()) break;
     }
     FColumn += static_cast<int>(FPos - start);
     return FPos != start;
@@ -460,6 +464,10 @@ class TFormReader {
 
   void ReadBinary(TFormValue& value) {
     Advance();
+    // At most a byte for every two characters before the closing brace: sized once, a large
+    // picture is not copied again each time the vector grows.
+    const size_t close = FText.find('}', FPos);
+    if (close != std::string_view::npos) value.Bytes.reserve(std::min((close - FPos) / 2, MaxFormBinary));
     int high = -1;
     bool lineAfterDigits = false;
     for (;;) {

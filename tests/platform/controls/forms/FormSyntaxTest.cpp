@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadForm{"object A: TForm\n  Data = {0A1B2C\n    3D4G}\nend\n", 3, 8, "bad hex digit"},
                     TBadForm{"object A: TForm\n  Data = {0A1B 2}\nend\n", 2, 17, "odd number of hex digits"},
                     TBadForm{"object A: TForm\n  Data = {0A1B2\xC3\xA9}\nend\n", 2, 16, "bad hex digit '\xC3\xA9'"},
+                    TBadForm{"object A: TForm\n  Data = {aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaGBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB}\nend\n",
+                             2, 49, "bad hex digit 'G'"},
                     TBadForm{"object A: TForm\n  Left = 99999999999\nend\n", 2, 10, "number out of range"},
                     TBadForm{"object A: TForm\n  Left 5\nend\n", 2, 8, "'=' expected"},
                     TBadForm{"object A: TForm\n  S = [a, b\nend\n", 3, 1, "',' or ']' expected"},
