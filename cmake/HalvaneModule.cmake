@@ -84,7 +84,10 @@ function(halvane_test name)
   target_compile_definitions(${name} PRIVATE HALVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              HALVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   halvane_options(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Font matches kept between processes go to the build tree, so that the suite neither reads nor
+  # fills the user's own cache.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache")
 endfunction()
 
 # A Google Benchmark executable of every .cpp in the calling folder.

@@ -55,8 +55,19 @@ const TFontInstance& TFontCache::LookupSlow(const TFont& font, uint32_t styleBit
 TFontInstance TFontCache::Resolve(const TFontKey& key) {
   const bool bold = (key.StyleBits & TFontStyles{fsBold}.Bits()) != 0;
   const bool italic = (key.StyleBits & TFontStyles{fsItalic}.Bits()) != 0;
-  const TFontFileMatch& match = Match(key.Name, bold, italic);
-  const TFace& face = OpenFace(match.Path, match.Index);
+  const TFontFileMatch* found = &Match(key.Name, bold, italic);
+  const TFace* opened = nullptr;
+  try {
+    opened = &OpenFace(found->Path, found->Index);
+  } catch (const std::runtime_error&) {
+    // A kept answer of an earlier process can name a file since removed: fontconfig decides again.
+    if (!ForgetStoredFontMatches()) throw;
+    FMatches.erase(std::make_tuple(key.Name, bold, italic));
+    found = &Match(key.Name, bold, italic);
+    opened = &OpenFace(found->Path, found->Index);
+  }
+  const TFontFileMatch& match = *found;
+  const TFace& face = *opened;
 
   // Negative heights give the em, positive ones the whole line (the cell).
   const int64_t height = key.Height == 0 ? -DefaultPixelSize : key.Height;

@@ -1,10 +1,22 @@
 #include "platform/graphics/text/FontMatch.h"
 
+#include <dlfcn.h>
+#include <sys/stat.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
+
+#include "platform/graphics/text/FontMatchStore.h"
 
 namespace {
 
@@ -27,13 +39,23 @@ using TFontSetPtr = std::unique_ptr<FcFontSet, TFontSetDeleter>;
 // that a leak checker sees nothing left behind.
 class TFontconfigSession {
  public:
-  static bool Start() {
-    static TFontconfigSession session;
-    return session.FStarted;
-  }
+  static bool Start() { return Instance().FStarted; }
+  // When fontconfig began reading its configuration: a file changed after that may have been read
+  // before or after the change.
+  static int64_t ParseStartNs() { return Instance().FParseStartNs; }
 
  private:
-  TFontconfigSession() : FStarted(LoadConfiguration() || FcInit() == FcTrue) {}
+  static TFontconfigSession& Instance() {
+    static TFontconfigSession session;
+    return session;
+  }
+  TFontconfigSession() : FParseStartNs(NowNs()), FStarted(LoadConfiguration() || FcInit() == FcTrue) {}
+
+  static int64_t NowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  }
 
   // What FcInit loads, without the templates of the configuration folder that it also reads for
   // their descriptions (shown only by fontconfig's listing tool): a third of its start-up, and no
@@ -60,6 +82,7 @@ class TFontconfigSession {
   ~TFontconfigSession() {
     if (FStarted) FcFini();
   }
+  int64_t FParseStartNs;
   bool FStarted;
 };
 
@@ -102,6 +125,335 @@ bool FileOf(FcPattern* match, bool bold, bool italic, TFontFileMatch& found) {
   return true;
 }
 
+// ---- The answers of earlier processes ----
+//
+// fontconfig's answer for a family and style depends on the environment it reads, on the files
+// of its configuration (and on those it looked for and did not find) and on the font folders. A
+// stored answer is used while all of those are as they were when fontconfig gave it; then the
+// program never starts fontconfig, whose start-up (reading some thirty configuration files) is
+// most of the cost of a short process that draws text.
+
+namespace Store = FontMatchStore;
+
+const char* Variable(const char* name) { return std::getenv(name); }
+
+// Everything outside the files that fontconfig's configuration and match read: its variables, the
+// program name its rules can test, its version and library. None when the state cannot be
+// described soundly (a system root moves every path) or the store is turned off.
+std::optional<std::string> DescribeEnvironment(std::string& library) {
+  const char* setting = Variable("HALVANE_FONT_CACHE");
+  if (setting && std::strcmp(setting, "off") == 0) return std::nullopt;
+  if (Variable("FONTCONFIG_SYSROOT")) return std::nullopt;
+  std::string environment;
+  Store::AppendField(environment, "fontconfig", std::to_string(FcGetVersion()).c_str());
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&FcGetVersion), &info) && info.dli_fname && info.dli_fname[0] == '/')
+    library = info.dli_fname;
+  Store::AppendField(environment, "library", library.c_str());
+  // fontconfig names the program after the file it runs from, or after glibc's short name.
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  self[length > 0 ? length : 0] = '\0';
+  Store::AppendField(environment, "program", self);
+  Store::AppendField(environment, "invocation", program_invocation_short_name);
+  for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FC_LANG", "LC_ALL", "LC_CTYPE", "LANG",
+                           "LANGUAGE", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                           "XDG_CACHE_HOME", "XDG_CURRENT_DESKTOP"})
+    Store::AppendField(environment, name, Variable(name));
+  return environment;
+}
+
+bool Absolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+// A folder and a name in it, with one separator between them, as fontconfig joins them.
+std::string Join(const std::string& folder, const std::string& name) {
+  const bool separate = (folder.empty() || folder.back() != '/') && (name.empty() || name[0] != '/');
+  return folder + (separate ? "/" : "") + name;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+// The folders where fontconfig looks for a configuration file named without a folder: those of
+// FONTCONFIG_PATH, then the one it was built with (not given by its interface, so every usual one).
+std::vector<std::string> SearchFolders() {
+  std::vector<std::string> folders;
+  if (const char* path = Variable("FONTCONFIG_PATH")) {
+    const std::string list = path;
+    for (size_t from = 0;;) {
+      const size_t colon = list.find(':', from);
+      folders.push_back(list.substr(from, colon == std::string::npos ? std::string::npos : colon - from));
+      if (colon == std::string::npos) break;
+      from = colon + 1;
+    }
+  }
+  for (const char* built : {"/etc/fonts", "/usr/local/etc/fonts", "/usr/etc/fonts"}) folders.emplace_back(built);
+  return folders;
+}
+
+// Every file fontconfig may have taken `name` for: an absolute name is itself, `~` is the home
+// folder, any other name is looked for in each search folder. The folders of the including file
+// and of the main configuration are added though fontconfig does not look there: a stat too many
+// costs little.
+void AddCandidates(std::string name, const std::vector<std::string>& folders, std::vector<std::string>& paths) {
+  if (name.empty()) {
+    const char* main = Variable("FONTCONFIG_FILE");
+    name = main ? main : "fonts.conf";
+    if (name.empty()) return;
+  }
+  if (name[0] == '/') {
+    paths.push_back(name);
+  } else if (name[0] == '~') {
+    if (const char* home = Variable("HOME")) paths.push_back(Join(home, name.substr(1)));
+  } else {
+    for (const std::string& folder : folders) paths.push_back(Join(folder, name));
+  }
+}
+
+struct TElement {
+  std::string Name;
+  std::string Prefix;
+  std::string Text;
+};
+
+// The <include>, <dir> and <remap-dir> elements of a configuration file's text, comments not
+// told apart (one counted too many only adds a stat). False when the text could hold one that a
+// plain scan does not see as fontconfig's parser does: entities, character data sections, other
+// encodings, a malformed tag.
+bool ScanElements(std::string_view text, std::vector<TElement>& found) {
+  if (text.find('\0') != std::string_view::npos || text.find("<!ENTITY") != std::string_view::npos ||
+      text.find("<![CDATA[") != std::string_view::npos)
+    return false;
+  const auto nameChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == ':' || c == '.';
+  };
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    size_t end = at + 1;
+    while (end < text.size() && nameChar(text[end])) ++end;
+    const std::string_view name = text.substr(at + 1, end - at - 1);
+    if (name != "include" && name != "dir" && name != "remap-dir") continue;
+    if (end < text.size() && !space(text[end]) && text[end] != '>' && text[end] != '/') continue;
+    TElement element{std::string(name), {}, {}};
+    bool empty = false;
+    for (;;) {
+      while (end < text.size() && space(text[end])) ++end;
+      if (end >= text.size()) return false;
+      if (text[end] == '>') break;
+      if (text.compare(end, 2, "/>") == 0) {
+        empty = true;
+        ++end;
+        break;
+      }
+      const size_t attribute = end;
+      while (end < text.size() && nameChar(text[end])) ++end;
+      const std::string_view key = text.substr(attribute, end - attribute);
+      while (end < text.size() && space(text[end])) ++end;
+      if (key.empty() || end >= text.size() || text[end] != '=') return false;
+      ++end;
+      while (end < text.size() && space(text[end])) ++end;
+      if (end >= text.size() || (text[end] != '"' && text[end] != '\'')) return false;
+      const size_t close = text.find(text[end], end + 1);
+      if (close == std::string_view::npos) return false;
+      const std::string_view value = text.substr(end + 1, close - end - 1);
+      if (value.find('&') != std::string_view::npos || value.find('<') != std::string_view::npos) return false;
+      if (key == "prefix") element.Prefix = value;
+      end = close + 1;
+    }
+    if (!empty) {
+      const size_t close = text.find('<', end + 1);
+      if (close == std::string_view::npos) return false;
+      element.Text = text.substr(end + 1, close - end - 1);
+      const std::string closing = "</" + element.Name;
+      if (text.compare(close, closing.size(), closing) != 0) return false;
+      size_t after = close + closing.size();
+      while (after < text.size() && space(text[after])) ++after;
+      if (after >= text.size() || text[after] != '>') return false;
+      if (element.Text.find_first_of("&\r") != std::string::npos) return false;
+    }
+    found.push_back(std::move(element));
+    at = end;
+  }
+  return true;
+}
+
+// The files and folders fontconfig's answers depend on, from its live state once it has loaded its
+// configuration and font list: every configuration file and folder it read, every one it looked
+// for and did not find, every font folder. None when some of them cannot be named soundly.
+std::optional<std::vector<std::string>> DependedOnPaths(const std::string& library) {
+  std::vector<std::string> paths;
+  if (!library.empty()) paths.push_back(library);
+  const auto take = [&paths](FcStrList* list) {
+    std::vector<std::string> taken;
+    if (!list) return taken;
+    while (FcChar8* item = FcStrListNext(list)) taken.emplace_back(reinterpret_cast<const char*>(item));
+    FcStrListDone(list);
+    paths.insert(paths.end(), taken.begin(), taken.end());
+    return taken;
+  };
+  const std::vector<std::string> configFiles = take(FcConfigGetConfigFiles(nullptr));
+  take(FcConfigGetConfigDirs(nullptr));
+  take(FcConfigGetFontDirs(nullptr));
+
+  std::vector<std::string> folders = SearchFolders();
+  // Without FONTCONFIG_FILE the main file was found in the folder fontconfig was built with.
+  if (!Variable("FONTCONFIG_FILE") && !configFiles.empty()) folders.push_back(FolderOf(configFiles.front()));
+  AddCandidates("", folders, paths);
+
+  const char* home = Variable("HOME");
+  const char* configHome = Variable("XDG_CONFIG_HOME");
+  std::vector<std::string> xdgConfig;
+  if (configHome && *configHome) xdgConfig.emplace_back(configHome);
+  xdgConfig.push_back(std::string(home ? home : "") + "/.config");
+
+  for (const std::string& file : configFiles) {
+    const Store::TFileStamp stamp = Store::StampOf(file);
+    if (!stamp.Present || !S_ISREG(stamp.Mode)) continue;
+    // Read whole or not at all (beyond the store's own bound is unusual enough to give up on).
+    const std::string text = Store::ReadFile(file);
+    std::vector<TElement> elements;
+    if (text.size() != stamp.Size || !ScanElements(text, elements)) return std::nullopt;
+    std::vector<std::string> includeFolders = folders;
+    includeFolders.push_back(FolderOf(file));
+    for (const TElement& element : elements) {
+      if (element.Name == "include") {
+        if (element.Prefix == "xdg") {
+          for (const std::string& base : xdgConfig) AddCandidates(Join(base, element.Text), includeFolders, paths);
+        } else {
+          AddCandidates(element.Text, includeFolders, paths);
+        }
+      } else if (element.Prefix != "xdg" && element.Prefix != "relative" && !Absolute(element.Text) &&
+                 (element.Text.empty() || element.Text[0] != '~')) {
+        // A font folder named from the working folder: it differs from process to process.
+        return std::nullopt;
+      }
+    }
+  }
+  for (const std::string& path : paths)
+    if (!Absolute(path)) return std::nullopt;
+  // Each path once, in a fixed order, so that two processes record the same list.
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
+// A file changed this close before fontconfig began reading (or at any time after) may have been
+// read as it was before the change: its stamp cannot vouch for what was read. Two seconds cover
+// file systems that keep times to the second.
+constexpr int64_t RacyWindowNs = 2'000'000'000;
+
+class TStoredMatches {
+ public:
+  static TStoredMatches& Instance() {
+    static TStoredMatches store;
+    return store;
+  }
+
+  std::optional<TFontFileMatch> Find(const AnsiString& family, bool bold, bool italic) {
+    std::lock_guard lock(FLock);
+    LoadOnce();
+    if (!FHeld) return std::nullopt;
+    for (const Store::TStoredMatch& match : FLoaded.Matches) {
+      if (match.Bold == bold && match.Italic == italic && match.Family == family) {
+        FAnswered = true;
+        return match.File;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // fontconfig's answer, kept for later processes with the state it depended on.
+  void Record(const AnsiString& family, bool bold, bool italic, const TFontFileMatch& file) {
+    std::lock_guard lock(FLock);
+    LoadOnce();
+    if (FOff) return;
+    if (!FLive) {
+      std::optional<std::vector<std::string>> paths = DependedOnPaths(FLibrary);
+      if (!paths) {
+        FOff = true;
+        return;
+      }
+      FLive.emplace();
+      FLive->Environment = FEnvironment;
+      const int64_t racy = TFontconfigSession::ParseStartNs() - RacyWindowNs;
+      for (std::string& path : *paths) {
+        const Store::TFileStamp stamp = Store::StampOf(path);
+        if (stamp.Present && (stamp.ModifiedNs >= racy || stamp.ChangedNs >= racy)) FRacy = true;
+        FLive->Files.push_back({std::move(path), stamp});
+      }
+      // The answers read from the file stand only if nothing changed since they were checked.
+      if (FHeld && FLoaded.Files == FLive->Files) FLive->Matches = FLoaded.Matches;
+    }
+    if (FRacy) return;
+    if (FLive->Matches.size() >= Store::MaxMatchesPerSection) FLive->Matches.clear();
+    FLive->Matches.push_back({family, bold, italic, file});
+    Save();
+  }
+
+  // After a stored answer named a file that cannot be opened: no stored answer is given again, and
+  // the file is removed so that no later process trusts it. False when none was given.
+  bool Forget() {
+    std::lock_guard lock(FLock);
+    if (!FAnswered) return false;
+    FOff = true;
+    FHeld = false;
+    FAnswered = false;
+    if (FFile) unlink(FFile->c_str());
+    return true;
+  }
+
+ private:
+  void LoadOnce() {
+    if (FLoadTried) return;
+    FLoadTried = true;
+    FFile = Store::DefaultFile();
+    std::optional<std::string> environment = DescribeEnvironment(FLibrary);
+    if (!FFile || !environment) {
+      FOff = true;
+      return;
+    }
+    FEnvironment = std::move(*environment);
+    for (Store::TSection& section : Store::Parse(Store::ReadFile(*FFile))) {
+      if (section.Environment != FEnvironment) continue;
+      FHeld = Store::StampsHold(section.Files);
+      if (FHeld) FLoaded = std::move(section);
+      break;
+    }
+  }
+
+  // Writes this process's section with the others of the file as it is now (another process may
+  // have written since it was read): the oldest go first when there are too many.
+  void Save() {
+    std::vector<Store::TSection> sections = Store::Parse(Store::ReadFile(*FFile));
+    std::erase_if(sections, [this](const Store::TSection& section) { return section.Environment == FEnvironment; });
+    while (sections.size() >= Store::MaxSections) sections.erase(sections.begin());
+    sections.push_back(*FLive);
+    std::string bytes = Store::Serialize(sections);
+    if (bytes.size() > Store::MaxFileBytes) bytes = Store::Serialize({*FLive});
+    if (bytes.size() > Store::MaxFileBytes) {
+      FLive->Matches.erase(FLive->Matches.begin(), FLive->Matches.end() - 1);
+      bytes = Store::Serialize({*FLive});
+      if (bytes.size() > Store::MaxFileBytes) return;
+    }
+    Store::WriteFile(*FFile, bytes);
+  }
+
+  std::mutex FLock;
+  bool FLoadTried = false;
+  bool FOff = false;        // no store: turned off, no file to keep it in, or state not describable
+  bool FHeld = false;       // FLoaded's answers hold
+  bool FAnswered = false;   // one of them was given
+  bool FRacy = false;
+  std::optional<std::string> FFile;
+  std::string FEnvironment;
+  std::string FLibrary;
+  Store::TSection FLoaded;
+  std::optional<Store::TSection> FLive;  // what fontconfig's state is now, once it has started
+};
+
 TCharCoverage CoverageOf(FcPattern* font) {
   TCharCoverage coverage;
   FcCharSet* charset = nullptr;
@@ -131,13 +483,18 @@ void TCharCoverage::AddPage(uint32_t page, const std::array<uint32_t, 8>& bits) 
 }
 
 TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic) {
+  TStoredMatches& store = TStoredMatches::Instance();
+  if (std::optional<TFontFileMatch> stored = store.Find(family, bold, italic)) return *stored;
   const TPatternPtr pattern = RequestPattern(family, bold, italic);
   FcResult result = FcResultNoMatch;
   TPatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
   TFontFileMatch found;
   if (!FileOf(match.get(), bold, italic, found)) NoFontFound(family);
+  store.Record(family, bold, italic, found);
   return found;
 }
+
+bool ForgetStoredFontMatches() { return TStoredMatches::Instance().Forget(); }
 
 std::vector<TFallbackFont> MatchFallbackFonts(const AnsiString& family, bool bold, bool italic) {
   const TPatternPtr pattern = RequestPattern(family, bold, italic);

@@ -16,8 +16,15 @@ struct TFontFileMatch {
   bool Oblique = false;   // italic asked for, the file is upright
 };
 
-// Throws std::runtime_error when fontconfig finds no font file at all.
+// Throws std::runtime_error when fontconfig finds no font file at all. An answer fontconfig gave
+// an earlier process is given again without starting fontconfig while everything it depended on
+// is unchanged (kept in the user's cache folder; HALVANE_FONT_CACHE=off turns that off).
 TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic);
+
+// For a file named by a match that cannot be opened: when an earlier process's answer was given,
+// none is given again (the kept answers are dropped) and true says that matching once more asks
+// fontconfig itself.
+bool ForgetStoredFontMatches();
 
 // The characters a font file has, copied out of fontconfig's character set in pages of 256.
 class TCharCoverage {

@@ -1,0 +1,248 @@
+#include "platform/graphics/text/FontMatchStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace FontMatchStore {
+
+namespace {
+
+// Raised whenever what is stored or how it is matched changes meaning, so that no file written
+// by another build is read as this one's.
+constexpr char Magic[4] = {'H', 'V', 'F', 'M'};
+constexpr uint32_t FormatVersion = 1;
+
+void PutInt(std::string& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void PutString(std::string& out, std::string_view text) {
+  PutInt(out, text.size(), 4);
+  out.append(text);
+}
+
+uint64_t Checksum(std::string_view bytes) {
+  uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ull;
+  return hash;
+}
+
+// Reads fields off the front of the bytes; once anything is missing every later read fails too.
+class TReader {
+ public:
+  explicit TReader(std::string_view bytes) : FBytes(bytes) {}
+
+  bool Int(uint64_t& value, int bytes) {
+    if (!FGood || FBytes.size() - FAt < static_cast<size_t>(bytes)) return FGood = false;
+    value = 0;
+    for (int i = 0; i < bytes; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(FBytes[FAt + i])) << (8 * i);
+    FAt += static_cast<size_t>(bytes);
+    return true;
+  }
+  bool String(std::string& text) {
+    uint64_t size = 0;
+    if (!Int(size, 4) || size > FBytes.size() - FAt) return FGood = false;
+    text.assign(FBytes.substr(FAt, static_cast<size_t>(size)));
+    FAt += static_cast<size_t>(size);
+    return true;
+  }
+  // A count of items that each take at least `itemBytes`: never more than the bytes left hold.
+  bool Count(uint64_t& count, size_t itemBytes, size_t limit) {
+    if (Int(count, 4) && count <= limit && count <= (FBytes.size() - FAt) / itemBytes) return true;
+    return FGood = false;
+  }
+  bool AtEnd() const { return FGood && FAt == FBytes.size(); }
+
+ private:
+  std::string_view FBytes;
+  size_t FAt = 0;
+  bool FGood = true;
+};
+
+bool ParseStamp(TReader& in, TFileStamp& stamp) {
+  uint64_t present = 0;
+  if (!in.Int(present, 1) || present > 1) return false;
+  stamp.Present = present == 1;
+  if (!stamp.Present) return true;
+  uint64_t mode = 0, modified = 0, changed = 0;
+  if (!in.Int(mode, 4) || !in.Int(stamp.Device, 8) || !in.Int(stamp.Inode, 8) || !in.Int(stamp.Size, 8) ||
+      !in.Int(modified, 8) || !in.Int(changed, 8))
+    return false;
+  stamp.Mode = static_cast<uint32_t>(mode);
+  stamp.ModifiedNs = static_cast<int64_t>(modified);
+  stamp.ChangedNs = static_cast<int64_t>(changed);
+  return true;
+}
+
+bool ParseSection(TReader& in, TSection& section) {
+  uint64_t files = 0;
+  if (!in.String(section.Environment) || !in.Count(files, 5, SIZE_MAX)) return false;
+  for (uint64_t i = 0; i < files; ++i) {
+    TStampedPath file;
+    if (!in.String(file.Path) || file.Path.empty() || !ParseStamp(in, file.Stamp)) return false;
+    section.Files.push_back(std::move(file));
+  }
+  uint64_t matches = 0;
+  if (!in.Count(matches, 14, MaxMatchesPerSection)) return false;
+  for (uint64_t i = 0; i < matches; ++i) {
+    TStoredMatch match;
+    uint64_t style = 0, index = 0, synthesis = 0;
+    if (!in.String(match.Family) || !in.Int(style, 1) || style > 3 || !in.String(match.File.Path) ||
+        match.File.Path.empty() || !in.Int(index, 4) || index > INT_MAX || !in.Int(synthesis, 1) || synthesis > 3)
+      return false;
+    match.Bold = style & 1;
+    match.Italic = style & 2;
+    match.File.Index = static_cast<int>(index);
+    match.File.Embolden = synthesis & 1;
+    match.File.Oblique = synthesis & 2;
+    section.Matches.push_back(std::move(match));
+  }
+  return true;
+}
+
+int64_t Nanoseconds(const timespec& time) { return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec; }
+
+// Makes each missing folder of the path, private to the user as a cache's folders are.
+bool MakeFolders(const std::string& folder) {
+  for (size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
+    const std::string part = folder.substr(0, at);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (at == std::string::npos) break;
+  }
+  struct stat info {};
+  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+TFileStamp StampOf(const std::string& path) {
+  TFileStamp stamp;
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return stamp;
+  stamp.Present = true;
+  stamp.Mode = info.st_mode;
+  stamp.Device = info.st_dev;
+  stamp.Inode = info.st_ino;
+  stamp.Size = static_cast<uint64_t>(info.st_size);
+  stamp.ModifiedNs = Nanoseconds(info.st_mtim);
+  stamp.ChangedNs = Nanoseconds(info.st_ctim);
+  return stamp;
+}
+
+std::string Serialize(const std::vector<TSection>& sections) {
+  std::string out(Magic, sizeof Magic);
+  PutInt(out, FormatVersion, 4);
+  PutInt(out, sections.size(), 4);
+  for (const TSection& section : sections) {
+    PutString(out, section.Environment);
+    PutInt(out, section.Files.size(), 4);
+    for (const TStampedPath& file : section.Files) {
+      PutString(out, file.Path);
+      PutInt(out, file.Stamp.Present, 1);
+      if (!file.Stamp.Present) continue;
+      PutInt(out, file.Stamp.Mode, 4);
+      PutInt(out, file.Stamp.Device, 8);
+      PutInt(out, file.Stamp.Inode, 8);
+      PutInt(out, file.Stamp.Size, 8);
+      PutInt(out, static_cast<uint64_t>(file.Stamp.ModifiedNs), 8);
+      PutInt(out, static_cast<uint64_t>(file.Stamp.ChangedNs), 8);
+    }
+    PutInt(out, section.Matches.size(), 4);
+    for (const TStoredMatch& match : section.Matches) {
+      PutString(out, match.Family);
+      PutInt(out, (match.Bold ? 1 : 0) | (match.Italic ? 2 : 0), 1);
+      PutString(out, match.File.Path);
+      PutInt(out, static_cast<uint64_t>(match.File.Index), 4);
+      PutInt(out, (match.File.Embolden ? 1 : 0) | (match.File.Oblique ? 2 : 0), 1);
+    }
+  }
+  PutInt(out, Checksum(out), 8);
+  return out;
+}
+
+std::vector<TSection> Parse(std::string_view bytes) {
+  if (bytes.size() < sizeof Magic + 16 || bytes.size() > MaxFileBytes || bytes.compare(0, sizeof Magic, Magic, sizeof Magic) != 0)
+    return {};
+  const std::string_view body = bytes.substr(0, bytes.size() - 8);
+  TReader sum(bytes.substr(body.size()));
+  uint64_t stored = 0;
+  if (!sum.Int(stored, 8) || stored != Checksum(body)) return {};
+
+  TReader in(body.substr(sizeof Magic));
+  uint64_t version = 0, count = 0;
+  if (!in.Int(version, 4) || version != FormatVersion || !in.Count(count, 12, MaxSections)) return {};
+  std::vector<TSection> sections(static_cast<size_t>(count));
+  for (TSection& section : sections)
+    if (!ParseSection(in, section)) return {};
+  if (!in.AtEnd()) return {};
+  return sections;
+}
+
+bool StampsHold(const std::vector<TStampedPath>& files) {
+  for (const TStampedPath& file : files)
+    if (!(StampOf(file.Path) == file.Stamp)) return false;
+  return true;
+}
+
+std::optional<std::string> DefaultFile() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && cache[0] == '/') return std::string(cache) + "/halvane/font-matches";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.cache/halvane/font-matches";
+  return std::nullopt;
+}
+
+std::string ReadFile(const std::string& file) {
+  // Not blocking: a pipe or device put in the file's place is refused, never waited on.
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return {};
+  std::string bytes;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+      static_cast<uint64_t>(info.st_size) <= MaxFileBytes) {
+    bytes.resize(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);  // a file cut short while read parses as nothing
+  }
+  close(fd);
+  return bytes;
+}
+
+bool WriteFile(const std::string& file, const std::string& bytes) {
+  const size_t slash = file.rfind('/');
+  if (slash == std::string::npos || slash == 0 || !MakeFolders(file.substr(0, slash))) return false;
+  std::string temporary = file + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);  // mode 0600
+  if (fd < 0) return false;
+  size_t put = 0;
+  while (put < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    put += static_cast<size_t>(n);
+  }
+  const bool written = close(fd) == 0 && put == bytes.size();
+  if (written && rename(temporary.c_str(), file.c_str()) == 0) return true;
+  unlink(temporary.c_str());
+  return false;
+}
+
+void AppendField(std::string& environment, std::string_view name, const char* value) {
+  PutString(environment, name);
+  PutInt(environment, value != nullptr, 1);
+  if (value) PutString(environment, value);
+}
+
+}  // namespace FontMatchStore
