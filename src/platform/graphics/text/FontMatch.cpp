@@ -144,23 +144,10 @@ std::optional<std::string> DescribeEnvironment(std::string& library) {
   const char* setting = Variable("HALVANE_FONT_CACHE");
   if (setting && std::strcmp(setting, "off") == 0) return std::nullopt;
   if (Variable("FONTCONFIG_SYSROOT")) return std::nullopt;
-  std::string environment;
-  Store::AppendField(environment, "fontconfig", std::to_string(FcGetVersion()).c_str());
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&FcGetVersion), &info) && info.dli_fname && info.dli_fname[0] == '/')
     library = info.dli_fname;
-  Store::AppendField(environment, "library", library.c_str());
-  // fontconfig names the program after the file it runs from, or after glibc's short name.
-  char self[4096];
-  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-  self[length > 0 ? length : 0] = '\0';
-  Store::AppendField(environment, "program", self);
-  Store::AppendField(environment, "invocation", program_invocation_short_name);
-  for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FC_LANG", "LC_ALL", "LC_CTYPE", "LANG",
-                           "LANGUAGE", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
-                           "XDG_CACHE_HOME", "XDG_CURRENT_DESKTOP"})
-    Store::AppendField(environment, name, Variable(name));
-  return environment;
+  return Store::DescribeEnvironment(std::to_string(FcGetVersion()), library);
 }
 
 bool Absolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
@@ -418,7 +405,7 @@ class TStoredMatches {
     FEnvironment = std::move(*environment);
     for (Store::TSection& section : Store::Parse(Store::ReadFile(*FFile))) {
       if (section.Environment != FEnvironment) continue;
-      FHeld = Store::StampsHold(section.Files);
+      FHeld = Store::Holds(section, FEnvironment);
       if (FHeld) FLoaded = std::move(section);
       break;
     }

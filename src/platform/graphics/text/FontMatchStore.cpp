@@ -239,10 +239,31 @@ bool WriteFile(const std::string& file, const std::string& bytes) {
   return false;
 }
 
-void AppendField(std::string& environment, std::string_view name, const char* value) {
-  PutString(environment, name);
-  PutInt(environment, value != nullptr, 1);
-  if (value) PutString(environment, value);
+bool Holds(const TSection& section, const std::string& environment) {
+  return section.Environment == environment && StampsHold(section.Files);
+}
+
+std::string DescribeEnvironment(const std::string& matcherVersion, const std::string& library) {
+  std::string environment;
+  // Each field as name, whether set, value: unambiguous for any bytes.
+  const auto field = [&environment](std::string_view name, const char* value) {
+    PutString(environment, name);
+    PutInt(environment, value != nullptr, 1);
+    if (value) PutString(environment, value);
+  };
+  field("version", matcherVersion.c_str());
+  field("library", library.c_str());
+  // fontconfig names the program after the file it runs from, or after glibc's short name.
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  self[length > 0 ? length : 0] = '\0';
+  field("program", self);
+  field("invocation", program_invocation_short_name);
+  for (const char* name : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FC_LANG", "LC_ALL", "LC_CTYPE", "LANG",
+                           "LANGUAGE", "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                           "XDG_CACHE_HOME", "XDG_CURRENT_DESKTOP"})
+    field(name, std::getenv(name));
+  return environment;
 }
 
 }  // namespace FontMatchStore

@@ -63,6 +63,13 @@ std::vector<TSection> Parse(std::string_view bytes);
 
 // True when every recorded path still has the stamp it had.
 bool StampsHold(const std::vector<TStampedPath>& files);
+// True when the section was written under this environment and its stamps hold.
+bool Holds(const TSection& section, const std::string& environment);
+
+// What the matcher reads outside its files: the variables fontconfig reads that can change an
+// answer, the program it runs in (its rules can test the program's name), and its version and
+// library as given.
+std::string DescribeEnvironment(const std::string& matcherVersion, const std::string& library);
 
 // The store's file: $XDG_CACHE_HOME/halvane/font-matches, or ~/.cache/halvane/font-matches when
 // XDG_CACHE_HOME is not an absolute path; none when neither gives one.
@@ -73,8 +80,5 @@ std::string ReadFile(const std::string& file);
 // Writes the whole file through a temporary in its folder renamed over it, so that a reader sees
 // the old file or the new one and never part of one; the folder is made private when missing.
 bool WriteFile(const std::string& file, const std::string& bytes);
-
-// Adds one (name, value) pair to an environment description, unambiguously for any bytes.
-void AppendField(std::string& environment, std::string_view name, const char* value);
 
 }  // namespace FontMatchStore
