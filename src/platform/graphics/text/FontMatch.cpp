@@ -377,7 +377,7 @@ class TStoredMatches {
     if (FRacy) return;
     if (FLive->Matches.size() >= Store::MaxMatchesPerSection) FLive->Matches.clear();
     FLive->Matches.push_back({family, bold, italic, file});
-    Save();
+    FUnsaved = true;
   }
 
   // After a stored answer named a file that cannot be opened: no stored answer is given again, and
@@ -393,6 +393,16 @@ class TStoredMatches {
   }
 
  private:
+  // Written once, when the program ends, however many answers it added.
+  ~TStoredMatches() {
+    if (!FUnsaved || FOff) return;
+    try {
+      Save();
+    } catch (const std::exception&) {
+      // Out of memory at the end: the answers are simply not kept.
+    }
+  }
+
   void LoadOnce() {
     if (FLoadTried) return;
     FLoadTried = true;
@@ -434,6 +444,7 @@ class TStoredMatches {
   bool FHeld = false;       // FLoaded's answers hold
   bool FAnswered = false;   // one of them was given
   bool FRacy = false;
+  bool FUnsaved = false;
   std::optional<std::string> FFile;
   std::string FEnvironment;
   std::string FLibrary;
