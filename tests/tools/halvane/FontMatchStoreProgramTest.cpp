@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -43,10 +45,19 @@ const char* const AliasToSerif =
 TEST(FontMatchStoreProgram, AnswersAgainUntilAMissingConfigurationFileAppears) {
   const std::filesystem::path folder = TestFolder();
   WriteWhole(folder / "form.dfm", CaptionForm);
+  // The user's folders, kept short: fontconfig leaks a little for a user configuration path of
+  // more than about 64 bytes, which the leak checker of the sanitized build reports.
+  std::string shortName = "/tmp/hvfXXXXXX";
+  ASSERT_NE(mkdtemp(shortName.data()), nullptr);
+  const std::filesystem::path user = shortName;
+  struct TRemove {
+    std::filesystem::path Folder;
+    ~TRemove() { std::filesystem::remove_all(Folder); }
+  } remove{user};
   TVariables variables;
   for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"}) {
-    std::filesystem::create_directories(folder / name);
-    variables.Set(name, (folder / name).string());
+    std::filesystem::create_directories(user / name);
+    variables.Set(name, (user / name).string());
   }
   variables.Set("HALVANE_FONT_CACHE", std::nullopt);
   variables.Set("FC_DEBUG", std::nullopt);
@@ -59,7 +70,7 @@ TEST(FontMatchStoreProgram, AnswersAgainUntilAMissingConfigurationFileAppears) {
   };
 
   render("first.png");
-  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "XDG_CACHE_HOME" / "halvane" / "font-matches"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(user / "XDG_CACHE_HOME" / "halvane" / "font-matches"));
   variables.Set("FC_DEBUG", "1");
   EXPECT_EQ(render("again.png").Out.find("Match Pattern"), std::string::npos);
   EXPECT_TRUE(same("again.png", "first.png"));
@@ -68,8 +79,8 @@ TEST(FontMatchStoreProgram, AnswersAgainUntilAMissingConfigurationFileAppears) {
   EXPECT_TRUE(same("off.png", "first.png"));
 
   // The system's configuration includes the user's, where it would be, whether or not it exists.
-  std::filesystem::create_directories(folder / "XDG_CONFIG_HOME" / "fontconfig");
-  WriteWhole(folder / "XDG_CONFIG_HOME" / "fontconfig" / "fonts.conf", AliasToSerif);
+  std::filesystem::create_directories(user / "XDG_CONFIG_HOME" / "fontconfig");
+  WriteWhole(user / "XDG_CONFIG_HOME" / "fontconfig" / "fonts.conf", AliasToSerif);
   variables.Set("HALVANE_FONT_CACHE", std::nullopt);
   render("aliased.png");
   variables.Set("HALVANE_FONT_CACHE", "off");
