@@ -26,6 +26,9 @@ constexpr uint32_t AdlerBase = 65521;
 constexpr unsigned HashBits = 14;
 // Bytes past the row being matched that MatchLength may read.
 constexpr size_t Padding = 16;
+// A literal token's distance code, one past the last of the stream's, which sends no bits.
+constexpr uint32_t NoDistance = 30;
+constexpr uint32_t LiteralToken = NoDistance << 26;
 
 uint32_t FourBytes(const uint8_t* at) {
   uint32_t four = 0;
@@ -34,12 +37,6 @@ uint32_t FourBytes(const uint8_t* at) {
 }
 
 uint32_t HashOf(const uint8_t* at) { return (FourBytes(at) * 2654435761u) >> (32 - HashBits); }
-
-// Whether the three bytes at `a` are those at `b`; reads a fourth byte of each.
-bool SameThree(const uint8_t* a, const uint8_t* b) {
-  constexpr uint32_t Three = std::endian::native == std::endian::little ? 0x00FFFFFFu : 0xFFFFFF00u;
-  return ((FourBytes(a) ^ FourBytes(b)) & Three) == 0;
-}
 
 constexpr std::array<uint16_t, 29> LengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -153,6 +150,35 @@ TScanlineDeflate::TRowSums RowSums(const uint8_t* row, size_t length) {
   return RowSumsPortable(row, length);
 }
 
+// At least 57 bits of `mask` from bit `at`, lowest first, and clear bits after them: one load of
+// eight bytes where words keep their low bits first.
+inline uint64_t BitsFrom(const uint64_t* mask, size_t at) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t word = 0;
+    std::memcpy(&word, reinterpret_cast<const uint8_t*>(mask) + at / 8, 8);
+    return word >> (at % 8);
+  } else {
+    const unsigned shift = at % 64;
+    uint64_t word = mask[at / 64] >> shift;
+    if (shift) word |= mask[at / 64 + 1] << (64 - shift);
+    return word;
+  }
+}
+
+// How many set bits `mask` has in a row from bit `from`, up to `limit`; the word after the one
+// holding bit from + limit must be readable.
+inline size_t OnesFrom(const uint64_t* mask, size_t from, size_t limit) {
+  // A count below 57 ends where a bit is clear.
+  size_t ones = static_cast<size_t>(std::countr_one(BitsFrom(mask, from)));
+  if (ones < 57 || ones >= limit) [[likely]]
+    return std::min(ones, limit);
+  for (;;) {
+    const auto found = static_cast<size_t>(std::countr_one(BitsFrom(mask, from + ones)));
+    ones += found;
+    if (found < 57 || ones >= limit) return std::min(ones, limit);
+  }
+}
+
 // How many bytes from `a` equal those from `b`, up to `limit`; both may be read sixteen bytes at
 // a time up to `limit` rounded up to sixteen.
 size_t MatchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
@@ -180,6 +206,36 @@ size_t MatchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
   }
   while (length < limit && a[length] == b[length]) ++length;
   return length;
+}
+
+void StoreLittle64(uint8_t* at, uint64_t value) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &value, 8);
+  } else {
+    for (int i = 0; i < 8; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
+  }
+}
+
+#if defined(__x86_64__)
+// MatchLength 64 bytes a step, the last step's bytes loaded under a mask so that nothing past
+// `limit` is read.
+__attribute__((target("avx512bw"))) size_t MatchLengthAvx512(const uint8_t* a, const uint8_t* b, size_t limit) {
+  for (size_t length = 0; length < limit; length += 64) {
+    const size_t left = limit - length;
+    const __mmask64 keep = left >= 64 ? ~uint64_t{0} : (uint64_t{1} << left) - 1;
+    const __mmask64 same = _mm512_mask_cmpeq_epi8_mask(keep, _mm512_maskz_loadu_epi8(keep, a + length),
+                                                       _mm512_maskz_loadu_epi8(keep, b + length));
+    if (same != keep) return length + static_cast<size_t>(std::countr_one(same));
+  }
+  return limit;
+}
+#endif
+
+size_t FarMatchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
+#if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx512Bw()) return MatchLengthAvx512(a, b, limit);
+#endif
+  return MatchLength(a, b, limit);
 }
 
 // Huffman code lengths for the counts, none beyond `limit`; a symbol of count 0 gets none. At
@@ -274,10 +330,62 @@ void AtLeastTwo(std::array<uint32_t, N>& counts) {
 
 }  // namespace
 
+void EqualBitsPortable(const uint8_t* a, const uint8_t* b, size_t length, uint64_t* mask) {
+  for (size_t word = 0; word * 64 < length; ++word) {
+    const size_t count = std::min<size_t>(64, length - word * 64);
+    uint64_t bits = 0;
+    for (size_t i = 0; i < count; ++i) bits |= uint64_t{a[word * 64 + i] == b[word * 64 + i]} << i;
+    mask[word] = bits;
+  }
+}
+
+#if defined(__x86_64__)
+namespace {
+__attribute__((target("avx2"), always_inline)) inline uint64_t EqualBits32(const uint8_t* a, const uint8_t* b) {
+  const __m256i same = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(a)),
+                                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b)));
+  return uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(same))};
+}
+}  // namespace
+
+__attribute__((target("avx2"))) void EqualBitsAvx2(const uint8_t* a, const uint8_t* b, size_t length, uint64_t* mask) {
+  size_t word = 0;
+  for (; word * 64 + 64 <= length; ++word)
+    mask[word] = EqualBits32(a + word * 64, b + word * 64) | EqualBits32(a + word * 64 + 32, b + word * 64 + 32) << 32;
+  if (word * 64 < length) EqualBitsPortable(a + word * 64, b + word * 64, length - word * 64, mask + word);
+}
+
+// The last word's bytes are loaded under a mask, so that nothing past `length` is read.
+__attribute__((target("avx512bw"))) void EqualBitsAvx512(const uint8_t* a, const uint8_t* b, size_t length,
+                                                        uint64_t* mask) {
+  size_t word = 0;
+  for (; word * 64 + 64 <= length; ++word)
+    mask[word] = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(a + word * 64), _mm512_loadu_si512(b + word * 64));
+  if (word * 64 < length) {
+    const __mmask64 keep = (uint64_t{1} << (length - word * 64)) - 1;
+    mask[word] = _mm512_mask_cmpeq_epi8_mask(keep, _mm512_maskz_loadu_epi8(keep, a + word * 64),
+                                             _mm512_maskz_loadu_epi8(keep, b + word * 64));
+  }
+}
+#endif
+
+void EqualBits(const uint8_t* a, const uint8_t* b, size_t length, uint64_t* mask) {
+#if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx512Bw()) return EqualBitsAvx512(a, b, length, mask);
+  if (ProcessorFeatures::HasAvx2()) return EqualBitsAvx2(a, b, length, mask);
+#endif
+  EqualBitsPortable(a, b, length, mask);
+}
+
 TScanlineDeflate::TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vector<uint8_t>& out)
     : FRowBytes(rowBytes), FPixelBytes(pixelBytes), FOut(out) {
   // Two windows and a row: the bytes move down once a window's worth has passed.
-  FWindow.assign(2 * MaxDistance + rowBytes + Padding, 0);
+  FWindow.assign(WindowFront + 2 * MaxDistance + rowBytes + Padding, 0);
+  FRunBits.assign(rowBytes / 64 + 2, 0);
+  FAboveBits.assign(rowBytes / 64 + 2, 0);
+  FPixelStarts.assign(rowBytes / 64 + 2, 0);
+  for (size_t offset = 1; offset < rowBytes; offset += pixelBytes)
+    FPixelStarts[offset / 64] |= uint64_t{1} << (offset % 64);
   FHeads.assign(size_t{1} << HashBits, 0);
   FTokens.resize(BlockTokens);
   // Deflate with a 32 KiB window, fastest level, no dictionary.
@@ -286,14 +394,15 @@ TScanlineDeflate::TScanlineDeflate(size_t rowBytes, size_t pixelBytes, std::vect
 }
 
 inline void TScanlineDeflate::Literal(uint8_t value) {
-  FTokens[FTokenCount++] = value;
+  FTokens[FTokenCount++] = LiteralToken | uint32_t{value} << 16;
   ++FLiteralCounts[value];
   if (FTokenCount == BlockTokens) WriteBlock(false);
 }
 
 inline void TScanlineDeflate::Match(size_t length, size_t distance) {
   const int distanceCode = DistanceCode(distance);
-  FTokens[FTokenCount++] = static_cast<uint32_t>(distanceCode) << 25 | static_cast<uint32_t>(length << 16 | distance);
+  FTokens[FTokenCount++] =
+      static_cast<uint32_t>(distanceCode) << 26 | static_cast<uint32_t>((256 + length) << 16 | distance);
   ++FLiteralCounts[257 + LengthCodes[length]];
   ++FDistanceCounts[distanceCode];
   if (FTokenCount == BlockTokens) WriteBlock(false);
@@ -307,17 +416,17 @@ void TScanlineDeflate::AddSums(TRowSums sums) {
 }
 
 uint8_t* TScanlineDeflate::NextRow() {
-  if (FEnd + FRowBytes + Padding > FWindow.size()) {
+  if (WindowFront + FEnd + FRowBytes + Padding > FWindow.size()) {
     const size_t keep = std::min(FEnd, MaxDistance);
-    std::memmove(FWindow.data(), FWindow.data() + FEnd - keep, keep);
+    std::memmove(Stream(), Stream() + FEnd - keep, keep);
     FBase += static_cast<uint32_t>(FEnd - keep);
     FEnd = keep;
   }
-  return FWindow.data() + FEnd;
+  return Stream() + FEnd;
 }
 
 void TScanlineDeflate::AddRow() {
-  uint8_t* const window = FWindow.data();
+  uint8_t* const window = Stream();
   const uint8_t* row = window + FEnd;
   if (FRowBytes <= MaxDistance) {
     FLastSums = RowSums(row, FRowBytes);
@@ -325,36 +434,36 @@ void TScanlineDeflate::AddRow() {
   } else {
     FAdler = static_cast<uint32_t>(adler32(FAdler, row, static_cast<uInt>(FRowBytes)));
   }
+  // Which bytes equal the pixel before and the row above, found for the whole row at once, so
+  // that each candidate's length is a count of bits; the stream's first pixel has none before.
+  EqualBits(row, row - FPixelBytes, FRowBytes, FRunBits.data());
+  if (FEnd < FPixelBytes) FRunBits[0] &= ~uint64_t{0} << (FPixelBytes - FEnd);
   // The row above lies FRowBytes back in the stream; beyond the window it cannot be named.
   const bool useAbove = FHavePrevious && FRowBytes <= MaxDistance;
-  const size_t end = FEnd + FRowBytes;
-  size_t at = FEnd;
-  while (at < end) {
-    const size_t limit = std::min(MaxMatch, end - at);
-    const uint8_t* here = window + at;
-    // Each candidate is measured only where its first bytes already make a match worth taking:
-    // three for the pixel before and the row above, four for a place from afar.
-    size_t best = 0;
-    size_t distance = FPixelBytes;
-    if (limit >= MinMatch) {
-      if (at >= FPixelBytes && SameThree(here, here - FPixelBytes)) best = MatchLength(here, here - FPixelBytes, limit);
-      // A run as long as a match may be needs no other.
-      if (useAbove && best < limit && SameThree(here, here - FRowBytes)) {
-        const size_t same = MatchLength(here, here - FRowBytes, limit);
-        if (same > best) {
-          best = same;
-          distance = FRowBytes;
-        }
-      }
-    }
-    if (limit >= 4) {
+  // Without one the bits stay clear.
+  if (useAbove) EqualBits(row, row - FRowBytes, FRowBytes, FAboveBits.data());
+  const uint64_t* const runBits = FRunBits.data();
+  const uint64_t* const aboveBits = FAboveBits.data();
+  const uint64_t* const pixelStarts = FPixelStarts.data();
+  for (size_t offset = 0; offset < FRowBytes;) {
+    const size_t limit = std::min(MaxMatch, FRowBytes - offset);
+    const uint8_t* here = row + offset;
+    // The longer of the run and the copy of the row above, the run where they are equal; a
+    // match is taken only where it has at least three bytes.
+    const size_t run = OnesFrom(runBits, offset, limit);
+    const size_t same = OnesFrom(aboveBits, offset, limit);
+    size_t best = same > run ? same : run;
+    size_t distance = same > run ? FRowBytes : FPixelBytes;
+    // A place from afar is looked for only where neither gives a match and a pixel begins, since
+    // pictures repeat whole pixels, and measured only where its first four bytes are equal.
+    if ((pixelStarts[offset / 64] >> (offset % 64) & 1) && limit >= 4) {
       uint32_t& head = FHeads[HashOf(here)];
-      const uint32_t position = FBase + static_cast<uint32_t>(at);
-      if (best < limit && head > FBase) {
+      const uint32_t position = FBase + static_cast<uint32_t>(FEnd + offset);
+      if (best < MinMatch && head > FBase) {
         const size_t back = position - (head - 1);
-        if (back <= MaxDistance && back != distance && FourBytes(here) == FourBytes(here - back)) {
+        if (back <= MaxDistance && FourBytes(here) == FourBytes(here - back)) {
           // Three bytes from afar cost about what they would as literals.
-          const size_t found = MatchLength(here, here - back, limit);
+          const size_t found = FarMatchLength(here, here - back, limit);
           if (found > best && found > MinMatch) {
             best = found;
             distance = back;
@@ -365,13 +474,13 @@ void TScanlineDeflate::AddRow() {
     }
     if (best >= MinMatch) {
       Match(best, distance);
-      at += best;
+      offset += best;
     } else {
       Literal(*here);
-      ++at;
+      ++offset;
     }
   }
-  FEnd = end;
+  FEnd += FRowBytes;
   FHavePrevious = true;
 }
 
@@ -487,22 +596,16 @@ void TScanlineDeflate::WriteBlock(bool last) {
   uint8_t* write = FOut.data() + start;
   uint64_t buffer = FBitBuffer;
   unsigned count = FBitCount;
-  // Whole bytes go out as soon as there are 32 bits, so that a value of up to 32 bits always
-  // fits; the room made above is eight bytes more than the block needs.
-  const auto Bits = [&](uint32_t value, unsigned length) {
-    buffer |= static_cast<uint64_t>(value) << count;
+  // Whole bytes go out after every value, so that fewer than eight bits wait and a value of up
+  // to 56 bits always fits; each store writes eight bytes, which the room made above, eight
+  // bytes more than the block needs, takes.
+  const auto Bits = [&](uint64_t value, unsigned length) {
+    buffer |= value << count;
     count += length;
-    if (count >= 32) {
-      if constexpr (std::endian::native == std::endian::little) {
-        const auto low = static_cast<uint32_t>(buffer);
-        std::memcpy(write, &low, 4);
-      } else {
-        for (int i = 0; i < 4; ++i) write[i] = static_cast<uint8_t>(buffer >> (8 * i));
-      }
-      write += 4;
-      buffer >>= 32;
-      count -= 32;
-    }
+    StoreLittle64(write, buffer);
+    write += count / 8;
+    buffer >>= count & ~7u;
+    count %= 8;
   };
 
   Bits(last ? 1 : 0, 1);
@@ -518,29 +621,53 @@ void TScanlineDeflate::WriteBlock(bool last) {
     if (repeat.Symbol == 18) Bits(repeat.Extra, 7);
   }
 
-  // A match's length code goes out with its extra bits as one value, and so does its distance
-  // code: at most 15 + 5 and 15 + 13 bits.
-  std::array<uint32_t, MaxMatch + 1> lengthValues{};
-  std::array<uint8_t, MaxMatch + 1> lengthBits{};
+  // Each token goes out as one value: a literal's code, or a match's length code with its extra
+  // bits and its distance code with its own, at most 15 + 5 + 15 + 13 bits; a literal's distance
+  // code sends nothing, so that literals and matches take the same steps.
+  std::array<uint32_t, 256 + MaxMatch + 1> symbolValues{};
+  std::array<uint8_t, 256 + MaxMatch + 1> symbolBits{};
+  for (size_t symbol = 0; symbol < 256; ++symbol) {
+    symbolValues[symbol] = literalCodes[symbol];
+    symbolBits[symbol] = literalLengths[symbol];
+  }
   for (size_t length = MinMatch; length <= MaxMatch; ++length) {
     const size_t code = LengthCodes[length];
     const unsigned bitsOfCode = literalLengths[257 + code];
-    lengthValues[length] = literalCodes[257 + code] | static_cast<uint32_t>(length - LengthBase[code]) << bitsOfCode;
-    lengthBits[length] = static_cast<uint8_t>(bitsOfCode + LengthExtra[code]);
+    symbolValues[256 + length] =
+        literalCodes[257 + code] | static_cast<uint32_t>(length - LengthBase[code]) << bitsOfCode;
+    symbolBits[256 + length] = static_cast<uint8_t>(bitsOfCode + LengthExtra[code]);
   }
-  for (size_t i = 0; i < FTokenCount; ++i) {
-    const uint32_t token = FTokens[i];
-    if (token < 256) {
-      Bits(literalCodes[token], literalLengths[token]);
-      continue;
+  std::array<uint32_t, NoDistance + 1> distanceValues{};
+  std::array<uint32_t, NoDistance + 1> distanceBases{};
+  std::array<uint8_t, NoDistance + 1> distanceCodeBits{};
+  std::array<uint8_t, NoDistance + 1> distanceBits{};
+  for (size_t code = 0; code < NoDistance; ++code) {
+    distanceValues[code] = distanceCodes[code];
+    distanceBases[code] = DistanceBase[code];
+    distanceCodeBits[code] = distanceLengths[code];
+    distanceBits[code] = static_cast<uint8_t>(distanceLengths[code] + DistanceExtra[code]);
+  }
+  {
+    // In locals of its own, which the stores through `write` cannot be taken to change.
+    uint8_t* out = write;
+    uint64_t pending = buffer;
+    unsigned pendingBits = count;
+    for (size_t i = 0; i < FTokenCount; ++i) {
+      const uint32_t token = FTokens[i];
+      const uint32_t symbol = (token >> 16) & 0x3FF;
+      const uint32_t code = token >> 26;
+      const uint64_t distance =
+          distanceValues[code] | ((token & 0xFFFF) - distanceBases[code]) << distanceCodeBits[code];
+      pending |= (symbolValues[symbol] | distance << symbolBits[symbol]) << pendingBits;
+      pendingBits += symbolBits[symbol] + distanceBits[code];
+      StoreLittle64(out, pending);
+      out += pendingBits / 8;
+      pending >>= pendingBits & ~7u;
+      pendingBits %= 8;
     }
-    const size_t length = (token >> 16) & 0x1FF;
-    const uint32_t distance = token & 0xFFFF;
-    const size_t distanceCode = token >> 25;
-    Bits(lengthValues[length], lengthBits[length]);
-    const unsigned bitsOfCode = distanceLengths[distanceCode];
-    Bits(distanceCodes[distanceCode] | (distance - DistanceBase[distanceCode]) << bitsOfCode,
-         bitsOfCode + DistanceExtra[distanceCode]);
+    write = out;
+    buffer = pending;
+    count = pendingBits;
   }
   Bits(literalCodes[EndOfBlock], literalLengths[EndOfBlock]);
   FOut.resize(static_cast<size_t>(write - FOut.data()));

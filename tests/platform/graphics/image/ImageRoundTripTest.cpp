@@ -104,6 +104,15 @@ TEST(ImageRoundTrip, PngKeepsEveryPixel) {
       {"a motif along each line, past the window",
        make(200, 120, [](int x, int y) { return static_cast<TPixel>((x % 7) * 0x251A0F ^ (y / 3) * 0x010203); })},
       {"rows wider than the window", make(11000, 3, [](int x, int y) { return static_cast<TPixel>(x / 7 + y); })},
+      // Runs and copies of the row above that cross the 64-byte words their bits are found in.
+      {"runs and rows of odd widths",
+       make(67, 9, [](int x, int y) { return static_cast<TPixel>((x / 23 + y / 4) * 0x203040); })},
+      {"text-like letters along a line, past the window",
+       make(301, 40, [](int x, int y) {
+         return (x % 13 < 5 && (y + x / 13) % 4 != 0) || (x + 2 * y) % 17 == 0 ? 0x101010u : 0xF0F0F0u;
+       })},
+      {"gradients", make(129, 33, [](int x, int y) { return static_cast<TPixel>(x * 0x010203 + (y / 2) * 0x030201); })},
+      {"one column", make(1, 50, [](int, int y) { return static_cast<TPixel>(y / 5 * 0x111111); })},
       {"opacity", translucent},
       {"rows of one colour under changing opacity", fading},
       {"rows that repeat, with opacity", columns},
