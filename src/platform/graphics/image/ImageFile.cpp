@@ -36,14 +36,22 @@ class TFileDescriptor {
   int FFd;
 };
 
-// Writing through a symbolic link replaces the file it names, not the link.
-AnsiString ResolveTarget(const AnsiString& path) {
+// Writing through a symbolic link replaces the file it names, not the link. `mode` receives the
+// permissions of the regular file the target is, or stays -1 where there is none; the look at
+// the path itself answers that unless it is a link.
+AnsiString ResolveTarget(const AnsiString& path, int& mode) {
   struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  mode = -1;
+  if (::lstat(path.c_str(), &info) != 0) return path;
+  if (!S_ISLNK(info.st_mode)) {
+    if (S_ISREG(info.st_mode)) mode = static_cast<int>(info.st_mode & 07777);
+    return path;
+  }
   char* resolved = ::realpath(path.c_str(), nullptr);
   if (!resolved) return path;
   AnsiString target(resolved);
   std::free(resolved);
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) mode = static_cast<int>(info.st_mode & 07777);
   return target;
 }
 
@@ -98,15 +106,14 @@ std::vector<uint8_t> ReadFile(const AnsiString& path) {
 
 void WriteFile(const AnsiString& path, const std::vector<uint8_t>& bytes) {
   using namespace ImageCodecDetail;
-  const AnsiString target = ResolveTarget(path);
+  int mode = -1;
+  const AnsiString target = ResolveTarget(path, mode);
   AnsiString temporary;
   TFileDescriptor file(CreateTemporary(target, temporary));
   if (file.Get() < 0) FailErrno(path, "cannot open", errno);
 
   int error = 0;
-  struct stat existing;
-  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-    ::fchmod(file.Get(), existing.st_mode & 07777);
+  if (mode >= 0) ::fchmod(file.Get(), static_cast<mode_t>(mode));
   if (!WriteAll(file.Get(), bytes.data(), bytes.size()) || ::fsync(file.Get()) != 0) error = errno;
   if (file.Close() != 0 && error == 0) error = errno;
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;

@@ -52,6 +52,21 @@ TEST_F(ImageFile, WriteThroughALinkReplacesItsTarget) {
   EXPECT_EQ(ImageCodec::ReadFile(target), Second);
 }
 
+// The new file takes the permissions of the one it replaces, named directly or through a link.
+TEST_F(ImageFile, AReplacedFileKeepsItsPermissions) {
+  const std::string target = PathOf("kept.png");
+  const std::string link = PathOf("kept-link.png");
+  ImageCodec::WriteFile(target, First);
+  fs::create_symlink(target, link);
+  for (const auto& [path, perms] : {std::pair{target, fs::perms(0640)}, std::pair{link, fs::perms(0604)}}) {
+    SCOPED_TRACE(path);
+    fs::permissions(target, perms);
+    ImageCodec::WriteFile(path, Second);
+    EXPECT_EQ(fs::status(target).permissions(), perms);
+    EXPECT_EQ(ImageCodec::ReadFile(target), Second);
+  }
+}
+
 TEST_F(ImageFile, ErrorsNameThePathAndTheCause) {
   const std::string missing = PathOf("missing.png");
   try {
