@@ -399,6 +399,20 @@ inline void TScanlineDeflate::Literal(uint8_t value) {
   if (FTokenCount == BlockTokens) WriteBlock(false);
 }
 
+// A pixel's bytes as literals, stored and counted together while the block has room for them.
+inline void TScanlineDeflate::LiteralPixel(const uint8_t* pixel) {
+  if (FTokenCount + FPixelBytes >= BlockTokens) {
+    for (size_t i = 0; i < FPixelBytes; ++i) Literal(pixel[i]);
+    return;
+  }
+  uint32_t* tokens = FTokens.data() + FTokenCount;
+  for (size_t i = 0; i < FPixelBytes; ++i) {
+    tokens[i] = LiteralToken | uint32_t{pixel[i]} << 16;
+    ++FLiteralCounts[pixel[i]];
+  }
+  FTokenCount += FPixelBytes;
+}
+
 inline void TScanlineDeflate::Match(size_t length, size_t distance) {
   const int distanceCode = DistanceCode(distance);
   FTokens[FTokenCount++] =
@@ -475,6 +489,10 @@ void TScanlineDeflate::AddRow() {
     if (best >= MinMatch) {
       Match(best, distance);
       offset += best;
+    } else if ((pixelStarts[offset / 64] >> (offset % 64) & 1) && limit >= FPixelBytes) {
+      // A pixel that begins no match goes out whole: pictures rarely repeat from within one.
+      LiteralPixel(here);
+      offset += FPixelBytes;
     } else {
       Literal(*here);
       ++offset;

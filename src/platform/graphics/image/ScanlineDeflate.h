@@ -19,9 +19,9 @@ void EqualBitsAvx512(const uint8_t* a, const uint8_t* b, size_t length, uint64_t
 // repeat the row above, and letters that recur along a line of text. Each place is matched
 // against the pixel before it and the same bytes of the row above, both found for a whole row
 // at once as bits of equal bytes, and where neither gives a match and a pixel begins, against
-// the last such place where the same four bytes began; that finds what such pictures repeat at
-// a fraction of a general matcher's cost, and the matches and literals go out under Huffman
-// codes built for each block.
+// the last such place where the same four bytes began; a pixel that begins no match goes out
+// as literals whole. That finds what such pictures repeat at a fraction of a general matcher's
+// cost, and the matches and literals go out under Huffman codes built for each block.
 //
 // Fill NextRow() with a scanline (its filter byte first; the room goes on for 16 bytes past the
 // row, which a fill may overwrite) and call AddRow(), or call RepeatRow()
@@ -52,6 +52,7 @@ class TScanlineDeflate {
  private:
   void AddSums(TRowSums sums);
   void Literal(uint8_t value);
+  void LiteralPixel(const uint8_t* pixel);
   void Match(size_t length, size_t distance);
   void WriteBlock(bool last);
   void FlushBits();
