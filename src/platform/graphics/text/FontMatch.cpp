@@ -199,74 +199,6 @@ void AddCandidates(std::string name, const std::vector<std::string>& folders, st
   }
 }
 
-struct TElement {
-  std::string Name;
-  std::string Prefix;
-  std::string Text;
-};
-
-// The <include>, <dir> and <remap-dir> elements of a configuration file's text, comments not
-// told apart (one counted too many only adds a stat). False when the text could hold one that a
-// plain scan does not see as fontconfig's parser does: entities, character data sections, other
-// encodings, a malformed tag.
-bool ScanElements(std::string_view text, std::vector<TElement>& found) {
-  if (text.find('\0') != std::string_view::npos || text.find("<!ENTITY") != std::string_view::npos ||
-      text.find("<![CDATA[") != std::string_view::npos)
-    return false;
-  const auto nameChar = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == ':' || c == '.';
-  };
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-    size_t end = at + 1;
-    while (end < text.size() && nameChar(text[end])) ++end;
-    const std::string_view name = text.substr(at + 1, end - at - 1);
-    if (name != "include" && name != "dir" && name != "remap-dir") continue;
-    if (end < text.size() && !space(text[end]) && text[end] != '>' && text[end] != '/') continue;
-    TElement element{std::string(name), {}, {}};
-    bool empty = false;
-    for (;;) {
-      while (end < text.size() && space(text[end])) ++end;
-      if (end >= text.size()) return false;
-      if (text[end] == '>') break;
-      if (text.compare(end, 2, "/>") == 0) {
-        empty = true;
-        ++end;
-        break;
-      }
-      const size_t attribute = end;
-      while (end < text.size() && nameChar(text[end])) ++end;
-      const std::string_view key = text.substr(attribute, end - attribute);
-      while (end < text.size() && space(text[end])) ++end;
-      if (key.empty() || end >= text.size() || text[end] != '=') return false;
-      ++end;
-      while (end < text.size() && space(text[end])) ++end;
-      if (end >= text.size() || (text[end] != '"' && text[end] != '\'')) return false;
-      const size_t close = text.find(text[end], end + 1);
-      if (close == std::string_view::npos) return false;
-      const std::string_view value = text.substr(end + 1, close - end - 1);
-      if (value.find('&') != std::string_view::npos || value.find('<') != std::string_view::npos) return false;
-      if (key == "prefix") element.Prefix = value;
-      end = close + 1;
-    }
-    if (!empty) {
-      const size_t close = text.find('<', end + 1);
-      if (close == std::string_view::npos) return false;
-      element.Text = text.substr(end + 1, close - end - 1);
-      const std::string closing = "</" + element.Name;
-      if (text.compare(close, closing.size(), closing) != 0) return false;
-      size_t after = close + closing.size();
-      while (after < text.size() && space(text[after])) ++after;
-      if (after >= text.size() || text[after] != '>') return false;
-      if (element.Text.find_first_of("&\r") != std::string::npos) return false;
-    }
-    found.push_back(std::move(element));
-    at = end;
-  }
-  return true;
-}
-
 // The files and folders fontconfig's answers depend on, from its live state once it has loaded its
 // configuration and font list: every configuration file and folder it read, every one it looked
 // for and did not find, every font folder. None when some of them cannot be named soundly.
@@ -301,11 +233,11 @@ std::optional<std::vector<std::string>> DependedOnPaths(const std::string& libra
     if (!stamp.Present || !S_ISREG(stamp.Mode)) continue;
     // Read whole or not at all (beyond the store's own bound is unusual enough to give up on).
     const std::string text = Store::ReadFile(file);
-    std::vector<TElement> elements;
-    if (text.size() != stamp.Size || !ScanElements(text, elements)) return std::nullopt;
+    std::vector<Store::TConfigElement> elements;
+    if (text.size() != stamp.Size || !Store::ScanConfiguration(text, elements)) return std::nullopt;
     std::vector<std::string> includeFolders = folders;
     includeFolders.push_back(FolderOf(file));
-    for (const TElement& element : elements) {
+    for (const Store::TConfigElement& element : elements) {
       if (element.Name == "include") {
         if (element.Prefix == "xdg") {
           for (const std::string& base : xdgConfig) AddCandidates(Join(base, element.Text), includeFolders, paths);

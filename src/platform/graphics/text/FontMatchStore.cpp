@@ -239,6 +239,64 @@ bool WriteFile(const std::string& file, const std::string& bytes) {
   return false;
 }
 
+bool ScanConfiguration(std::string_view text, std::vector<TConfigElement>& found) {
+  if (text.find('\0') != std::string_view::npos || text.find("<!ENTITY") != std::string_view::npos ||
+      text.find("<![CDATA[") != std::string_view::npos)
+    return false;
+  const auto nameChar = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == ':' || c == '.';
+  };
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    size_t end = at + 1;
+    while (end < text.size() && nameChar(text[end])) ++end;
+    const std::string_view name = text.substr(at + 1, end - at - 1);
+    if (name != "include" && name != "dir" && name != "remap-dir") continue;
+    if (end < text.size() && !space(text[end]) && text[end] != '>' && text[end] != '/') continue;
+    TConfigElement element{std::string(name), {}, {}};
+    bool empty = false;
+    for (;;) {
+      while (end < text.size() && space(text[end])) ++end;
+      if (end >= text.size()) return false;
+      if (text[end] == '>') break;
+      if (text.compare(end, 2, "/>") == 0) {
+        empty = true;
+        ++end;
+        break;
+      }
+      const size_t attribute = end;
+      while (end < text.size() && nameChar(text[end])) ++end;
+      const std::string_view key = text.substr(attribute, end - attribute);
+      while (end < text.size() && space(text[end])) ++end;
+      if (key.empty() || end >= text.size() || text[end] != '=') return false;
+      ++end;
+      while (end < text.size() && space(text[end])) ++end;
+      if (end >= text.size() || (text[end] != '"' && text[end] != '\'')) return false;
+      const size_t close = text.find(text[end], end + 1);
+      if (close == std::string_view::npos) return false;
+      const std::string_view value = text.substr(end + 1, close - end - 1);
+      if (value.find('&') != std::string_view::npos || value.find('<') != std::string_view::npos) return false;
+      if (key == "prefix") element.Prefix = value;
+      end = close + 1;
+    }
+    if (!empty) {
+      const size_t close = text.find('<', end + 1);
+      if (close == std::string_view::npos) return false;
+      element.Text = text.substr(end + 1, close - end - 1);
+      const std::string closing = "</" + element.Name;
+      if (text.compare(close, closing.size(), closing) != 0) return false;
+      size_t after = close + closing.size();
+      while (after < text.size() && space(text[after])) ++after;
+      if (after >= text.size() || text[after] != '>') return false;
+      if (element.Text.find_first_of("&\r") != std::string::npos) return false;
+    }
+    found.push_back(std::move(element));
+    at = end;
+  }
+  return true;
+}
+
 bool Holds(const TSection& section, const std::string& environment) {
   return section.Environment == environment && StampsHold(section.Files);
 }

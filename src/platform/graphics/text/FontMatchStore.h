@@ -71,6 +71,19 @@ bool Holds(const TSection& section, const std::string& environment);
 // library as given.
 std::string DescribeEnvironment(const std::string& matcherVersion, const std::string& library);
 
+// An <include>, <dir> or <remap-dir> element of a configuration file: its prefix attribute and
+// its text.
+struct TConfigElement {
+  std::string Name;
+  std::string Prefix;
+  std::string Text;
+};
+
+// The elements of a configuration file's text, comments not told apart (one counted too many only
+// adds a stat). False when the text could hold one that a plain scan does not see as fontconfig's
+// parser does: entities, character data sections, bytes other than text, a malformed tag.
+bool ScanConfiguration(std::string_view text, std::vector<TConfigElement>& found);
+
 // The store's file: $XDG_CACHE_HOME/halvane/font-matches, or ~/.cache/halvane/font-matches when
 // XDG_CACHE_HOME is not an absolute path; none when neither gives one.
 std::optional<std::string> DefaultFile();

@@ -158,6 +158,49 @@ TEST(FontMatchStore, AnythingButAWholeStoreReadsAsEmpty) {
   EXPECT_EQ(ReadFile((folder / "large").string()), "");
 }
 
+// Each element that names a file or folder is found as the parser would read it, and text that
+// could hide one from a plain scan is refused rather than half read.
+TEST(FontMatchStore, ConfigurationScanFindsEveryNamedFileOrRefuses) {
+  struct TCase {
+    const char* Text;
+    bool Scanned;
+    std::vector<std::string> Found;  // name|prefix|text
+  };
+  const std::vector<TCase> cases = {
+      {"<fontconfig>\n\t<include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/conf.d</include>\n"
+       "  <include ignore_missing='yes'>~/.fonts.conf</include><dir>/usr/share/fonts</dir>\n"
+       "  <remap-dir as-path=\"/f\" prefix='relative'>fonts</remap-dir><cachedir>c</cachedir></fontconfig>",
+       true,
+       {"include|xdg|fontconfig/conf.d", "include||~/.fonts.conf", "dir||/usr/share/fonts", "remap-dir|relative|fonts"}},
+      {"<!-- <include>commented.conf</include> --><include\n  prefix = \"xdg\" >a b</include >", true,
+       {"include||commented.conf", "include|xdg|a b"}},
+      {"<include/><dir prefix=\"xdg\"/><includes>x</includes><dirx>y</dirx>", true, {"include||", "dir|xdg|"}},
+      {"<description>no files</description>", true, {}},
+      {"<include>&entity;</include>", false, {}},
+      {"<include>a&#47;b</include>", false, {}},
+      {"<!DOCTYPE fontconfig [<!ENTITY x \"y\">]><include>z</include>", false, {}},
+      {"<include><![CDATA[hidden.conf]]></include>", false, {}},
+      {"<include>a<!-- x -->b</include>", false, {}},
+      {"<include>a</dir>", false, {}},
+      {"<include>unterminated", false, {}},
+      {"<include prefix=xdg>a</include>", false, {}},
+      {"<include prefix=\"x&amp;\">a</include>", false, {}},
+      {"<include>a\r\nb</include>", false, {}},
+      {"<include", false, {}},
+  };
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Text);
+    std::vector<TConfigElement> found;
+    ASSERT_EQ(ScanConfiguration(test.Text, found), test.Scanned);
+    if (!test.Scanned) continue;
+    std::vector<std::string> named;
+    for (const TConfigElement& element : found) named.push_back(element.Name + "|" + element.Prefix + "|" + element.Text);
+    EXPECT_EQ(named, test.Found);
+  }
+  std::vector<TConfigElement> found;
+  EXPECT_FALSE(ScanConfiguration(std::string_view("<include>a\0b</include>", 22), found)) << "a byte 0";
+}
+
 TEST(FontMatchStore, LivesInTheCacheFolderOnlyWhenOneIsNamedAbsolutely) {
   const char* savedCache = std::getenv("XDG_CACHE_HOME");
   const char* savedHome = std::getenv("HOME");
