@@ -225,7 +225,8 @@ std::optional<std::vector<std::string>> DependedOnPaths(const std::string& libra
   const char* home = Variable("HOME");
   const char* configHome = Variable("XDG_CONFIG_HOME");
   std::vector<std::string> xdgConfig;
-  if (configHome && *configHome) xdgConfig.emplace_back(configHome);
+  // Set but empty is read either as unset or as the root folder, depending on the version.
+  if (configHome) xdgConfig.emplace_back(configHome);
   xdgConfig.push_back(std::string(home ? home : "") + "/.config");
 
   for (const std::string& file : configFiles) {
