@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ProgramRun.h"
+#include "platform/graphics/text/FontMatchStore.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ const char* const AliasToSerif =
     "</fontconfig>\n";
 
 // A render whose matches were all answered before takes them from the store without starting
-// fontconfig (with FC_DEBUG=1 fontconfig prints each match it makes), and a configuration file
-// that did not exist when they were answered, once created, is read again and changes the picture.
+// fontconfig (with FC_DEBUG=1 fontconfig prints each match it makes), a stored answer naming a
+// file that is gone is asked of fontconfig again, and a configuration file that did not exist when
+// they were answered, once created, is read and changes the picture.
 TEST(FontMatchStoreProgram, AnswersAgainUntilAMissingConfigurationFileAppears) {
   const std::filesystem::path folder = TestFolder();
   WriteWhole(folder / "form.dfm", CaptionForm);
@@ -77,6 +79,19 @@ TEST(FontMatchStoreProgram, AnswersAgainUntilAMissingConfigurationFileAppears) {
   variables.Set("HALVANE_FONT_CACHE", "off");
   EXPECT_NE(render("off.png").Out.find("Match Pattern"), std::string::npos);
   EXPECT_TRUE(same("off.png", "first.png"));
+
+  // A kept answer naming a font file that no longer opens is dropped, and fontconfig answers again.
+  const std::filesystem::path store = user / "XDG_CACHE_HOME" / "halvane" / "font-matches";
+  std::vector<FontMatchStore::TSection> sections = FontMatchStore::Parse(ReadWhole(store));
+  ASSERT_EQ(sections.size(), 1u);
+  ASSERT_FALSE(sections[0].Matches.empty());
+  for (FontMatchStore::TStoredMatch& match : sections[0].Matches) match.File.Path = (folder / "gone.ttf").string();
+  WriteWhole(store, FontMatchStore::Serialize(sections));
+  variables.Set("HALVANE_FONT_CACHE", std::nullopt);
+  EXPECT_NE(render("stale.png").Out.find("Match Pattern"), std::string::npos);
+  EXPECT_TRUE(same("stale.png", "first.png"));
+  EXPECT_FALSE(std::filesystem::exists(store));
+  variables.Set("FC_DEBUG", std::nullopt);
 
   // The system's configuration includes the user's, where it would be, whether or not it exists.
   std::filesystem::create_directories(user / "XDG_CONFIG_HOME" / "fontconfig");
