@@ -23,7 +23,7 @@ constexpr size_t MaxDistance = TScanlineDeflate::Window;
 constexpr size_t BlockTokens = 1 << 14;
 constexpr int EndOfBlock = 256;
 constexpr uint32_t AdlerBase = 65521;
-constexpr unsigned HashBits = 14;
+constexpr unsigned HashBits = 15;
 // Bytes past the row being matched that MatchLength may read.
 constexpr size_t Padding = 16;
 // A literal token's distance code, one past the last of the stream's, which sends no bits.
