@@ -231,7 +231,9 @@ std::optional<std::vector<std::string>> DependedOnPaths(const std::string& libra
 
   for (const std::string& file : configFiles) {
     const Store::TFileStamp stamp = Store::StampOf(file);
-    if (!stamp.Present || !S_ISREG(stamp.Mode)) continue;
+    // Gone since fontconfig read it: what it read can no longer be vouched for.
+    if (!stamp.Present) return std::nullopt;
+    if (!S_ISREG(stamp.Mode)) continue;
     // Read whole or not at all (beyond the store's own bound is unusual enough to give up on).
     const std::string text = Store::ReadFile(file);
     std::vector<Store::TConfigElement> elements;
