@@ -348,12 +348,9 @@ class TStoredMatches {
       return;
     }
     FEnvironment = std::move(*environment);
-    for (Store::TSection& section : Store::Parse(Store::ReadFile(*FFile))) {
-      if (section.Environment != FEnvironment) continue;
-      FHeld = Store::Holds(section, FEnvironment);
-      if (FHeld) FLoaded = std::move(section);
-      break;
-    }
+    std::optional<Store::TSection> section = Store::FindSection(Store::ReadFile(*FFile), FEnvironment);
+    FHeld = section && Store::Holds(*section, FEnvironment);
+    if (FHeld) FLoaded = std::move(*section);
   }
 
   // Writes this process's section with the others of the file as it is now (another process may

@@ -16,7 +16,7 @@ namespace {
 // Raised whenever what is stored or how it is matched changes meaning, so that no file written
 // by another build is read as this one's.
 constexpr char Magic[4] = {'H', 'V', 'F', 'M'};
-constexpr uint32_t FormatVersion = 1;
+constexpr uint32_t FormatVersion = 2;
 
 void PutInt(std::string& out, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -27,11 +27,6 @@ void PutString(std::string& out, std::string_view text) {
   out.append(text);
 }
 
-uint64_t Checksum(std::string_view bytes) {
-  uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
-  for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ull;
-  return hash;
-}
 
 // Reads fields off the front of the bytes; once anything is missing every later read fails too.
 class TReader {
@@ -57,6 +52,13 @@ class TReader {
     if (Int(count, 4) && count <= limit && count <= (FBytes.size() - FAt) / itemBytes) return true;
     return FGood = false;
   }
+  // The next `size` bytes, as a reader of their own.
+  bool Part(TReader& part, uint64_t size) {
+    if (!FGood || size > FBytes.size() - FAt) return FGood = false;
+    part = TReader(FBytes.substr(FAt, static_cast<size_t>(size)));
+    FAt += static_cast<size_t>(size);
+    return true;
+  }
   bool AtEnd() const { return FGood && FAt == FBytes.size(); }
 
  private:
@@ -80,9 +82,10 @@ bool ParseStamp(TReader& in, TFileStamp& stamp) {
   return true;
 }
 
-bool ParseSection(TReader& in, TSection& section) {
+// A section's body: what follows its environment and length.
+bool ParseBody(TReader& in, TSection& section) {
   uint64_t files = 0;
-  if (!in.String(section.Environment) || !in.Count(files, 5, SIZE_MAX)) return false;
+  if (!in.Count(files, 5, SIZE_MAX)) return false;
   for (uint64_t i = 0; i < files; ++i) {
     TStampedPath file;
     if (!in.String(file.Path) || file.Path.empty() || !ParseStamp(in, file.Stamp)) return false;
@@ -103,7 +106,27 @@ bool ParseSection(TReader& in, TSection& section) {
     match.File.Oblique = synthesis & 2;
     section.Matches.push_back(std::move(match));
   }
-  return true;
+  return in.AtEnd();
+}
+
+// The header and checksum checked, a reader of the sections and their count; false for bytes that
+// are not a whole store of this version.
+bool OpenSections(std::string_view bytes, TReader& in, uint64_t& count) {
+  if (bytes.size() < sizeof Magic + 16 || bytes.size() > MaxFileBytes || bytes.compare(0, sizeof Magic, Magic, sizeof Magic) != 0)
+    return false;
+  const std::string_view body = bytes.substr(0, bytes.size() - 8);
+  TReader sum(bytes.substr(body.size()));
+  uint64_t stored = 0;
+  if (!sum.Int(stored, 8) || stored != Checksum(body)) return false;
+  in = TReader(body.substr(sizeof Magic));
+  uint64_t version = 0;
+  return in.Int(version, 4) && version == FormatVersion && in.Count(count, 12, MaxSections);
+}
+
+// A section's environment and the reader of its body, which is skipped unless it is parsed.
+bool NextSection(TReader& in, std::string& environment, TReader& body) {
+  uint64_t size = 0;
+  return in.String(environment) && in.Int(size, 4) && in.Part(body, size);
 }
 
 int64_t Nanoseconds(const timespec& time) { return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec; }
@@ -120,6 +143,30 @@ bool MakeFolders(const std::string& folder) {
 }
 
 }  // namespace
+
+// A check against a file cut short or garbled, not against a forger: four lanes of eight bytes
+// a step, each mixed by a multiply, so that checking a file of many sections stays a small part
+// of reading one.
+uint64_t Checksum(std::string_view bytes) {
+  constexpr uint64_t Odd = 0x9E3779B97F4A7C15ull;
+  uint64_t lanes[4] = {1, 2, 3, 4};
+  size_t at = 0;
+  const auto word = [&bytes](size_t from) {
+    uint64_t value = 0;
+    std::memcpy(&value, bytes.data() + from, 8);
+    return value;
+  };
+  const auto mix = [](uint64_t lane, uint64_t value) {
+    lane = (lane ^ value) * Odd;
+    return lane ^ (lane >> 29);
+  };
+  for (; at + 32 <= bytes.size(); at += 32)
+    for (int i = 0; i < 4; ++i) lanes[i] = mix(lanes[i], word(at + 8 * static_cast<size_t>(i)));
+  uint64_t hash = bytes.size();
+  for (uint64_t lane : lanes) hash = mix(hash, lane);
+  for (; at < bytes.size(); ++at) hash = mix(hash, static_cast<unsigned char>(bytes[at]));
+  return hash;
+}
 
 TFileStamp StampOf(const std::string& path) {
   TFileStamp stamp;
@@ -141,6 +188,9 @@ std::string Serialize(const std::vector<TSection>& sections) {
   PutInt(out, sections.size(), 4);
   for (const TSection& section : sections) {
     PutString(out, section.Environment);
+    // The body's length comes first, so that a reader looking for one section skips the others.
+    const size_t lengthAt = out.size();
+    PutInt(out, 0, 4);
     PutInt(out, section.Files.size(), 4);
     for (const TStampedPath& file : section.Files) {
       PutString(out, file.Path);
@@ -161,27 +211,43 @@ std::string Serialize(const std::vector<TSection>& sections) {
       PutInt(out, static_cast<uint64_t>(match.File.Index), 4);
       PutInt(out, (match.File.Embolden ? 1 : 0) | (match.File.Oblique ? 2 : 0), 1);
     }
+    std::string length;
+    PutInt(length, out.size() - lengthAt - 4, 4);
+    out.replace(lengthAt, 4, length);
   }
   PutInt(out, Checksum(out), 8);
   return out;
 }
 
 std::vector<TSection> Parse(std::string_view bytes) {
-  if (bytes.size() < sizeof Magic + 16 || bytes.size() > MaxFileBytes || bytes.compare(0, sizeof Magic, Magic, sizeof Magic) != 0)
-    return {};
-  const std::string_view body = bytes.substr(0, bytes.size() - 8);
-  TReader sum(bytes.substr(body.size()));
-  uint64_t stored = 0;
-  if (!sum.Int(stored, 8) || stored != Checksum(body)) return {};
-
-  TReader in(body.substr(sizeof Magic));
-  uint64_t version = 0, count = 0;
-  if (!in.Int(version, 4) || version != FormatVersion || !in.Count(count, 12, MaxSections)) return {};
+  TReader in({});
+  uint64_t count = 0;
+  if (!OpenSections(bytes, in, count)) return {};
   std::vector<TSection> sections(static_cast<size_t>(count));
-  for (TSection& section : sections)
-    if (!ParseSection(in, section)) return {};
+  for (TSection& section : sections) {
+    TReader body({});
+    if (!NextSection(in, section.Environment, body) || !ParseBody(body, section)) return {};
+  }
   if (!in.AtEnd()) return {};
   return sections;
+}
+
+std::optional<TSection> FindSection(std::string_view bytes, std::string_view environment) {
+  TReader in({});
+  uint64_t count = 0;
+  if (!OpenSections(bytes, in, count)) return std::nullopt;
+  std::optional<TSection> found;
+  for (uint64_t i = 0; i < count; ++i) {
+    std::string name;
+    TReader body({});
+    if (!NextSection(in, name, body)) return std::nullopt;
+    if (found || name != environment) continue;
+    found.emplace();
+    found->Environment = std::move(name);
+    if (!ParseBody(body, *found)) return std::nullopt;
+  }
+  if (!in.AtEnd()) return std::nullopt;
+  return found;
 }
 
 bool StampsHold(const std::vector<TStampedPath>& files) {

@@ -56,10 +56,15 @@ constexpr size_t MaxFileBytes = 1 << 20;
 constexpr size_t MaxSections = 16;
 constexpr size_t MaxMatchesPerSection = 4096;
 
+// The check that ends a store's bytes, taken over all the bytes before it.
+uint64_t Checksum(std::string_view bytes);
+
 // The bytes of a store holding the sections, and back; Parse gives no sections for bytes that are
 // not exactly such a store (truncated, garbled, another format version, beyond the bounds).
 std::string Serialize(const std::vector<TSection>& sections);
 std::vector<TSection> Parse(std::string_view bytes);
+// The one section written under the environment, parsed alone; none for bytes Parse refuses.
+std::optional<TSection> FindSection(std::string_view bytes, std::string_view environment);
 
 // True when every recorded path still has the stamp it had.
 bool StampsHold(const std::vector<TStampedPath>& files);

@@ -104,12 +104,22 @@ TEST(FontMatchStore, TheFileIsPrivateAndReplacedWhole) {
   EXPECT_EQ(Parse(ReadFile(store)).at(0).Environment, "b");
 }
 
-// The same checksum as the store's, to seal bytes changed on purpose so that each bound is met
-// by itself.
+// A process reads only its own section of a store that holds several.
+TEST(FontMatchStore, FindsTheOneSectionOfItsEnvironment) {
+  const std::string bytes = Serialize({SectionOver({"/etc"}, "a"), SectionOver({"/etc", "/usr"}, "b"), SectionOver({}, "c")});
+  const std::optional<TSection> found = FindSection(bytes, "b");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Environment, "b");
+  EXPECT_EQ(found->Files, Parse(bytes).at(1).Files);
+  EXPECT_EQ(found->Matches.size(), 2u);
+  EXPECT_FALSE(FindSection(bytes, "d"));
+  EXPECT_FALSE(FindSection(bytes, ""));
+}
+
+// Bytes changed on purpose sealed with the store's checksum, so that each bound is met by itself.
 std::string Sealed(std::string bytes) {
   bytes.resize(bytes.size() - 8);
-  uint64_t hash = 0xcbf29ce484222325ull;
-  for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ull;
+  const uint64_t hash = Checksum(bytes);
   for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(hash >> (8 * i)));
   return bytes;
 }
@@ -124,8 +134,11 @@ std::string WithInt(std::string bytes, size_t at, uint32_t value) {
 TEST(FontMatchStore, AnythingButAWholeStoreReadsAsEmpty) {
   const std::string valid = Serialize({SectionOver({"/etc"}, "environment")});
   ASSERT_EQ(Parse(valid).size(), 1u);
-  // Offsets: magic 0, version 4, section count 8, environment length 12.
-  const size_t envLength = 12, filesCount = 16 + 11;
+  // Offsets: magic 0, version 4, section count 8, environment length 12, its body's length after
+  // the environment's 11 bytes, then the body's count of files.
+  const size_t envLength = 12, bodyLength = 16 + 11, filesCount = bodyLength + 4;
+  uint32_t version = 0;
+  for (int i = 0; i < 4; ++i) version |= static_cast<uint32_t>(static_cast<unsigned char>(valid[4 + i])) << (8 * i);
   struct TCase {
     std::string Name;
     std::string Bytes;
@@ -134,12 +147,15 @@ TEST(FontMatchStore, AnythingButAWholeStoreReadsAsEmpty) {
       {"empty", ""},
       {"garbage", std::string(200, '\xA5')},
       {"another magic", "XVFM" + valid.substr(4)},
-      {"another version", WithInt(valid, 4, 2)},
+      {"another version", WithInt(valid, 4, version + 1)},
+      {"an earlier version", WithInt(valid, 4, version - 1)},
       {"huge section count", WithInt(valid, 8, 0xFFFFFFFF)},
       {"more sections than there are", WithInt(valid, 8, 2)},
       {"more sections than allowed", WithInt(valid, 8, MaxSections + 1)},
       {"huge string length", WithInt(valid, envLength, 0xFFFFFFF0)},
       {"huge file count", WithInt(valid, filesCount, 0x7FFFFFFF)},
+      {"huge body length", WithInt(valid, bodyLength, 0xFFFFFFF0)},
+      {"body length one short", WithInt(valid, bodyLength, static_cast<uint32_t>(valid.size() - 8 - filesCount - 1))},
       {"a byte beyond the end", Sealed(valid.substr(0, valid.size() - 8) + "x" + valid.substr(valid.size() - 8))},
       {"a bit flipped", [&] { std::string b = valid; b[20] ^= 4; return b; }()},
       {"too large", std::string(MaxFileBytes + 1, '\0')},
@@ -147,7 +163,10 @@ TEST(FontMatchStore, AnythingButAWholeStoreReadsAsEmpty) {
   for (size_t cut = 0; cut < valid.size(); cut += 3) cases.push_back({"cut at " + std::to_string(cut), valid.substr(0, cut)});
   for (size_t cut = 0; cut + 8 < valid.size(); cut += 5)
     cases.push_back({"sealed cut at " + std::to_string(cut), Sealed(valid.substr(0, cut) + std::string(8, '\0'))});
-  for (const TCase& test : cases) EXPECT_TRUE(Parse(test.Bytes).empty()) << test.Name;
+  for (const TCase& test : cases) {
+    EXPECT_TRUE(Parse(test.Bytes).empty()) << test.Name;
+    EXPECT_FALSE(FindSection(test.Bytes, "environment")) << test.Name;
+  }
 
   // What is not a regular file is not read, and a pipe is not waited on.
   const fs::path folder = Folder();
