@@ -1,3 +1,7 @@
+# Font matches kept between processes go to the build tree, so that no test, example or package
+# check of the suite reads or fills the user's own cache.
+set(HALVANE_TEST_ENVIRONMENT "XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache")
+
 # Compile options shared by every target of the project.
 function(halvane_options target)
   # -Woverloaded-virtual: a method that hides a virtual one of its base (as TForm's pointer
@@ -84,10 +88,7 @@ function(halvane_test name)
   target_compile_definitions(${name} PRIVATE HALVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              HALVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   halvane_options(${name})
-  # Font matches kept between processes go to the build tree, so that the suite neither reads nor
-  # fills the user's own cache.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${HALVANE_TEST_ENVIRONMENT}")
 endfunction()
 
 # A Google Benchmark executable of every .cpp in the calling folder.

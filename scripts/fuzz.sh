@@ -24,6 +24,8 @@ cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:quarantine_size_mb=64
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The targets keep the font matches they learn in their build folder, not the user's cache.
+export XDG_CACHE_HOME="$PWD/$build/cache"
 
 # Read-only seeds beyond fuzz/corpus/TARGET, and the longest input each target makes.
 extra_seeds() {
