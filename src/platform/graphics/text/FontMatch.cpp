@@ -316,14 +316,21 @@ class TStoredMatches {
   }
 
   // After a stored answer named a file that cannot be opened: no stored answer is given again, and
-  // the file is removed so that no later process trusts it. False when none was given.
+  // this environment's answers leave the file (the file goes once none are left) so that no later
+  // process trusts them. False when none was given.
   bool Forget() {
     std::lock_guard lock(FLock);
     if (!FAnswered) return false;
     FOff = true;
     FHeld = false;
     FAnswered = false;
-    if (FFile) unlink(FFile->c_str());
+    std::vector<Store::TSection> sections = Store::Parse(Store::ReadFile(*FFile));
+    std::erase_if(sections, [this](const Store::TSection& section) { return section.Environment == FEnvironment; });
+    if (sections.empty()) {
+      unlink(FFile->c_str());
+    } else {
+      Store::WriteFile(*FFile, Store::Serialize(sections));
+    }
     return true;
   }
 
