@@ -67,8 +67,33 @@ __attribute__((target("avx2"))) void RgbRowAvx2(const TPixel* source, size_t col
 }
 #endif
 
+#if defined(__x86_64__)
+// Sixteen pixels at a time: each quarter of the register four pixels to twelve bytes, then the
+// quarters' twelve bytes side by side; every store writes sixteen bytes past its 48, which the
+// next one or the row's room after it takes.
+__attribute__((target("avx512bw"))) void RgbRowAvx512(const TPixel* source, size_t columns, uint8_t* row) {
+  alignas(64) int8_t orderBytes[64];
+  for (int i = 0; i < 64; ++i) {
+    const int inQuarter = i % 16;
+    orderBytes[i] = static_cast<int8_t>(inQuarter < 12 ? inQuarter / 3 * 4 + 2 - inQuarter % 3 : -1);
+  }
+  const __m512i order = _mm512_load_si512(orderBytes);
+  const __m512i together = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 15, 15, 15);
+  size_t x = 0;
+  for (; x + 16 <= columns; x += 16, row += 48) {
+    const __m512i rgb = _mm512_shuffle_epi8(_mm512_loadu_si512(source + x), order);
+    _mm512_storeu_si512(row, _mm512_maskz_permutexvar_epi32(0xFFFF, together, rgb));
+  }
+  RgbRowAvx2(source + x, columns - x, row);
+}
+#endif
+
 void RgbRow(const TPixel* source, size_t columns, uint8_t* row) {
 #if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx512Bw()) {
+    RgbRowAvx512(source, columns, row);
+    return;
+  }
   if (ProcessorFeatures::HasAvx2()) {
     RgbRowAvx2(source, columns, row);
     return;

@@ -143,8 +143,51 @@ __attribute__((target("avx2"))) TScanlineDeflate::TRowSums RowSumsAvx2(const uin
 }
 #endif
 
+#if defined(__x86_64__)
+// RowSumsAvx2 64 bytes at a time, the bytes weighted 64 down to 1.
+__attribute__((target("avx512bw"))) TScanlineDeflate::TRowSums RowSumsAvx512(const uint8_t* row, size_t length) {
+  constexpr size_t Chunk = 64;
+  const size_t chunks = length / Chunk;
+  alignas(64) int8_t weightBytes[Chunk];
+  for (size_t i = 0; i < Chunk; ++i) weightBytes[i] = static_cast<int8_t>(Chunk - i);
+  const __m512i weights = _mm512_load_si512(weightBytes);
+  const __m512i ones = _mm512_set1_epi16(1);
+  __m512i sums = _mm512_setzero_si512();
+  __m512i before = _mm512_setzero_si512();
+  __m512i inChunk = _mm512_setzero_si512();
+  for (size_t chunk = 0; chunk < chunks; ++chunk) {
+    const __m512i bytes = _mm512_loadu_si512(row + chunk * Chunk);
+    before = _mm512_add_epi64(before, sums);
+    sums = _mm512_add_epi64(sums, _mm512_sad_epu8(bytes, _mm512_setzero_si512()));
+    inChunk = _mm512_add_epi32(inChunk, _mm512_madd_epi16(_mm512_maddubs_epi16(bytes, weights), ones));
+  }
+  alignas(64) uint64_t sumLanes[8];
+  alignas(64) uint64_t beforeLanes[8];
+  alignas(64) int32_t inChunkLanes[16];
+  _mm512_store_si512(sumLanes, sums);
+  _mm512_store_si512(beforeLanes, before);
+  _mm512_store_si512(inChunkLanes, inChunk);
+  uint64_t sum = 0;
+  uint64_t weighted = 0;
+  for (int lane = 0; lane < 8; ++lane) {
+    sum += sumLanes[lane];
+    weighted += Chunk * beforeLanes[lane];
+  }
+  for (int lane = 0; lane < 16; ++lane) weighted += static_cast<uint32_t>(inChunkLanes[lane]);
+  // The bytes after the chunks stand that much further from the chunks' end.
+  const size_t tail = length - chunks * Chunk;
+  weighted += tail * sum;
+  for (size_t i = chunks * Chunk; i < length; ++i) {
+    sum += row[i];
+    weighted += uint64_t{row[i]} * (length - i);
+  }
+  return {static_cast<uint32_t>(sum % AdlerBase), static_cast<uint32_t>(weighted % AdlerBase)};
+}
+#endif
+
 TScanlineDeflate::TRowSums RowSums(const uint8_t* row, size_t length) {
 #if defined(__x86_64__)
+  if (ProcessorFeatures::HasAvx512Bw()) return RowSumsAvx512(row, length);
   if (ProcessorFeatures::HasAvx2()) return RowSumsAvx2(row, length);
 #endif
   return RowSumsPortable(row, length);
