@@ -26,15 +26,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentStart(char c) { return IsAsciiLetter(c) || c == '_'; }
 bool IsIdentChar(char c) { return IsAsciiLetter(c) || IsDigit(c) || c == '_' || c == '.'; }
 
-constexpr std::array<int8_t, 256> HexDigits = [] {
-  std::array<int8_t, 256> digits{};
-  digits.fill(-1);
-  for (int i = 0; i < 10; ++i) digits['0' + i] = static_cast<int8_t>(i);
-  for (int i = 0; i < 6; ++i) digits['a' + i] = digits['A' + i] = static_cast<int8_t>(10 + i);
-  return digits;
-}();
-
-int HexValue(char c) { return HexDigits[static_cast<unsigned char>(c)]; }
 
 // The first fault of a string that is not valid in its file's encoding.
 struct TStringFault {
@@ -257,7 +248,7 @@ class TFormReader {
     if (Peek() == '$') {
       Advance();
       const size_t start = FPos;
-      while (!AtEnd() && HexValue(Peek()) >= 0) Advance();
+      while (!AtEnd() && HexDigitValue(Peek()) >= 0) Advance();
       const AnsiString digits(FText.substr(start, FPos - start));
       if (digits.empty()) Fail("hex digits expected after '$'");
       uint64_t magnitude = 0;
@@ -481,7 +472,7 @@ class TFormReader {
       }
       lineAfterDigits = false;
       if (high < 0 && ReadHexPairs(value.Bytes)) continue;
-      const int digit = HexValue(c);
+      const int digit = HexDigitValue(c);
       if (digit < 0) Fail("bad hex digit '" + CharacterHere() + "'");
       if (high < 0) {
         high = digit;

@@ -22,8 +22,8 @@ constexpr std::array<int8_t, 256> HexDigits = [] {
 size_t DecodePortable(const char* text, size_t pairs, uint8_t* out) {
   size_t done = 0;
   for (; done < pairs; ++done) {
-    const int high = HexDigits[static_cast<unsigned char>(text[2 * done])];
-    const int low = HexDigits[static_cast<unsigned char>(text[2 * done + 1])];
+    const int high = HexDigitValue(text[2 * done]);
+    const int low = HexDigitValue(text[2 * done + 1]);
     if ((high | low) < 0) break;
     out[done] = static_cast<uint8_t>(high * 16 + low);
   }
@@ -57,6 +57,8 @@ __attribute__((target("avx2"))) size_t DecodeAvx2(const char* text, size_t pairs
 #endif
 
 }  // namespace
+
+int HexDigitValue(char c) { return HexDigits[static_cast<unsigned char>(c)]; }
 
 size_t DecodeHexPairs(const char* text, size_t length, size_t maxPairs, uint8_t* out) {
   const size_t pairs = std::min(length / 2, maxPairs);

@@ -100,6 +100,30 @@ TScanlineDeflate::TRowSums RowSumsPortable(const uint8_t* row, size_t length) {
 }
 
 #if defined(__x86_64__)
+// The vector row sums' lanes added up: each lane's byte sum, the sums before each of its chunks
+// (each such chunk stands a chunk further back), and the chunks' own weighted bytes; then the
+// bytes after the whole chunks, which stand that much further from the chunks' end.
+template <size_t Chunk, size_t Lanes>
+TScanlineDeflate::TRowSums FinishChunkSums(const uint64_t (&sumLanes)[Lanes], const uint64_t (&beforeLanes)[Lanes],
+                                           const int32_t (&inChunkLanes)[2 * Lanes], const uint8_t* row, size_t length) {
+  const size_t whole = length / Chunk * Chunk;
+  uint64_t sum = 0;
+  uint64_t weighted = 0;
+  for (size_t lane = 0; lane < Lanes; ++lane) {
+    sum += sumLanes[lane];
+    weighted += Chunk * beforeLanes[lane];
+  }
+  for (int32_t part : inChunkLanes) weighted += static_cast<uint32_t>(part);
+  weighted += (length - whole) * sum;
+  for (size_t i = whole; i < length; ++i) {
+    sum += row[i];
+    weighted += uint64_t{row[i]} * (length - i);
+  }
+  return {static_cast<uint32_t>(sum % AdlerBase), static_cast<uint32_t>(weighted % AdlerBase)};
+}
+#endif
+
+#if defined(__x86_64__)
 // RowSums 32 bytes at a time: each chunk's byte sum, and its bytes weighted 32 down to 1 by
 // their distance to the chunk's end; every chunk before the last stands 32 bytes further back
 // for each chunk after it, which the sum of the sums before each chunk counts. At most 32 KiB,
@@ -167,21 +191,7 @@ __attribute__((target("avx512bw"))) TScanlineDeflate::TRowSums RowSumsAvx512(con
   _mm512_store_si512(sumLanes, sums);
   _mm512_store_si512(beforeLanes, before);
   _mm512_store_si512(inChunkLanes, inChunk);
-  uint64_t sum = 0;
-  uint64_t weighted = 0;
-  for (int lane = 0; lane < 8; ++lane) {
-    sum += sumLanes[lane];
-    weighted += Chunk * beforeLanes[lane];
-  }
-  for (int lane = 0; lane < 16; ++lane) weighted += static_cast<uint32_t>(inChunkLanes[lane]);
-  // The bytes after the chunks stand that much further from the chunks' end.
-  const size_t tail = length - chunks * Chunk;
-  weighted += tail * sum;
-  for (size_t i = chunks * Chunk; i < length; ++i) {
-    sum += row[i];
-    weighted += uint64_t{row[i]} * (length - i);
-  }
-  return {static_cast<uint32_t>(sum % AdlerBase), static_cast<uint32_t>(weighted % AdlerBase)};
+  return FinishChunkSums<Chunk>(sumLanes, beforeLanes, inChunkLanes, row, length);
 }
 #endif
 
