@@ -35,8 +35,20 @@ using TFontSetPtr = std::unique_ptr<FcFontSet, TFontSetDeleter>;
                            "\": fontconfig knows no font file; install fonts-dejavu-core");
 }
 
-// fontconfig's configuration, loaded on the first match and released when the program ends, so
-// that a leak checker sees nothing left behind.
+// fontconfig's global state, released when the program ends so that a leak checker sees nothing
+// left behind. Armed by the first match, whether or not it starts fontconfig: when the answers
+// come from the store, another library of the process may still have started it (a window's
+// decorations draw their title through it), and nothing else releases it then. FcFini does
+// nothing where nothing was started.
+class TFontconfigRelease {
+ public:
+  static void Arm() { static TFontconfigRelease release; }
+
+ private:
+  ~TFontconfigRelease() { FcFini(); }
+};
+
+// fontconfig's configuration, loaded on the first match that the store cannot answer.
 class TFontconfigSession {
  public:
   static bool Start() { return Instance().FStarted; }
@@ -79,9 +91,6 @@ class TFontconfigSession {
     return any;
   }
 
-  ~TFontconfigSession() {
-    if (FStarted) FcFini();
-  }
   int64_t FParseStartNs;
   bool FStarted;
 };
@@ -420,6 +429,7 @@ void TCharCoverage::AddPage(uint32_t page, const std::array<uint32_t, 8>& bits) 
 }
 
 TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic) {
+  TFontconfigRelease::Arm();
   TStoredMatches& store = TStoredMatches::Instance();
   if (std::optional<TFontFileMatch> stored = store.Find(family, bold, italic)) return *stored;
   const TPatternPtr pattern = RequestPattern(family, bold, italic);
@@ -434,6 +444,7 @@ TFontFileMatch MatchFontFile(const AnsiString& family, bool bold, bool italic) {
 bool ForgetStoredFontMatches() { return TStoredMatches::Instance().Forget(); }
 
 std::vector<TFallbackFont> MatchFallbackFonts(const AnsiString& family, bool bold, bool italic) {
+  TFontconfigRelease::Arm();
   const TPatternPtr pattern = RequestPattern(family, bold, italic);
   FcResult result = FcResultNoMatch;
   // Trimmed: a font that adds no character to those before it is left out.
