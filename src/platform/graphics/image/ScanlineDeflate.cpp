@@ -515,6 +515,7 @@ void TScanlineDeflate::AddRow() {
   for (size_t offset = 0; offset < FRowBytes;) {
     const size_t limit = std::min(MaxMatch, FRowBytes - offset);
     const uint8_t* here = row + offset;
+    const bool pixelStart = (pixelStarts[offset / 64] >> (offset % 64)) & 1;
     // The longer of the run and the copy of the row above, the run where they are equal; a
     // match is taken only where it has at least three bytes.
     const size_t run = OnesFrom(runBits, offset, limit);
@@ -523,7 +524,7 @@ void TScanlineDeflate::AddRow() {
     size_t distance = same > run ? FRowBytes : FPixelBytes;
     // A place from afar is looked for only where neither gives a match and a pixel begins, since
     // pictures repeat whole pixels, and measured only where its first four bytes are equal.
-    if ((pixelStarts[offset / 64] >> (offset % 64) & 1) && limit >= 4) {
+    if (pixelStart && limit >= 4) {
       uint32_t& head = FHeads[HashOf(here)];
       const uint32_t position = FBase + static_cast<uint32_t>(FEnd + offset);
       if (best < MinMatch && head > FBase) {
@@ -542,7 +543,7 @@ void TScanlineDeflate::AddRow() {
     if (best >= MinMatch) {
       Match(best, distance);
       offset += best;
-    } else if ((pixelStarts[offset / 64] >> (offset % 64) & 1) && limit >= FPixelBytes) {
+    } else if (pixelStart && limit >= FPixelBytes) {
       // A pixel that begins no match goes out whole: pictures rarely repeat from within one.
       LiteralPixel(here);
       offset += FPixelBytes;
